@@ -1,0 +1,83 @@
+#include "app/messages.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "core/errors.h"
+
+namespace myrtavo {
+namespace {
+
+std::function<void(const ShownMessage&)>& Recorder() {
+    static std::function<void(const ShownMessage&)> recorder;
+    return recorder;
+}
+
+bool Record(MessageKind kind, const QString& title, const QString& text) {
+    if (!Recorder()) return false;
+    Recorder()({kind, title, text});
+    return true;
+}
+
+const QString kApplicationTitle = QStringLiteral("Myrtavo");
+
+}  // namespace
+
+void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder) {
+    Recorder() = std::move(recorder);
+}
+
+void InformationBox(const QString& title, const QString& text) {
+    if (Record(MessageKind::Information, title, text)) return;
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("InformationBox"));
+    box.exec();
+}
+
+void ShowMessage(const QString& text) {
+    if (Record(MessageKind::Plain, kApplicationTitle, text)) return;
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("PlainMessage"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Long texts wrap at half the screen's width; the box stands in the screen's centre.
+        box.setStyleSheet(QStringLiteral("QLabel { max-width: %1px; }")
+                              .arg(screen->availableGeometry().width() / 2));
+        box.adjustSize();
+        box.move(screen->geometry().center() - box.rect().center());
+    }
+    box.exec();
+}
+
+QString ErrorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+void ShowErrorReport(const QString& message) {
+    const QString text = ErrorReportText(message);
+    if (Record(MessageKind::Error, kApplicationTitle, text)) return;
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorReport"));
+    box.exec();
+}
+
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Exception& failure) {
+        ShowErrorReport(QString::fromStdString(failure.Message()));
+    } catch (const std::exception& failure) {
+        ShowErrorReport(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        ShowErrorReport(QStringLiteral("Unknown failure"));
+    }
+}
+
+}  // namespace myrtavo

@@ -1,0 +1,35 @@
+// The three ways the program shows a message, behind one door so tests can record or answer
+// them: the information box, the plain message and the default error report.
+#pragma once
+
+#include <functional>
+#include <QString>
+
+namespace myrtavo {
+
+enum class MessageKind { Information, Plain, Error };
+
+struct ShownMessage {
+    MessageKind kind;
+    QString title;
+    QString text;
+};
+
+// An information box: no owner window, the information icon, one OK button.
+void InformationBox(const QString& title, const QString& text);
+// The plain message: titled "Myrtavo", no icon, the text unchanged, OK is default and cancel.
+void ShowMessage(const QString& text);
+// The default error report: titled "Myrtavo", the stop icon, the message with a full stop
+// appended when its last character sorts after ".".
+void ShowErrorReport(const QString& message);
+// The text the default error report shows for a failure's message.
+QString ErrorReportText(const QString& message);
+
+// Tests: while a recorder is set, every message goes to it instead of the screen.
+void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder);
+
+// Runs a handler; any failure that escapes it goes to the default error report, so no exception
+// ever reaches Qt.
+void Guarded(const std::function<void()>& handler);
+
+}  // namespace myrtavo

@@ -1,0 +1,110 @@
+#include "cli/cli.h"
+
+#include <map>
+#include <ostream>
+
+#include "core/errors.h"
+
+namespace myrtavo::cli {
+namespace {
+
+const char* const kUsage =
+    "usage: myrtavo-calc [--store FILE] [--decimal SEP] [--thousand SEP|none] COMMAND [ARG...]\n"
+    "commands:\n"
+    "  panel                     the main window's price panel (writes the defaults on a first run)\n"
+    "  refresh                   the Refresh panel\n"
+    "  zakah AMOUNT              the zakah of an amount in msqal\n"
+    "  lira AMOUNT               the lira converter\n"
+    "  grade AMOUNT INDEX        the grade converter (INDEX 0..3 = 24, 21, 18, 9; -1 = none)\n"
+    "  buy AMOUNT CURRENCY UNIT  CURRENCY 0 = USDollar, 1 = Dinar, -1 = none; UNIT msqal|gram|none\n"
+    "  sell AMOUNT GRADE UNIT    GRADE 0..3 or -1; UNIT msqal|gram|none\n"
+    "  parse TEXT                the number as 20 hex digits of the 80-bit value\n"
+    "  general TEXT              the number in the general format\n"
+    "  format PATTERN TEXT       the number laid out by a pattern\n"
+    "  get NAME | set NAME TEXT | set-int NAME N\n";
+
+const std::map<std::string, Command>& Commands() {
+    static const std::map<std::string, Command> commands = {
+        {"panel", CmdPanel}, {"refresh", CmdRefresh}, {"zakah", CmdZakah},
+        {"lira", CmdLira},   {"grade", CmdGrade},     {"buy", CmdBuy},
+        {"sell", CmdSell},   {"parse", CmdParse},     {"general", CmdGeneral},
+        {"format", CmdFormat}, {"get", CmdGet},       {"set", CmdSet},
+        {"set-int", CmdSetInt},
+    };
+    return commands;
+}
+
+// The number of characters in a UTF-8 text (bytes that do not continue a sequence).
+std::size_t CharCount(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+std::string SingleCharacter(const std::string& option, const std::string& value) {
+    if (CharCount(value) != 1)
+        throw UsageError(option + " takes exactly one character, not '" + value + "'");
+    return value;
+}
+
+}  // namespace
+
+void ExpectArgs(const std::vector<std::string>& args, std::size_t count, const char* usage) {
+    if (args.size() != count) throw UsageError(std::string("usage: myrtavo-calc ") + usage);
+}
+
+void PrintLine(std::ostream& out, const std::string& name, const std::string& text) {
+    out << name << '\t' << text << '\n';
+}
+
+long long ParseIntArg(const std::string& text, const char* what) {
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (i == text.size() || text.size() - i > 11)
+        throw UsageError(std::string(what) + " must be a whole number, not '" + text + "'");
+    for (std::size_t j = i; j < text.size(); ++j)
+        if (text[j] < '0' || text[j] > '9')
+            throw UsageError(std::string(what) + " must be a whole number, not '" + text + "'");
+    return std::stoll(text);
+}
+
+int Run(const std::vector<std::string>& argv, const TFormatSettings& regional, std::ostream& out,
+        std::ostream& err) {
+    Context context{regional, {}, out, err};
+    try {
+        std::size_t i = 0;
+        for (; i < argv.size(); ++i) {
+            const std::string& arg = argv[i];
+            if (arg == "-h" || arg == "--help") {
+                out << kUsage;
+                return 0;
+            }
+            if (arg != "--store" && arg != "--decimal" && arg != "--thousand") break;
+            if (i + 1 >= argv.size()) throw UsageError(arg + " needs a value");
+            const std::string& value = argv[++i];
+            if (arg == "--store") {
+                if (value.empty()) throw UsageError("--store needs a file name");
+                context.store = value;
+            } else if (arg == "--decimal") {
+                context.settings.DecimalSeparator = SingleCharacter(arg, value);
+            } else {
+                context.settings.ThousandSeparator =
+                    value == "none" ? std::string() : SingleCharacter(arg, value);
+            }
+        }
+        if (i >= argv.size()) throw UsageError("no command given");
+        auto found = Commands().find(argv[i]);
+        if (found == Commands().end()) throw UsageError("unknown command '" + argv[i] + "'");
+        const std::vector<std::string> args(argv.begin() + static_cast<long>(i) + 1, argv.end());
+        try {
+            return found->second(context, args);
+        } catch (const Exception& failure) {
+            out << "error\t" << failure.ClassName() << '\t' << failure.Message() << '\n';
+            return 1;
+        }
+    } catch (const UsageError& usage) {
+        err << "myrtavo-calc: " << usage.what() << '\n' << kUsage;
+        return 2;
+    }
+}
+
+}  // namespace myrtavo::cli

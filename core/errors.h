@@ -1,0 +1,59 @@
+// The program's failures: one hierarchy of exceptions, each carrying the message the user sees.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace myrtavo {
+
+// The common failure: a message text. ClassName() is the failure's name as the command line
+// prints it ("error<TAB>CLASS<TAB>MESSAGE").
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& Message() const noexcept { return message_; }
+    virtual const char* ClassName() const noexcept { return "Exception"; }
+
+private:
+    std::string message_;
+};
+
+#define MYRTAVO_FAILURE(Name, Base)                                          \
+    class Name : public Base {                                               \
+    public:                                                                  \
+        using Base::Base;                                                    \
+        const char* ClassName() const noexcept override { return #Name; }    \
+    }
+
+// A text that is not a number.
+MYRTAVO_FAILURE(EConvertError, Exception);
+// Floating-point faults.
+MYRTAVO_FAILURE(EMathError, Exception);
+MYRTAVO_FAILURE(EZeroDivide, EMathError);
+MYRTAVO_FAILURE(EInvalidOp, EMathError);
+MYRTAVO_FAILURE(EOverflow, EMathError);
+// The settings store.
+MYRTAVO_FAILURE(ERegistryException, Exception);
+// The chart download: a body in no known image format.
+MYRTAVO_FAILURE(EInvalidImage, Exception);
+// The chart download: the connection could not be made, or broke off, or took too long.
+MYRTAVO_FAILURE(EIdSocketError, Exception);
+// A decoder that could not read an image of a recognised format.
+MYRTAVO_FAILURE(EImageDecodeError, Exception);
+
+#undef MYRTAVO_FAILURE
+
+// An HTTP status outside 200..299: the message is the status line, the code the status.
+class EIdHTTPProtocolException : public Exception {
+public:
+    EIdHTTPProtocolException(std::string statusLine, int errorCode)
+        : Exception(std::move(statusLine)), errorCode_(errorCode) {}
+    int ErrorCode() const noexcept { return errorCode_; }
+    const char* ClassName() const noexcept override { return "EIdHTTPProtocolException"; }
+
+private:
+    int errorCode_;
+};
+
+}  // namespace myrtavo

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Myrtavo (installs what is missing), builds, then:
+#   run    starts the program (the window program on a desktop; the price panel otherwise)
+#   test   runs every test and ends with CTest's summary
+#   bench  runs the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
+          appstream desktop-file-utils)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+
+build=${MYRTAVO_BUILD_DIR:-build}
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -Werror=dev
+fi
+cmake --build "$build"
+
+case "${1:-run}" in
+run)
+    shift || true
+    if [ -x "$build/app/myrtavo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+        exec "$build/app/myrtavo" "$@"
+    fi
+    if [ -x "$build/app/myrtavo" ]; then
+        echo "No display found: showing the price panel of your settings instead."
+        echo "(On a desktop this command starts the window program; without one, try"
+        echo " 'xvfb-run $build/app/myrtavo' or 'QT_QPA_PLATFORM=offscreen $build/app/myrtavo'.)"
+    fi
+    exec "$build/cli/myrtavo-calc" panel
+    ;;
+test)
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    ;;
+bench)
+    for program in "$build"/bench/bench_*; do
+        [ -x "$program" ] && "$program"
+    done
+    ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac

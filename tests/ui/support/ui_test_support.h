@@ -1,0 +1,2 @@
+// Shared by the window tests: an isolated settings folder and a record of every message shown.
+#pragma once
