@@ -1,13 +1,100 @@
+#include <climits>
+#include <optional>
+#include <ostream>
+
 #include "cli/cli.h"
+#include "core/conversion_formulas.h"
+#include "core/price_formulas.h"
+#include "core/trade_formulas.h"
 
 namespace myrtavo::cli {
+namespace {
 
-int CmdPanel(Context&, const std::vector<std::string>&) { throw UsageError("panel: not built yet"); }
-int CmdRefresh(Context&, const std::vector<std::string>&) { throw UsageError("refresh: not built yet"); }
-int CmdZakah(Context&, const std::vector<std::string>&) { throw UsageError("zakah: not built yet"); }
-int CmdLira(Context&, const std::vector<std::string>&) { throw UsageError("lira: not built yet"); }
-int CmdGrade(Context&, const std::vector<std::string>&) { throw UsageError("grade: not built yet"); }
-int CmdBuy(Context&, const std::vector<std::string>&) { throw UsageError("buy: not built yet"); }
-int CmdSell(Context&, const std::vector<std::string>&) { throw UsageError("sell: not built yet"); }
+Output Printer(Context& context) {
+    return [&out = context.out](const std::string& name, const std::string& text) {
+        PrintLine(out, name, text);
+    };
+}
+
+int Finish(Context& context, const std::optional<InfoBox>& box) {
+    if (!box) return 0;
+    context.out << "box\t" << box->title << '\t' << box->text << '\n';
+    return 1;
+}
+
+int IndexArg(const std::string& text, const char* what) {
+    const long long value = ParseIntArg(text, what);
+    if (value < INT_MIN || value > INT_MAX)
+        throw UsageError(std::string(what) + " is out of range: '" + text + "'");
+    return static_cast<int>(value);
+}
+
+// Which of the two radio buttons is checked: msqal (the first), gram (the second) or none.
+struct Unit {
+    bool msqal = false;
+    bool gram = false;
+};
+
+Unit UnitArg(const std::string& text) {
+    if (text == "msqal") return {true, false};
+    if (text == "gram") return {false, true};
+    if (text == "none") return {false, false};
+    throw UsageError("UNIT must be msqal, gram or none, not '" + text + "'");
+}
+
+}  // namespace
+
+int CmdPanel(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 0, "panel");
+    StartPanel(context.store, context.settings, Printer(context), [] {},
+               [&context](const std::string& message) {
+                   PrintLine(context.out, "message", message);
+               });
+    return 0;
+}
+
+int CmdRefresh(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 0, "refresh");
+    SettingsStore Regkey(context.store);
+    Regkey.OpenKey();
+    RefreshPanel(Regkey, context.settings, Printer(context));
+    return 0;
+}
+
+int CmdZakah(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 1, "zakah AMOUNT");
+    SettingsStore Regkey(context.store);
+    Regkey.OpenKey();
+    Zakah(Regkey, args[0], context.settings, Printer(context));
+    return 0;
+}
+
+int CmdLira(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 1, "lira AMOUNT");
+    ConvertLira(context.store, args[0], context.settings, Printer(context));
+    return 0;
+}
+
+int CmdGrade(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 2, "grade AMOUNT INDEX");
+    const int index = IndexArg(args[1], "INDEX");
+    return Finish(context, ConvertGrade(args[0], index, context.settings, Printer(context)));
+}
+
+int CmdBuy(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 3, "buy AMOUNT CURRENCY UNIT");
+    const int currency = IndexArg(args[1], "CURRENCY");
+    const Unit unit = UnitArg(args[2]);
+    return Finish(context, BuyGold(context.store, args[0], currency, unit.msqal, unit.gram,
+                                   context.settings, Printer(context)));
+}
+
+int CmdSell(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 3, "sell AMOUNT GRADE UNIT");
+    const int grade = IndexArg(args[1], "GRADE");
+    const Unit unit = UnitArg(args[2]);
+    return Finish(context, converttocur(context.store, args[0], grade, unit.msqal, unit.gram,
+                                        context.settings, Printer(context)));
+}
 
 }  // namespace myrtavo::cli
