@@ -1,0 +1,73 @@
+#include "ui/GoldPrice/GoldPrice.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+
+#include "app/messages.h"
+#include "ui/GoldPrice/chart_address.h"
+#include "ui/GoldPrice/download_image.h"
+#include "ui/common/placement.h"
+#include "ui_GoldPrice.h"
+
+namespace myrtavo::ui {
+namespace {
+
+// The busy cursor for as long as the download blocks the interface.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* owner) : QDialog(owner), ui_(std::make_unique<Ui::TForm1>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(470, 319);
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    // A white client area; the chart area stays white where the chart does not reach.
+    setStyleSheet(QStringLiteral("QDialog#TForm1 { background-color: #ffffff; }"
+                                 "QLabel#Image1 { background-color: #ffffff; }"
+                                 "QLabel#Label1 { color: #000000; }"
+                                 "QLabel#Label2 { color: #800080; background: transparent; }"));
+
+    ui_->Label1->setText(QStringLiteral("Data Imported from ") +
+                         QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
+    ui_->Label1->resize(qMax(ui_->Label1->width(), ui_->Label1->sizeHint().width()),
+                        ui_->Label1->height());
+
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    PlaceFromMainWindow(this, 40, 30);
+    try {
+        QImage bitmap;
+        {
+            BusyCursor busy;
+            bitmap = DownloadImage(ChartAddress());
+        }
+        ui_->Image1->setPixmap(QPixmap::fromImage(bitmap));
+        chartLoaded_ = true;
+    } catch (...) {
+        InformationBox(QStringLiteral("Internet Connecton Not Found"),
+                       QStringLiteral("Internet connection required for some features. "
+                                      "Please connect to Internet"));
+        close();
+    }
+}
+
+void TForm1::Button1Click() { close(); }
+
+}  // namespace myrtavo::ui
