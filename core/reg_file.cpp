@@ -404,9 +404,11 @@ private:
     void Continue(std::string_view line) {
         const std::size_t pos = SkipBlanks(line, 0);
         if (pos == line.size() || line[pos] == ';') return;
-        if (!IsHexDigit(line[pos]) && line[pos] != ',' && line[pos] != '\\')
+        if (!IsHexDigit(line[pos]) && line[pos] != ',' && line[pos] != '\\') {
+            continuing_ = false;
             Fail("hex data continued from line " + std::to_string(valueLine_) +
                  " is followed by a non-hex line");
+        }
         if (Bytes(line, pos, false)) return;
         continuing_ = false;
         FinishHex();
