@@ -1,0 +1,173 @@
+// The number commands of myrtavo-calc: parse, general and format, in-process and end to end.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+extern char** environ;
+
+namespace myrtavo::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result RunInProcess(const std::vector<std::string>& argv,
+                    const TFormatSettings& regional = TFormatSettings{".", ","}) {
+    std::ostringstream out, err;
+    const int status = Run(argv, regional, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(NumberCommands, PrintTheTextAlone) {
+    const struct {
+        const char* behaviour;
+        std::vector<std::string> argv;
+        const char* out;
+    } rows[] = {
+        {"parse gives the 80-bit value", {"parse", "1.5"}, "3FFFC000000000000000\n"},
+        {"parse keeps the extended digits", {"parse", "0.1"}, "3FFBCCCCCCCCCCCCCCCD\n"},
+        {"parse keeps the sign of negative zero", {"parse", "-0"}, "80000000000000000000\n"},
+        {"parse of a value beyond double", {"parse", "1e400"}, "452FDA763FC8CB9FF9E5\n"},
+        {"general of a stored setting", {"general", "7.216"}, "7.216\n"},
+        {"general of a negative argument", {"general", "-2.5"}, "-2.5\n"},
+        {"general rounds the stored double", {"general", "999999999999999.5"}, "1E15\n"},
+        {"general of negative zero", {"general", "-."}, "0\n"},
+        {"format with two decimals", {"format", "00.00", "2.675"}, "02.67\n"},
+        {"format grouped", {"format", "###,00", "1234567.891"}, "1,234,568\n"},
+        {"format of ten to the eighteenth", {"format", "0.00", "1e18"}, "1E18\n"},
+        {"format of a negative rounding to zero", {"format", "###,00", "-0.4"}, "00\n"},
+        {"decimal option", {"--decimal", ",", "general", "7,216"}, "7,216\n"},
+        {"both options", {"--decimal", ",", "--thousand", ".", "format", "###,00", "1234567,891"},
+         "1.234.568\n"},
+        {"no grouping symbol", {"--thousand", "none", "format", "###,00", "1234567.891"},
+         "1234568\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        const Result result = RunInProcess(row.argv);
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(NumberCommands, FailuresEndTheOutput) {
+    const struct {
+        const char* behaviour;
+        std::vector<std::string> argv;
+        const char* out;
+    } rows[] = {
+        {"text that is not a number", {"parse", "1,250"},
+         "error\tEConvertError\t'1,250' is not a valid floating point value\n"},
+        {"message quotes the text with its tab", {"general", "\t1"},
+         "error\tEConvertError\t'\t1' is not a valid floating point value\n"},
+        {"store beyond double", {"general", "1e400"}, "error\tEOverflow\tFloating point overflow\n"},
+        {"format stores too", {"format", "00", "-1e309"},
+         "error\tEOverflow\tFloating point overflow\n"},
+        {"exponent digits left over", {"parse", "1e5000"},
+         "error\tEConvertError\t'1e5000' is not a valid floating point value\n"},
+        {"point in a comma locale", {"--decimal", ",", "general", "7.216"},
+         "error\tEConvertError\t'7.216' is not a valid floating point value\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        const Result result = RunInProcess(row.argv);
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(result.status, 1);
+    }
+}
+
+TEST(NumberCommands, WrongUsageExitsTwo) {
+    for (const auto& argv : std::vector<std::vector<std::string>>{
+             {"parse"}, {"general", "1", "2"}, {"format", "00"}, {"format", "00", "1", "2"}}) {
+        const Result result = RunInProcess(argv);
+        EXPECT_EQ(result.status, 2) << argv[0];
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("usage"), std::string::npos);
+    }
+}
+
+TEST(NumberCommands, RegionalSettingsAreTheDefault) {
+    const TFormatSettings arabic{"\xD9\xAB", "\xD9\xAC"};
+    EXPECT_EQ(RunInProcess({"general", "7\xD9\xAB" "216"}, arabic).out, "7\xD9\xAB" "216\n");
+    EXPECT_EQ(RunInProcess({"format", "###,00", "1234"}, arabic).out, "1\xD9\xAC" "234\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The built program, with the regional settings taken from the environment.
+
+Result RunProgram(const std::vector<std::string>& args, const char* locale) {
+    std::vector<std::string> env{std::string("LC_ALL=") + locale, "LANG=" + std::string(locale)};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("LC_", 0) != 0 && text.rfind("LANG=", 0) != 0) env.push_back(text);
+    }
+    std::vector<char*> envp, argv{const_cast<char*>(MYRTAVO_CALC)};
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    int pipes[2];
+    if (pipe(pipes) != 0) return {-1, "", "pipe failed"};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipes[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipes[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, MYRTAVO_CALC, &actions, nullptr, argv.data(),
+                                    envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipes[1]);
+    Result result{-1, "", ""};
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipes[0], buffer, sizeof buffer)) > 0;) result.out.append(buffer, n);
+    close(pipes[0]);
+    if (spawned != 0) return {-1, "", "spawn failed"};
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(NumberProgram, EndToEnd) {
+    Result result = RunProgram({"parse", "1.5"}, "C");
+    EXPECT_EQ(result.out, "3FFFC000000000000000\n");
+    EXPECT_EQ(result.status, 0);
+
+    result = RunProgram({"general", "1e400"}, "C");
+    EXPECT_EQ(result.out, "error\tEOverflow\tFloating point overflow\n");
+    EXPECT_EQ(result.status, 1);
+
+    result = RunProgram({"format", "00.00", "-2.5"}, "en_US.UTF-8");
+    EXPECT_EQ(result.out, "-02.50\n");
+    EXPECT_EQ(result.status, 0);
+
+    // A comma locale: its decimal symbol reads and writes, the point is refused.
+    result = RunProgram({"format", "###,00", "1234567,891"}, "de_DE.UTF-8");
+    EXPECT_EQ(result.out, "1.234.568\n");
+    result = RunProgram({"general", "7.216"}, "de_DE.UTF-8");
+    EXPECT_EQ(result.out, "error\tEConvertError\t'7.216' is not a valid floating point value\n");
+    EXPECT_EQ(result.status, 1);
+
+    result = RunProgram({"format", "00"}, "C");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 2);
+}
+
+}  // namespace
+}  // namespace myrtavo::cli
