@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "tests/core/formula_store_fixture.h"
+
+namespace myrtavo {
+namespace {
+
+using test::StoreFolder;
+using test::StoreValues;
+
+const char* const kPanel =
+    "Label4\t344.43 $\nLabel5\t260.35 $\nLabel10\t227.81 $\nLabel11\t195.26 $\n"
+    "Label20\t430532\nLabel8\t7.216 g\n";
+const char* const kCommaPanel =
+    "Label4\t344,43 $\nLabel5\t260,35 $\nLabel10\t227,81 $\nLabel11\t195,26 $\n"
+    "Label20\t430532\nLabel8\t7,216 g\n";
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// myrtavo-calc in-process over a store file, with "." and "," as the regional separators.
+Result RunCalc(const StoreFolder& store, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--store", store.file().string()});
+    std::ostringstream out, err;
+    const int status = cli::Run(args, TFormatSettings{".", ","}, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct CliCase {
+    const char* name;
+    std::optional<StoreValues> store;  // none: no store file yet
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+};
+
+class SequenceCommands : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(SequenceCommands, PrintTheTextsInOrderThenTheBoxOrTheFailure) {
+    const CliCase& c = GetParam();
+    StoreFolder store;
+    if (c.store) store.Write(*c.store);
+    const Result result = RunCalc(store, c.args);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err, "");
+}
+
+const StoreValues kDefaults = StoreValues::Defaults();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SequenceCommands,
+    ::testing::Values(
+        // No notice is printed when the defaults are written.
+        CliCase{"PanelFirstRun", std::nullopt, {"panel"}, 0, kPanel},
+        CliCase{"PanelInstalled", kDefaults, {"panel"}, 0, kPanel},
+        CliCase{"PanelTextsMissing", StoreValues().Data("Grade", "dword:00000015"), {"panel"}, 1,
+                "error\tEConvertError\t'' is not a valid floating point value\n"},
+        CliCase{"Refresh", kDefaults, {"refresh"}, 0, kPanel},
+        CliCase{"Zakah", kDefaults, {"zakah", "100"}, 0,
+                "Edit2\t2.5\nLabel2\t569.52 $\nLabel15\t711,895\nLabel16\t12.5\n"},
+        CliCase{"ZakahNegative", kDefaults, {"zakah", "-1"}, 0,
+                "Edit2\t-0.025\nLabel2\t-05.70 $\nLabel15\t-7,119\nLabel16\t-0.125\n"},
+        CliCase{"ZakahGradeMissing", StoreValues::Defaults().Remove("Grade"), {"zakah", "100"},
+                1, "Edit2\t2.5\nerror\tERegistryException\tFailed to get data for 'Grade'\n"},
+        CliCase{"ZakahJunk", kDefaults, {"zakah", "abc"}, 1,
+                "error\tEConvertError\t'abc' is not a valid floating point value\n"},
+        CliCase{"Lira", kDefaults, {"lira", "3"}, 0,
+                "Edit3\t21.648\nEdit2\t4.33\nEdit4\t4.51\nEdit5\t5.05\nEdit6\t3.97\n"
+                "Edit1\t1031.89 $\nEdit7\t1,289,860\n"},
+        CliCase{"LiraMsqalWeightZero", StoreValues::Defaults().Text("wofmsqal", "0"),
+                {"lira", "1"}, 1, "error\tEZeroDivide\tFloating point division by zero\n"},
+        CliCase{"Grade", std::nullopt, {"grade", "10", "1"}, 0,
+                "Edit2\t8.75\nEdit3\t10\nEdit4\t11.25\nEdit5\t15\n"},
+        CliCase{"GradeNothingSelected", std::nullopt, {"grade", "10", "-1"}, 0, ""},
+        CliCase{"GradeJunk", std::nullopt, {"grade", "abc", "-1"}, 1,
+                "box\tInvalid Number\tPlease enter a valid number.\n"},
+        CliCase{"BuyDollars", kDefaults, {"buy", "1000", "0", "msqal"}, 0,
+                "Edit2\t3.85\nEdit3\t4.40\nEdit4\t5.13\n"},
+        CliCase{"BuyDinars", kDefaults, {"buy", "1000000", "1", "gram"}, 0,
+                "Edit2\t15.38\nEdit3\t17.58\nEdit4\t20.51\n"},
+        CliCase{"BuyNoUnit", kDefaults, {"buy", "1000", "0", "none"}, 0, ""},
+        CliCase{"BuyJunk", kDefaults, {"buy", "abc", "-1", "none"}, 1,
+                "box\tInvalid Amount\tPlease Enter a valid Number .\n"},
+        CliCase{"Sell", kDefaults, {"sell", "2", "3", "msqal"}, 0,
+                "dollar_edit\t195.00\ndinar_edit\t243,750\n"},
+        CliCase{"SellGrams", kDefaults, {"sell", "3", "2", "gram"}, 0,
+                "dollar_edit\t117.00\ndinar_edit\t146,250\n"},
+        CliCase{"SellDollarPriceJunk", StoreValues::Defaults().Text("dolarprice", "abc"),
+                {"sell", "2", "0", "msqal"}, 1,
+                "dollar_edit\t520.00\nbox\tInvalid Amount\tPlease Enter a valid Number .\n"},
+        CliCase{"SeparatorsReplaced", std::nullopt,
+                {"--decimal", ",", "--thousand", ".", "panel"}, 0, kCommaPanel},
+        CliCase{"NoGrouping", kDefaults, {"--thousand", "none", "lira", "3"}, 0,
+                "Edit3\t21.648\nEdit2\t4.33\nEdit4\t4.51\nEdit5\t5.05\nEdit6\t3.97\n"
+                "Edit1\t1031.89 $\nEdit7\t1289860\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SequenceCommands, WrongUsageExitsWithTwoAndPrintsNothing) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {"panel", "x"},          {"refresh", "1"},          {"zakah"},
+        {"zakah", "1", "2"},     {"lira"},                  {"grade", "1"},
+        {"grade", "1", "1.5"},   {"grade", "1", "99999999999"},
+        {"buy", "1", "0"},       {"buy", "1", "x", "msqal"}, {"buy", "1", "0", "kilo"},
+        {"sell", "1", "0", "Msqal"}, {"sell", "1", "", "gram"}};
+    for (const auto& args : wrong) {
+        StoreFolder store;
+        const Result result = RunCalc(store, args);
+        EXPECT_EQ(result.status, 2) << args[0];
+        EXPECT_EQ(result.out, "") << args[0];
+        EXPECT_NE(result.err, "") << args[0];
+        EXPECT_FALSE(std::filesystem::exists(store.file())) << args[0];
+    }
+}
+
+TEST(SequenceCommands, CommaDefaultsArePrintedAndStoredWithTheComma) {
+    StoreFolder store;
+    ASSERT_EQ(RunCalc(store, {"--decimal", ",", "--thousand", ".", "panel"}).status, 0);
+    const Result zakah = RunCalc(store, {"--decimal", ",", "--thousand", ".", "zakah", "100"});
+    EXPECT_EQ(zakah.out, "Edit2\t2,5\nLabel2\t569,52 $\nLabel15\t711.895\nLabel16\t12,5\n");
+    // Read with "." the stored comma texts are not numbers.
+    const Result point = RunCalc(store, {"refresh"});
+    EXPECT_EQ(point.out, "error\tEConvertError\t'0,35' is not a valid floating point value\n");
+    EXPECT_EQ(point.status, 1);
+}
+
+// --- the built program --------------------------------------------------------------------------
+
+Result Shell(const std::string& command) {
+    const std::string errFile = std::string(testing::TempDir()) + "/myrtavo-calc-stderr";
+    Result result{};
+    FILE* pipe = popen((command + " 2>'" + errFile + "'").c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return result;
+    }
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.out.append(buffer, n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    result.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    return result;
+}
+
+std::string Calc(const StoreFolder& store, const std::string& args) {
+    return std::string("LC_ALL=C '") + MYRTAVO_CALC + "' --store '" + store.file().string() +
+           "' " + args;
+}
+
+TEST(MyrtavoCalc, RunsTheSequencesWithTheGivenSeparators) {
+    StoreFolder store;
+    Result r = Shell(Calc(store, "--decimal , --thousand . panel"));
+    EXPECT_EQ(r.out, kCommaPanel);
+    EXPECT_EQ(r.status, 0);
+
+    r = Shell(Calc(store, "--decimal , --thousand . zakah 100"));
+    EXPECT_EQ(r.out, "Edit2\t2,5\nLabel2\t569,52 $\nLabel15\t711.895\nLabel16\t12,5\n");
+    EXPECT_EQ(r.status, 0);
+
+    r = Shell(Calc(store, "--decimal , --thousand none sell 2,5 0 msqal"));
+    EXPECT_EQ(r.out, "dollar_edit\t650,00\ndinar_edit\t812500\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(MyrtavoCalc, BoxesFailuresAndUsage) {
+    StoreFolder store;
+    store.Write(StoreValues::Defaults().Remove("Grade"));
+    Result r = Shell(Calc(store, "zakah 100"));
+    EXPECT_EQ(r.out, "Edit2\t2.5\nerror\tERegistryException\tFailed to get data for 'Grade'\n");
+    EXPECT_EQ(r.status, 1);
+
+    r = Shell(Calc(store, "buy '' 0 msqal"));
+    EXPECT_EQ(r.out, "box\tInvalid Amount\tPlease Enter a valid Number .\n");
+    EXPECT_EQ(r.status, 1);
+
+    r = Shell(Calc(store, "sell 2 0 kilo"));
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+    EXPECT_EQ(r.status, 2);
+}
+
+TEST(MyrtavoCalc, WithoutStoreOptionUsesTheUsersOwnStore) {
+    StoreFolder config;
+    const Result r = Shell("LC_ALL=C XDG_CONFIG_HOME='" + config.folder().string() + "' '" +
+                           MYRTAVO_CALC + "' panel");
+    EXPECT_EQ(r.out, kPanel);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(config.folder() / "myrtavo" / "settings.reg"));
+}
+
+}  // namespace
+}  // namespace myrtavo
