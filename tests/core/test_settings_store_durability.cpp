@@ -103,7 +103,9 @@ TEST_F(DurabilityTest, WriterKilledAtEveryStepLeavesTheOldOrTheNewFile) {
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
 
         const std::string value = Read("goldprice");
-        if (seenNew) EXPECT_EQ(value, "99") << "once renamed, the new file stays";
+        if (seenNew) {
+            EXPECT_EQ(value, "99") << "once renamed, the new file stays";
+        }
         EXPECT_TRUE(value == "52" || value == "99") << value;
         seenNew = seenNew || value == "99";
 
