@@ -18,9 +18,7 @@ std::function<void(const ShownMessage&)>& Recorder() {
 }
 
 bool Record(MessageKind kind, const QString& title, const QString& text) {
-    if (!Recorder()) return false;
-    Recorder()({kind, title, text});
-    return true;
+    return RecordMessage({kind, title, text});
 }
 
 const QString kApplicationTitle = QStringLiteral("Myrtavo");
@@ -29,6 +27,12 @@ const QString kApplicationTitle = QStringLiteral("Myrtavo");
 
 void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder) {
     Recorder() = std::move(recorder);
+}
+
+bool RecordMessage(const ShownMessage& message) {
+    if (!Recorder()) return false;
+    Recorder()(message);
+    return true;
 }
 
 void InformationBox(const QString& title, const QString& text) {
@@ -44,13 +48,11 @@ void ShowMessage(const QString& text) {
     box.setObjectName(QStringLiteral("PlainMessage"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Long texts wrap at half the screen's width; the box stands in the screen's centre.
+    // Long texts wrap at half the screen's width. A box without an owner is centred on the
+    // screen when it shows.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
         box.setStyleSheet(QStringLiteral("QLabel { max-width: %1px; }")
-                              .arg(screen->availableGeometry().width() / 2));
-        box.adjustSize();
-        box.move(screen->geometry().center() - box.rect().center());
-    }
+                              .arg(screen->geometry().width() / 2));
     box.exec();
 }
 

@@ -7,7 +7,8 @@
 
 namespace myrtavo {
 
-enum class MessageKind { Information, Plain, Error };
+// StyleError: the toolkit's window "Style '%s' not found" (titled "Error", one "Close").
+enum class MessageKind { Information, Plain, Error, StyleError };
 
 struct ShownMessage {
     MessageKind kind;
@@ -27,6 +28,8 @@ QString ErrorReportText(const QString& message);
 
 // Tests: while a recorder is set, every message goes to it instead of the screen.
 void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder);
+// Hands `message` to the recorder; false (and nothing done) when none is set.
+bool RecordMessage(const ShownMessage& message);
 
 // Runs a handler; any failure that escapes it goes to the default error report, so no exception
 // ever reaches Qt.

@@ -1,0 +1,24 @@
+// The dark visual style "Carbon" and the fonts the fixed window layouts are drawn for.
+#pragma once
+
+#include <QString>
+
+namespace myrtavo {
+
+// Where the program carries its style sheet.
+inline const QString kCarbonStyleSheet = QStringLiteral(":/styles/carbon.qss");
+
+// Applies "Carbon": the Fusion style, a dark palette and the style sheet read from
+// `styleSheetPath`. When the style sheet cannot be read, shows the error window
+// "Style 'Carbon' not found" (titled "Error", error icon, one "Close" button), leaves the
+// system's look in place and returns false.
+bool ApplyCarbonStyle(const QString& styleSheetPath = kCarbonStyleSheet);
+
+// Makes the family Tahoma available: when the system has none, loads the metric-compatible
+// Tahoma that Debian's fonts-wine installs. Returns whether Tahoma can be used.
+bool EnsureTahoma();
+
+// Registers the program's own resources (style sheet, icons); safe to call more than once.
+void InitResources();
+
+}  // namespace myrtavo

@@ -1,0 +1,44 @@
+// The settings dialog: shows the six stored settings and writes them back on "Save Settings".
+//
+//   Edit2 — weight of one lira (g);  Edit1 — gold price ($ per gram);  Edit3 — dollar in dinars
+//   Edit4 — weight of one msqal (g); Edit5 — addition per msqal ($)
+//   Radio1, Radio2, Radio3 — the zakah's grade 24, 21, 18
+//   Button1 — "Save Settings";  Button2 — "Cancel";  Button3 — "Live" (the price chart)
+#pragma once
+
+#include <memory>
+#include <QDialog>
+
+namespace Ui {
+class TForm4;
+}
+
+namespace myrtavo::ui {
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;
+
+    // Places the dialog 80 right of and 30 below the main window, then loads the store.
+    void FormCreate();
+    // Fills the fields from the store; a failure ends the loading and shows a plain message.
+    void LoadSettings();
+    // Writes the fields to the store unchanged; a failure ends the writing and shows a plain
+    // message.
+    void SaveSettings();
+
+    void Button1Click();  // Save Settings, then close
+    void Button2Click();  // Cancel
+    void Button3Click();  // Live
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TForm4> ui_;
+};
+
+}  // namespace myrtavo::ui
