@@ -1,0 +1,123 @@
+// Each calculation sequence in-process against a store file of the defaults, store reads
+// included. Goal: every sequence well under 1 ms per run (more than 1000 runs per second).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "core/conversion_formulas.h"
+#include "core/price_formulas.h"
+#include "core/settings_store.h"
+#include "core/trade_formulas.h"
+
+namespace {
+
+using namespace myrtavo;
+
+const TFormatSettings kSettings{".", ","};
+
+// A temporary folder holding a store file of the defaults, for the whole program run.
+class DefaultStore {
+public:
+    DefaultStore() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "myrtavo-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        folder_ = pattern;
+        SaveDefaultData(file(), kSettings, [](const std::string& message) {
+            throw std::runtime_error("cannot write the defaults: " + message);
+        });
+    }
+    ~DefaultStore() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::filesystem::path file() const { return folder_ / "settings.reg"; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+const DefaultStore& Store() {
+    static const DefaultStore store;
+    return store;
+}
+
+// Counts the texts written so the work cannot be optimised away.
+struct Sink {
+    std::size_t texts = 0;
+    Output output() {
+        return [this](const std::string&, const std::string& text) {
+            texts += !text.empty();
+        };
+    }
+};
+
+void Report(benchmark::State& state, const Sink& sink) {
+    benchmark::DoNotOptimize(sink.texts);
+    state.counters["runs_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_StartPanel(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state)
+        StartPanel(Store().file(), kSettings, sink.output(), [] {}, [](const std::string&) {});
+    Report(state, sink);
+}
+
+void BM_RefreshPanel(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state) {
+        SettingsStore Regkey(Store().file());
+        Regkey.OpenKey();
+        RefreshPanel(Regkey, kSettings, sink.output());
+    }
+    Report(state, sink);
+}
+
+void BM_Zakah(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state) {
+        SettingsStore Regkey(Store().file());
+        Regkey.OpenKey();
+        Zakah(Regkey, "100", kSettings, sink.output());
+    }
+    Report(state, sink);
+}
+
+void BM_ConvertLira(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state) ConvertLira(Store().file(), "3", kSettings, sink.output());
+    Report(state, sink);
+}
+
+void BM_ConvertGrade(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state) ConvertGrade("24", 0, kSettings, sink.output());
+    Report(state, sink);
+}
+
+void BM_BuyGold(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state) BuyGold(Store().file(), "1000000", 1, true, true, kSettings, sink.output());
+    Report(state, sink);
+}
+
+void BM_SellGold(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state) converttocur(Store().file(), "2", 0, true, true, kSettings, sink.output());
+    Report(state, sink);
+}
+
+BENCHMARK(BM_StartPanel);
+BENCHMARK(BM_RefreshPanel);
+BENCHMARK(BM_Zakah);
+BENCHMARK(BM_ConvertLira);
+BENCHMARK(BM_ConvertGrade);
+BENCHMARK(BM_BuyGold);
+BENCHMARK(BM_SellGold);
+
+}  // namespace
