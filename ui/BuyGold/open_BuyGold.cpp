@@ -1,9 +1,14 @@
-// Placeholder until the window exists: nothing opens yet.
+#include "ui/BuyGold/BuyGold.h"
 #include "ui/common/openers.h"
 
 namespace myrtavo::ui {
 
-QWidget* NewBuyGold(QWidget*) { return nullptr; }
-void OpenBuyGold(QWidget*) {}
+QWidget* NewBuyGold(QWidget* owner) {
+    return new TForm8(owner);
+}
+
+void OpenBuyGold(QWidget* owner) {
+    ExecAndDestroy(new TForm8(owner));
+}
 
 }  // namespace myrtavo::ui

@@ -1,9 +1,14 @@
-// Placeholder until the window exists: nothing opens yet.
+#include "ui/SellGold/SellGold.h"
 #include "ui/common/openers.h"
 
 namespace myrtavo::ui {
 
-QWidget* NewSellGold(QWidget*) { return nullptr; }
-void OpenSellGold(QWidget*) {}
+QWidget* NewSellGold(QWidget* owner) {
+    return new TForm9(owner);
+}
+
+void OpenSellGold(QWidget* owner) {
+    ExecAndDestroy(new TForm9(owner));
+}
 
 }  // namespace myrtavo::ui

@@ -1,9 +1,14 @@
-// Placeholder until the window exists: nothing opens yet.
+#include "ui/about/about.h"
 #include "ui/common/openers.h"
 
 namespace myrtavo::ui {
 
-QWidget* NewAbout(QWidget*) { return nullptr; }
-void OpenAbout(QWidget*) {}
+QWidget* NewAbout(QWidget* owner) {
+    return new TForm5(owner);
+}
+
+void OpenAbout(QWidget* owner) {
+    ExecAndDestroy(new TForm5(owner));
+}
 
 }  // namespace myrtavo::ui

@@ -1,9 +1,14 @@
-// Placeholder until the window exists: nothing opens yet.
 #include "ui/common/openers.h"
+#include "ui/liraconvert/liraconvert.h"
 
 namespace myrtavo::ui {
 
-QWidget* NewLiraConverter(QWidget*) { return nullptr; }
-void OpenLiraConverter(QWidget*) {}
+QWidget* NewLiraConverter(QWidget* owner) {
+    return new TForm6(owner);
+}
+
+void OpenLiraConverter(QWidget* owner) {
+    ExecAndDestroy(new TForm6(owner));
+}
 
 }  // namespace myrtavo::ui
