@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "core/errors.h"
@@ -329,6 +330,48 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
     const Extended stepped = ScaleByPowerOfTen(ScaleByPowerOfTen(ScaleByPowerOfTen(1, -24), -64),
                                                -512);
     EXPECT_EQ(Hex(ScaleByPowerOfTen(1, -600)), Hex(stepped));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Random cases against number_model.py, an exact-rational model of the same rules.
+
+TEST(NumberText, AgreesWithAnIndependentModel) {
+    const std::string command =
+        "python3 '" MYRTAVO_TEST_DATA "/core/number_model.py' 7 250 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) GTEST_SKIP() << "python3 cannot be started";
+    std::string cases;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) cases.append(buffer, n);
+    if (pclose(pipe) != 0 || cases.empty()) GTEST_SKIP() << "python3 is not available";
+
+    std::istringstream lines(cases);
+    std::string line;
+    int checked = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string kind, pattern, input, expected;
+        std::getline(fields, kind, '\t');
+        std::getline(fields, pattern, '\t');
+        std::getline(fields, input, '\t');
+        std::getline(fields, expected);
+        SCOPED_TRACE(line);
+        std::string actual;
+        try {
+            if (kind == "P") actual = Hex(StrToFloat(input, kPoint));
+            else if (kind == "G") actual = FloatToStr(FromHex(input), kPoint);
+            else if (kind == "F") actual = FormatFloat(pattern, FromHex(input), kPoint);
+            else if (kind == "g") actual = FloatToStr(Store(StrToFloat(input, kPoint)), kPoint);
+            else actual = FormatFloat(pattern, Store(StrToFloat(input, kPoint)), kPoint);
+        } catch (const EConvertError&) {
+            actual = "error";
+        } catch (const EOverflow&) {
+            actual = "overflow";
+        }
+        EXPECT_EQ(actual, expected);
+        ++checked;
+    }
+    EXPECT_GT(checked, 700);
 }
 
 }  // namespace
