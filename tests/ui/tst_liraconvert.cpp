@@ -1,0 +1,212 @@
+// The lira converter: its window, Convert over a real store, the plain message of a failure,
+// placement, and a real modal opening that leaves nothing behind.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "ui/common/openers.h"
+#include "ui/common/placement.h"
+#include "ui_test_support.h"
+
+using namespace myrtavo;
+
+namespace {
+
+// The fields Convert fills, in the order the conversion writes them.
+const QStringList kResultFields = {"Edit3", "Edit2", "Edit4", "Edit5", "Edit6", "Edit1", "Edit7"};
+const QStringList kOneLira = {"7.216", "1.44", "1.50", "1.68", "1.32", "343.96 $", "429,953"};
+
+QStringList Texts(QWidget* dialog, const QStringList& names) {
+    QStringList texts;
+    for (const QString& name : names) texts << dialog->findChild<QLineEdit*>(name)->text();
+    return texts;
+}
+
+void Convert(QWidget* dialog, const QString& amount) {
+    dialog->findChild<QLineEdit*>("lira_edit")->setText(amount);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+}
+
+int LiveConverters() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->inherits("myrtavo::ui::TForm6")) ++count;
+    return count;
+}
+
+}  // namespace
+
+class TestLiraConvert : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempConfig> config_;
+
+    std::unique_ptr<QDialog> NewShown() {
+        std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(ui::NewLiraConverter(nullptr)));
+        dialog->show();
+        return dialog;
+    }
+
+  private slots:
+    void init() {
+        config_ = std::make_unique<test::TempConfig>();
+        config_->writeStore(test::DefaultStoreText());
+    }
+
+    void cleanup() {
+        ui::SetMainWindow(nullptr);
+        config_.reset();
+        QCOMPARE(LiveConverters(), 0);
+    }
+
+    void windowIsFixedWithCloseBoxOnly() {
+        auto dialog = NewShown();
+        QCOMPARE(dialog->windowTitle(), QString("Lira Converter Utility"));
+        QCOMPARE(dialog->minimumSize(), QSize(509, 265));
+        QCOMPARE(dialog->maximumSize(), QSize(509, 265));
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowContextHelpButtonHint)));
+        QCOMPARE(dialog->font().family(), QString("Tahoma"));
+        QCOMPARE(dialog->font().pixelSize(), 11);
+        auto* amount = dialog->findChild<QLineEdit*>("lira_edit");
+        QCOMPARE(amount->geometry(), QRect(16, 32, 185, 32));
+        QCOMPARE(amount->font().pixelSize(), 20);
+        QCOMPARE(amount->alignment(), Qt::AlignCenter);
+        QCOMPARE(dialog->findChild<QLineEdit*>("Edit7")->parentWidget()->objectName(),
+                 QString("GroupBox1"));
+        QCOMPARE(Texts(dialog.get(), kResultFields),
+                 QStringList({"0", "0", "0", "0", "0", "00", "00"}));
+    }
+
+    void tabOrderFollowsTheDesign() {
+        auto dialog = NewShown();
+        QWidget* first = dialog->findChild<QWidget*>("lira_edit");
+        QCOMPARE(dialog->focusWidget(), first);
+        QStringList order;
+        QWidget* widget = first;
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != first);
+        QCOMPARE(order, QStringList({"lira_edit", "Edit2", "Edit3", "Button1", "Edit4", "Edit5",
+                                     "Edit6", "Edit1", "Edit7"}));
+    }
+
+    void convertShowsWeightsGradesAndPrices_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one lira") << "1" << kOneLira;
+        QTest::newRow("three lira")
+            << "3"
+            << QStringList({"21.648", "4.33", "4.51", "5.05", "3.97", "1031.89 $", "1,289,860"});
+        QTest::newRow("no lira") << "0"
+                                 << QStringList(
+                                        {"0", "0.00", "0.00", "0.00", "0.00", "0.00 $", "00"});
+    }
+
+    void convertShowsWeightsGradesAndPrices() {
+        QFETCH(QString, amount);
+        QFETCH(QStringList, expected);
+        test::MessageLog log;
+        auto dialog = NewShown();
+        Convert(dialog.get(), amount);
+        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        QVERIFY(log.messages.isEmpty());
+    }
+
+    // A failure shows its own message as a plain message; no field is cleared first, so fields
+    // the failed run does not reach keep the previous results.
+    void failureShowsItsMessageAndKeepsEarlierResults_data() {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray defaults = test::DefaultStoreText();
+        QTest::newRow("empty amount") << defaults << ""
+                                      << "'' is not a valid floating point value" << kOneLira;
+        QTest::newRow("amount not a number")
+            << defaults << "abc"
+            << "'abc' is not a valid floating point value" << kOneLira;
+        QTest::newRow("stored dinar rate not a number")
+            << QByteArray(defaults).replace("\"dolarprice\"=\"1250\"", "\"dolarprice\"=\"abc\"")
+            << "3"
+            << "'abc' is not a valid floating point value"
+            << QStringList({"21.648", "4.33", "4.51", "5.05", "3.97", "343.96 $", "429,953"});
+    }
+
+    void failureShowsItsMessageAndKeepsEarlierResults() {
+        QFETCH(QByteArray, store);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        QFETCH(QStringList, expected);
+        test::MessageLog log;
+        auto dialog = NewShown();
+        Convert(dialog.get(), "1");
+        config_->writeStore(store);
+        Convert(dialog.get(), amount);
+        QCOMPARE(log.messages.size(), 1);
+        QCOMPARE(log.messages[0].kind, MessageKind::Plain);
+        QCOMPARE(log.messages[0].text, message);
+        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        QVERIFY(dialog->isVisible());
+    }
+
+    void placesItselfFromTheMainWindowWhenCreated() {
+        QWidget mainWindow;
+        mainWindow.move(100, 100);
+        ui::SetMainWindow(&mainWindow);
+        std::unique_ptr<QWidget> first(ui::NewLiraConverter(nullptr));
+        QCOMPARE(first->pos(), QPoint(140, 130));
+        mainWindow.move(300, 20);
+        std::unique_ptr<QWidget> second(ui::NewLiraConverter(nullptr));
+        QCOMPARE(second->pos(), QPoint(340, 50));
+        QCOMPARE(first->pos(), QPoint(140, 130));
+    }
+
+    // Opened modally from the main window: a real plain message box, then closing destroys the
+    // dialog, and the next opening starts from the design texts.
+    void modalOpeningStartsAfreshAndLeavesNothing() {
+        QWidget mainWindow;
+        mainWindow.move(100, 100);
+        ui::SetMainWindow(&mainWindow);
+        QString ownerName, boxTitle, boxText;
+        QStringList resultsBeforeClosing;
+        QPoint position;
+        test::WhenModalAppears([&](QWidget* dialog) {
+            ownerName = dialog->parentWidget() ? dialog->parentWidget()->objectName() : "";
+            position = dialog->pos();
+            Convert(dialog, "1");
+            resultsBeforeClosing = Texts(dialog, kResultFields);
+            test::WhenModalAppears([&](QWidget* box) {
+                boxTitle = box->windowTitle();
+                boxText = qobject_cast<QMessageBox*>(box)->text();
+            });
+            Convert(dialog, "x");
+        });
+        mainWindow.setObjectName("Form3");
+        ui::OpenLiraConverter(&mainWindow);
+        QCOMPARE(ownerName, QString("Form3"));
+        QCOMPARE(position, QPoint(140, 130));
+        QCOMPARE(resultsBeforeClosing, kOneLira);
+        QCOMPARE(boxTitle, QString("Myrtavo"));
+        QCOMPARE(boxText, QString("'x' is not a valid floating point value"));
+        QCOMPARE(LiveConverters(), 0);
+
+        QStringList secondTexts;
+        test::WhenModalAppears([&](QWidget* dialog) {
+            secondTexts = Texts(dialog, QStringList{"lira_edit"} + kResultFields);
+        });
+        ui::OpenLiraConverter(&mainWindow);
+        QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "0", "00", "00"}));
+        QCOMPARE(LiveConverters(), 0);
+    }
+};
+
+QTEST_MAIN(TestLiraConvert)
+#include "tst_liraconvert.moc"
