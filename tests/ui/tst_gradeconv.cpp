@@ -1,0 +1,183 @@
+// The grade converter: Convert over the picked or typed grade, the "Invalid Number" box,
+// placement, and a real modal opening that leaves nothing behind.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "ui/common/openers.h"
+#include "ui/common/placement.h"
+#include "ui_test_support.h"
+
+using namespace myrtavo;
+
+namespace {
+
+const QStringList kResultFields = {"Edit2", "Edit3", "Edit4", "Edit5"};
+
+QStringList Texts(QWidget* dialog, const QStringList& names) {
+    QStringList texts;
+    for (const QString& name : names) texts << dialog->findChild<QLineEdit*>(name)->text();
+    return texts;
+}
+
+QComboBox* Grade(QWidget* dialog) {
+    return dialog->findChild<QComboBox*>("ComboBox1");
+}
+
+// Replaces the drop-down's text key by key, as the user types it.
+void TypeGrade(QWidget* dialog, const QString& text) {
+    QLineEdit* edit = Grade(dialog)->lineEdit();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void Convert(QWidget* dialog, const QString& amount) {
+    dialog->findChild<QLineEdit*>("edit1")->setText(amount);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+}
+
+int LiveConverters() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->inherits("myrtavo::ui::TForm7")) ++count;
+    return count;
+}
+
+}  // namespace
+
+class TestGradeConv : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QDialog> NewShown() {
+        std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(ui::NewGradeConverter(nullptr)));
+        dialog->show();
+        return dialog;
+    }
+
+  private slots:
+    void cleanup() {
+        ui::SetMainWindow(nullptr);
+        QCOMPARE(LiveConverters(), 0);
+    }
+
+    void createdWithGrade24SelectedAndDesignTexts() {
+        auto dialog = NewShown();
+        QCOMPARE(dialog->windowTitle(), QString("Grade Converter"));
+        QCOMPARE(dialog->minimumSize(), QSize(279, 255));
+        QCOMPARE(dialog->maximumSize(), QSize(279, 255));
+        QCOMPARE(Grade(dialog.get())->currentIndex(), 0);
+        QCOMPARE(Grade(dialog.get())->currentText(), QString("24"));
+        QVERIFY(Grade(dialog.get())->isEditable());
+        QCOMPARE(Grade(dialog.get())->font().pixelSize(), 16);
+        QCOMPARE(Texts(dialog.get(), QStringList{"edit1"} + kResultFields),
+                 QStringList({"0", "0", "0", "0", "0"}));
+        QCOMPARE(dialog->focusWidget()->objectName(), QString("edit1"));
+    }
+
+    void convertShowsTheFourGrades_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("24 of grade 24") << "24" << 0 << QStringList({"24", "27", "30", "39"});
+        QTest::newRow("24 of grade 9") << "24" << 3 << QStringList({"9", "12", "15", "24"});
+        QTest::newRow("10 of grade 21") << "10" << 1 << QStringList({"8.75", "10", "11.25", "15"});
+        QTest::newRow("1 of grade 24") << "1" << 0 << QStringList({"1", "1.125", "1.25", "1.625"});
+    }
+
+    void convertShowsTheFourGrades() {
+        QFETCH(QString, amount);
+        QFETCH(int, index);
+        QFETCH(QStringList, expected);
+        test::MessageLog log;
+        auto dialog = NewShown();
+        Grade(dialog.get())->setCurrentIndex(index);
+        Convert(dialog.get(), amount);
+        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        QVERIFY(log.messages.isEmpty());
+    }
+
+    // Typed text selects the item it spells exactly; any other text selects none, and Convert then
+    // writes nothing and reports nothing.
+    void typedGradeSelectsItsItemOrNone() {
+        test::MessageLog log;
+        auto dialog = NewShown();
+        TypeGrade(dialog.get(), "7");
+        QCOMPARE(Grade(dialog.get())->currentIndex(), -1);
+        QCOMPARE(Grade(dialog.get())->currentText(), QString("7"));
+        Convert(dialog.get(), "24");
+        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"0", "0", "0", "0"}));
+
+        TypeGrade(dialog.get(), "18");
+        QCOMPARE(Grade(dialog.get())->currentIndex(), 2);
+        QCOMPARE(Grade(dialog.get())->currentText(), QString("18"));
+        Convert(dialog.get(), "10");
+        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"7.5", "8.75", "10", "13.75"}));
+        QVERIFY(log.messages.isEmpty());
+    }
+
+    void amountNotANumberShowsTheBoxAndKeepsResults() {
+        test::MessageLog log;
+        auto dialog = NewShown();
+        Convert(dialog.get(), "24");
+        Grade(dialog.get())->setCurrentIndex(3);
+        Convert(dialog.get(), "x");
+        QCOMPARE(log.messages.size(), 1);
+        QCOMPARE(log.messages[0].kind, MessageKind::Information);
+        QCOMPARE(log.messages[0].title, QString("Invalid Number"));
+        QCOMPARE(log.messages[0].text, QString("Please enter a valid number."));
+        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"24", "27", "30", "39"}));
+    }
+
+    void placesItselfFromTheMainWindowWhenCreated() {
+        QWidget mainWindow;
+        mainWindow.move(100, 100);
+        ui::SetMainWindow(&mainWindow);
+        std::unique_ptr<QWidget> first(ui::NewGradeConverter(nullptr));
+        QCOMPARE(first->pos(), QPoint(250, 140));
+        mainWindow.move(0, 300);
+        std::unique_ptr<QWidget> second(ui::NewGradeConverter(nullptr));
+        QCOMPARE(second->pos(), QPoint(150, 340));
+    }
+
+    void modalOpeningShowsARealBoxAndLeavesNothing() {
+        QWidget mainWindow;
+        ui::SetMainWindow(&mainWindow);
+        QString boxTitle, boxText;
+        bool boxHasOwner = true;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        test::WhenModalAppears([&](QWidget* dialog) {
+            Convert(dialog, "10");
+            test::WhenModalAppears([&](QWidget* box) {
+                boxTitle = box->windowTitle();
+                boxText = qobject_cast<QMessageBox*>(box)->text();
+                icon = qobject_cast<QMessageBox*>(box)->icon();
+                boxHasOwner = box->parentWidget() != nullptr;
+            });
+            Convert(dialog, "x");
+        });
+        ui::OpenGradeConverter(&mainWindow);
+        QCOMPARE(boxTitle, QString("Invalid Number"));
+        QCOMPARE(boxText, QString("Please enter a valid number."));
+        QCOMPARE(icon, QMessageBox::Information);
+        QVERIFY(!boxHasOwner);
+        QCOMPARE(LiveConverters(), 0);
+
+        QStringList secondTexts;
+        test::WhenModalAppears([&](QWidget* dialog) {
+            secondTexts = Texts(dialog, QStringList{"edit1"} + kResultFields);
+            secondTexts << Grade(dialog)->currentText();
+        });
+        ui::OpenGradeConverter(&mainWindow);
+        QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "24"}));
+        QCOMPARE(LiveConverters(), 0);
+    }
+};
+
+QTEST_MAIN(TestGradeConv)
+#include "tst_gradeconv.moc"
