@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 
 #include "app/messages.h"
@@ -28,7 +29,8 @@ public:
 TForm1::TForm1(QWidget* owner) : QDialog(owner), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(470, 319);
 
     QFont font(QStringLiteral("Tahoma"));
@@ -69,5 +71,17 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() { close(); }
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            event->accept();  // a focused button has already taken Enter
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
 
 }  // namespace myrtavo::ui

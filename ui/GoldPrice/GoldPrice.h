@@ -5,6 +5,8 @@
 #include <memory>
 #include <QDialog>
 
+class QKeyEvent;
+
 namespace Ui {
 class TForm1;
 }
@@ -25,6 +27,10 @@ public:
     void FormCreate();
     // Whether the creation handler's download succeeded.
     bool ChartLoaded() const { return chartLoaded_; }
+
+protected:
+    // Escape does not close the window; Enter presses the focused button only.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Button1Click();
