@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempStore {
-public:
+  public:
     TempStore() {
         char pattern[] = "/tmp/myrtavo-bench-XXXXXX";
         folder_ = ::mkdtemp(pattern);
@@ -23,7 +23,7 @@ public:
     ~TempStore() { fs::remove_all(folder_); }
     fs::path File() const { return folder_ / "settings.reg"; }
 
-private:
+  private:
     fs::path folder_;
 };
 

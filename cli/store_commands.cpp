@@ -25,7 +25,8 @@ int CmdSet(Context& context, const std::vector<std::string>& args) {
 int CmdSetInt(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 2, "set-int NAME N");
     const long long number = ParseIntArg(args[1], "N");
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+    if (number < std::numeric_limits<int32_t>::min() ||
+        number > std::numeric_limits<int32_t>::max())
         throw UsageError("N must be a signed 32-bit whole number, not '" + args[1] + "'");
     SettingsStore Regkey(context.store);
     Regkey.OpenKey(kSettingsKey, true);

@@ -47,7 +47,7 @@ bool MakeFolders(const fs::path& folder) {
         !MakeFolders(folder.parent_path()))
         return false;
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? fs::is_directory(folder, error)
-                                                                  : false;
+                                                                 : false;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -112,7 +112,7 @@ void RemoveLeftovers(const fs::path& folder, const std::string& name) {
 // An exclusive flock on the permanent companion file <name>.lock, released when closed (also by
 // the kernel when the process dies).
 class WriteLock {
-public:
+  public:
     explicit WriteLock(const fs::path& target) {
         fd_ = ::open((target.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) return;
@@ -137,7 +137,7 @@ public:
     WriteLock& operator=(const WriteLock&) = delete;
     bool Held() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 
@@ -212,7 +212,9 @@ bool FileStoreBackend::Open(const std::string& key, bool canCreate) {
     return true;
 }
 
-void FileStoreBackend::Close() { open_ = false; }
+void FileStoreBackend::Close() {
+    open_ = false;
+}
 
 std::optional<RegValue> FileStoreBackend::Read(const std::string& name) {
     const RegFile current = Load(file_, nullptr, nullptr);

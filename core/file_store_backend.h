@@ -11,7 +11,7 @@
 namespace myrtavo {
 
 class FileStoreBackend : public StoreBackend {
-public:
+  public:
     explicit FileStoreBackend(std::filesystem::path file);
 
     bool Open(const std::string& key, bool canCreate) override;
@@ -27,7 +27,7 @@ public:
     // ("lock", "read", "orig", "temp", "write", "sync", "rename", "sync-folder", "unlock").
     static void SetStepHook(std::function<void(const char* step)> hook);
 
-private:
+  private:
     // The file's current state; a missing file is an empty registry. Throws ERegistryException
     // for a file that cannot be read or parsed. `bytes` receives the file's content.
     RegFile Load(const std::filesystem::path& file, std::string* bytes, bool* exists) const;

@@ -11,9 +11,13 @@ constexpr std::string_view kHeader4 = "REGEDIT4";
 const char* const kBadEncoding =
     "not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)";
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -73,7 +77,8 @@ bool NextUtf8(std::string_view text, std::size_t& i, uint32_t& cp) {
 
 // The file's bytes as UTF-8 text, or a refusal.
 std::string DecodeFile(const std::string& bytes) {
-    if (bytes.size() > kMaxRegFileSize) throw RegParseError(0, "file too large for a settings file");
+    if (bytes.size() > kMaxRegFileSize)
+        throw RegParseError(0, "file too large for a settings file");
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
         if (bytes.size() % 2 != 0) throw RegParseError(0, kBadEncoding);
@@ -101,8 +106,8 @@ std::string DecodeFile(const std::string& bytes) {
     for (std::size_t i = 0; i < text.size();) {
         uint32_t cp;
         if (!NextUtf8(text, i, cp))
-            throw RegParseError(
-                0, "not UTF-8; export the key again in the default (Unicode) format");
+            throw RegParseError(0,
+                                "not UTF-8; export the key again in the default (Unicode) format");
     }
     return std::string(text);
 }
@@ -159,15 +164,15 @@ std::string FoldedPath(std::string_view path) {
 }
 
 bool IsKnownRoot(const std::string& root) {
-    static const char* const roots[] = {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER",
-                                        "HKEY_CLASSES_ROOT",  "HKEY_USERS",
+    static const char* const roots[] = {"HKEY_LOCAL_MACHINE",  "HKEY_CURRENT_USER",
+                                        "HKEY_CLASSES_ROOT",   "HKEY_USERS",
                                         "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA"};
     return std::any_of(std::begin(roots), std::end(roots),
                        [&](const char* r) { return RegNameEquals(root, r); });
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(const std::string& bytes) : text_(DecodeFile(bytes)) {}
 
     RegFile Run() {
@@ -181,12 +186,12 @@ public:
                 Line(lines[i]);
         }
         if (continuing_)
-            throw RegParseError(0, "file ends inside the hex value started at line " +
-                                       std::to_string(valueLine_));
+            throw RegParseError(
+                0, "file ends inside the hex value started at line " + std::to_string(valueLine_));
         return std::move(file_);
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& reason) const {
         std::string text = reason;
         if (continuing_ && valueLine_ != line_)
@@ -207,8 +212,9 @@ private:
         }
         if (header == "WINE REGISTRY Version 2")
             Fail("a Wine registry file, not a .reg export (export the key with 'wine regedit /e')");
-        Fail("not a registry file (expected 'Windows Registry Editor Version 5.00' or "
-             "'REGEDIT4')");
+        Fail(
+            "not a registry file (expected 'Windows Registry Editor Version 5.00' or "
+            "'REGEDIT4')");
     }
 
     void Line(std::string_view line) {
@@ -270,10 +276,18 @@ private:
             }
             if (++pos == line.size()) break;
             switch (line[pos]) {
-                case '\\': out += '\\'; break;
-                case '"': out += '"'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '"':
+                    out += '"';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
                 default: {
                     std::size_t end = pos;
                     uint32_t cp;
@@ -302,9 +316,9 @@ private:
         const std::string_view data = line.substr(pos);
         if (data[0] == '-') {
             if (!OnlyCommentFollows(line, pos + 1)) Fail("unexpected text after '-'");
-            if (RegKey* key = Current()) std::erase_if(key->values, [&](const RegNamedValue& v) {
-                    return RegNameEquals(v.name, name);
-                });
+            if (RegKey* key = Current())
+                std::erase_if(key->values,
+                              [&](const RegNamedValue& v) { return RegNameEquals(v.name, name); });
             return;
         }
         if (data[0] == '"') {
@@ -385,8 +399,8 @@ private:
                 continue;
             }
             std::size_t end = pos;
-            while (end < line.size() && line[end] != ',' && line[end] != '\\' &&
-                   line[end] != ';' && !IsBlank(line[end]))
+            while (end < line.size() && line[end] != ',' && line[end] != '\\' && line[end] != ';' &&
+                   !IsBlank(line[end]))
                 ++end;
             const std::string_view token = line.substr(pos, end - pos);
             if (state == kAfterByte || token.size() > 2 ||
@@ -417,10 +431,11 @@ private:
     void FinishHex() {
         RegValue value{valueType_, std::move(bytes_)};
         bytes_ = {};
-        const bool text = value.type == kRegSz || value.type == kRegExpandSz ||
-                          value.type == kRegMultiSz;
+        const bool text =
+            value.type == kRegSz || value.type == kRegExpandSz || value.type == kRegMultiSz;
         if (text && regedit4_) {
-            if (std::any_of(value.data.begin(), value.data.end(), [](uint8_t b) { return b >= 0x80; }))
+            if (std::any_of(value.data.begin(), value.data.end(),
+                            [](uint8_t b) { return b >= 0x80; }))
                 Fail("8-bit text in a REGEDIT4 hex value: the code page is unknown");
             std::vector<uint8_t> wide;
             for (uint8_t b : value.data) {
@@ -464,11 +479,20 @@ std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -543,9 +567,9 @@ RegParseError::RegParseError(int line, const std::string& reason)
       line_(line) {}
 
 bool RegNameEquals(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
 }
 
 const RegNamedValue* RegKey::Find(const std::string& name) const {
@@ -581,7 +605,9 @@ RegKey& RegFile::AddKey(const std::string& path) {
     return keys.back();
 }
 
-RegFile ParseRegFile(const std::string& bytes) { return Parser(bytes).Run(); }
+RegFile ParseRegFile(const std::string& bytes) {
+    return Parser(bytes).Run();
+}
 
 std::string SerializeRegFile(const RegFile& file) {
     std::string out(kHeader5);

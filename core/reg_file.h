@@ -32,7 +32,7 @@ struct RegNamedValue {
 };
 
 struct RegKey {
-    std::string path;                  // full path with the root, e.g. HKEY_CURRENT_USER\Software
+    std::string path;                   // full path with the root, e.g. HKEY_CURRENT_USER\Software
     std::vector<RegNamedValue> values;  // in creation order
 
     // Case-insensitive lookup, as the registry compares value names.
@@ -57,11 +57,11 @@ struct RegFile {
 // A file that cannot be read. What() is "line N: reason" (or the reason alone when it concerns
 // the whole file); line is 0 then.
 class RegParseError : public std::runtime_error {
-public:
+  public:
     RegParseError(int line, const std::string& reason);
     int Line() const noexcept { return line_; }
 
-private:
+  private:
     int line_;
 };
 

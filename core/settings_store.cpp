@@ -1,13 +1,18 @@
 #include "core/settings_store.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "core/errors.h"
-#include "core/file_store_backend.h"
 #include "core/reg_file.h"
+
+#ifdef _WIN32
+#include "core/win_registry_backend.h"
+#else
+#include <pwd.h>
+#include <unistd.h>
+
+#include "core/file_store_backend.h"
+#endif
 
 namespace myrtavo {
 namespace {
@@ -18,15 +23,21 @@ namespace {
     throw ERegistryException(message);
 }
 
+#ifndef _WIN32
 std::filesystem::path HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home && *home) return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return ".";
 }
+#endif
 
 }  // namespace
 
+#ifdef _WIN32
+SettingsStore::SettingsStore(const StoreLocation& location)
+    : backend_(std::make_unique<WinRegistryBackend>(location.wstring())) {}
+#else
 std::filesystem::path DefaultStoreFile() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::filesystem::path base;
@@ -38,10 +49,13 @@ std::filesystem::path DefaultStoreFile() {
 }
 
 SettingsStore::SettingsStore(const StoreLocation& location)
-    : backend_(std::make_unique<FileStoreBackend>(location.empty() ? DefaultStoreFile()
-                                                                    : location)) {}
+    : backend_(
+          std::make_unique<FileStoreBackend>(location.empty() ? DefaultStoreFile() : location)) {}
+#endif
 
-SettingsStore::~SettingsStore() { CloseKey(); }
+SettingsStore::~SettingsStore() {
+    CloseKey();
+}
 
 bool SettingsStore::OpenKey(const std::string& key, bool canCreate) {
     CloseKey();
@@ -71,14 +85,16 @@ void SettingsStore::WriteString(const std::string& name, const std::string& valu
     RegValue data{kRegSz, Utf8ToUtf16Le(value)};
     data.data.push_back(0);
     data.data.push_back(0);
-    if (!backend_->IsOpen() || !backend_->Write(name, data)) Fail("Failed to set data for '%s'", name);
+    if (!backend_->IsOpen() || !backend_->Write(name, data))
+        Fail("Failed to set data for '%s'", name);
 }
 
 void SettingsStore::WriteInteger(const std::string& name, int32_t value) {
     RegValue data{kRegDword, {}};
     const auto number = static_cast<uint32_t>(value);
     for (int k = 0; k < 4; ++k) data.data.push_back(static_cast<uint8_t>(number >> (8 * k)));
-    if (!backend_->IsOpen() || !backend_->Write(name, data)) Fail("Failed to set data for '%s'", name);
+    if (!backend_->IsOpen() || !backend_->Write(name, data))
+        Fail("Failed to set data for '%s'", name);
 }
 
 bool SettingsStore::ValueExists(const std::string& name) {

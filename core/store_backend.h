@@ -10,7 +10,7 @@
 namespace myrtavo {
 
 class StoreBackend {
-public:
+  public:
     virtual ~StoreBackend() = default;
 
     // Opens the key below HKEY_CURRENT_USER, creating it when absent and canCreate is set. False

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StoreCliTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/myrtavo-cli-XXXXXX";
         folder_ = ::mkdtemp(pattern);
@@ -92,7 +92,8 @@ TEST_F(StoreCliTest, WrongArgumentsAreUsageErrors) {
 }
 
 TEST_F(StoreCliTest, DamagedStoreIsReportedAndKept) {
-    const std::string damaged = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\nGrade\n";
+    const std::string damaged =
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\nGrade\n";
     std::ofstream(store_) << damaged;
     const std::string message = "error\tERegistryException\tThe settings file " + store_ +
                                 " cannot be used: line 3: not a key, value or comment line. The "
@@ -108,16 +109,17 @@ TEST_F(StoreCliTest, UnwritableStoreFailsToSetData) {
     std::ofstream(folder_ / "plain") << "x";
     const std::string inside = (folder_ / "plain" / "store.reg").string();
     std::ostringstream out, err;
-    EXPECT_EQ(cli::Run({"--store", inside, "set", "goldprice", "1"}, TFormatSettings{}, out, err), 1);
+    EXPECT_EQ(cli::Run({"--store", inside, "set", "goldprice", "1"}, TFormatSettings{}, out, err),
+              1);
     EXPECT_EQ(out.str(), "error\tERegistryException\tFailed to set data for 'goldprice'\n");
 }
 
 TEST_F(StoreCliTest, TwoProgramsWritingAtOnceLoseNothing) {
     const std::string calc = std::string("'") + MYRTAVO_CALC + "' --store '" + store_ + "'";
-    const std::string loop = "i=0; while [ $i -lt 25 ]; do " + calc +
-                             " set-int $P$i $i || exit 1; i=$((i+1)); done";
-    const std::string script = "(P=a; " + loop + ") & A=$!; (P=b; " + loop +
-                               ") & B=$!; wait $A && wait $B";
+    const std::string loop =
+        "i=0; while [ $i -lt 25 ]; do " + calc + " set-int $P$i $i || exit 1; i=$((i+1)); done";
+    const std::string script =
+        "(P=a; " + loop + ") & A=$!; (P=b; " + loop + ") & B=$!; wait $A && wait $B";
     ASSERT_EQ(std::system(script.c_str()), 0);
     for (const char* prefix : {"a", "b"}) {
         for (int i = 0; i < 25; ++i) {

@@ -66,8 +66,7 @@ TEST(RegFileRead, EveryValueFormGivesTheRegistrysTypeAndBytes) {
         {"empty string stores its terminator", "\"e\"=\"\"", "e", 1, "00 00"},
         {"semicolon inside quotes is data", "\"s\"=\"x;y\" ;note", "s", 1,
          "78 00 3b 00 79 00 00 00"},
-        {"non-ASCII text", "\"n\"=\"\xC3\xA9\xF0\x9F\x98\x80\"", "n", 1,
-         "e9 00 3d d8 00 de 00 00"},
+        {"non-ASCII text", "\"n\"=\"\xC3\xA9\xF0\x9F\x98\x80\"", "n", 1, "e9 00 3d d8 00 de 00 00"},
         {"default value", "@=\"d\"", "", 1, "64 00 00 00"},
         {"empty name is the default value", "\"\"=\"d\"", "", 1, "64 00 00 00"},
         {"dword", "\"Grade\"=dword:00000015", "Grade", 4, "15 00 00 00"},
@@ -145,11 +144,13 @@ TEST(RegFileRead, RefusesWhatRegeditWouldSkipAndNamesTheLine) {
         {"space after bracket", kHead + "[ HKEY_CURRENT_USER\\x]\n", "line 4: malformed key line"},
         {"text after key", kHead + "[HKEY_CURRENT_USER\\x] #\n", "line 4: malformed key line"},
         {"unknown root", kHead + "[HKCU\\Software]\n", "line 4: unknown root key 'HKCU'"},
-        {"name without closing quote", kHead + "\"abc=1\n", "line 4: value name has no closing quote"},
+        {"name without closing quote", kHead + "\"abc=1\n",
+         "line 4: value name has no closing quote"},
         {"missing equals", kHead + "\"a\" \"b\"\n", "line 4: value has no data"},
         {"nothing after equals", kHead + "\"a\"=  \n", "line 4: value has no data"},
         {"unterminated string", kHead + "\"a\"=\"b\n", "line 4: string has no closing quote"},
-        {"text after string", kHead + "\"a\"=\"x\" #c\n", "line 4: unexpected text after the string"},
+        {"text after string", kHead + "\"a\"=\"x\" #c\n",
+         "line 4: unexpected text after the string"},
         {"unknown escape", kHead + "\"a\"=\"C:\\temp\"\n",
          "line 4: invalid escape '\\t' (write '\\\\' for a backslash)"},
         {"NUL escape", kHead + "\"a\"=\"\\0\"\n",
@@ -159,7 +160,8 @@ TEST(RegFileRead, RefusesWhatRegeditWouldSkipAndNamesTheLine) {
         {"nine dword digits", kHead + "\"a\"=dword:000000001\n",
          "line 4: dword needs 1 to 8 hex digits"},
         {"0x dword", kHead + "\"a\"=dword:0x1\n", "line 4: dword needs 1 to 8 hex digits"},
-        {"space inside dword", kHead + "\"a\"=dword:00 01\n", "line 4: dword needs 1 to 8 hex digits"},
+        {"space inside dword", kHead + "\"a\"=dword:00 01\n",
+         "line 4: dword needs 1 to 8 hex digits"},
         {"type number too large", kHead + "\"a\"=hex(100000000):01\n",
          "line 4: bad type number in hex(...)"},
         {"0x type number", kHead + "\"a\"=hex(0x2):01\n", "line 4: bad type number in hex(...)"},
@@ -170,7 +172,8 @@ TEST(RegFileRead, RefusesWhatRegeditWouldSkipAndNamesTheLine) {
          "line 4: bad byte '' in hex data (empty element)"},
         {"backslash right after a byte", kHead + "\"a\"=hex:01,02\\\n03\n",
          "line 4: misplaced continuation backslash"},
-        {"text after backslash", kHead + "\"a\"=hex:01,\\#\n", "line 4: misplaced continuation backslash"},
+        {"text after backslash", kHead + "\"a\"=hex:01,\\#\n",
+         "line 4: misplaced continuation backslash"},
         {"line of only a backslash", kHead + "\"a\"=hex:01,\\\n  \\\n",
          "line 5: misplaced continuation backslash (in the value started at line 4)"},
         {"byte split across lines", kHead + "\"a\"=hex:01,\\\n0g,02\n",
@@ -194,7 +197,8 @@ TEST(RegFileRead, RefusesEncodingsItCannotRead) {
     const std::string bad = "not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)";
     EXPECT_EQ(ParseFailure(std::string("\xFE\xFF\0R", 4)), bad) << "UTF-16BE";
     EXPECT_EQ(ParseFailure(Utf16File(text).substr(2)), bad) << "UTF-16 without BOM";
-    EXPECT_EQ(ParseFailure(Utf16File(std::string("REGEDIT4\n\0", 10))), bad) << "NUL character in UTF-16";
+    EXPECT_EQ(ParseFailure(Utf16File(std::string("REGEDIT4\n\0", 10))), bad)
+        << "NUL character in UTF-16";
     EXPECT_EQ(ParseFailure(kHead + "\"a\"=\"caf\xE9\"\n"),
               "not UTF-8; export the key again in the default (Unicode) format");
     EXPECT_EQ(ParseFailure(text + std::string(kMaxRegFileSize, ';')),
@@ -202,9 +206,12 @@ TEST(RegFileRead, RefusesEncodingsItCannotRead) {
 }
 
 TEST(RegFileRead, AcceptsEveryEncodingAndLineEndWithTheSameMeaning) {
-    const std::string lines[] = {"Windows Registry Editor Version 5.00", "",
+    const std::string lines[] = {"Windows Registry Editor Version 5.00",
+                                 "",
                                  "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]",
-                                 "\"goldprice\"=\"61.5\"", "\"b\"=hex:01,\\", "  02",
+                                 "\"goldprice\"=\"61.5\"",
+                                 "\"b\"=hex:01,\\",
+                                 "  02",
                                  "\"Grade\"=dword:00000018"};
     const auto join = [&](const std::string& end) {
         std::string out;

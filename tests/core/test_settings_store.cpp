@@ -1,16 +1,16 @@
 // The settings store over its .reg file: read and type rules, messages, the file's location and
 // modes, damaged files, other keys, and the defaults.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/errors.h"
 #include "core/reg_file.h"
@@ -32,7 +32,7 @@ const std::string kDefaults = kHead +
 
 // A fresh XDG_CONFIG_HOME for each test.
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/myrtavo-store-XXXXXX";
         root_ = ::mkdtemp(pattern);
@@ -91,7 +91,8 @@ TEST_F(StoreTest, ReadRulesFollowTheValuesTypeAndSize) {
         const char* readString;
         const char* readInteger;
     } rows[] = {
-        {"dword", "\"Grade\"=dword:00000015", "Grade", "fails: Invalid data type for 'Grade'", "21"},
+        {"dword", "\"Grade\"=dword:00000015", "Grade", "fails: Invalid data type for 'Grade'",
+         "21"},
         {"negative dword", "\"Grade\"=dword:fffffffe", "Grade",
          "fails: Invalid data type for 'Grade'", "-2"},
         {"text of two characters", "\"Grade\"=\"21\"", "Grade", "21",
@@ -306,8 +307,7 @@ TEST_F(StoreTest, SomethingElseAtTheFilesPlaceIsNotTakenAsEmpty) {
 }
 
 TEST_F(StoreTest, DroppedInWindowsExportKeepsOtherKeysAndAnOriginalCopy) {
-    const std::string exported =
-        Get(MYRTAVO_TEST_DATA "/core/fixtures/windows_export.reg");
+    const std::string exported = Get(MYRTAVO_TEST_DATA "/core/fixtures/windows_export.reg");
     Put(exported);
     SettingsStore Regkey;
     Regkey.OpenKey();

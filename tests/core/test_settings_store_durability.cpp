@@ -34,7 +34,7 @@ const std::string kOriginal =
     "\"Grade\"=dword:15\n";
 
 class DurabilityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/myrtavo-durable-XXXXXX";
         folder_ = ::mkdtemp(pattern);
@@ -61,7 +61,8 @@ protected:
         std::vector<std::string> strays;
         for (const auto& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name != "settings.reg" && name != "settings.reg.lock" && name != "settings.reg.orig")
+            if (name != "settings.reg" && name != "settings.reg.lock" &&
+                name != "settings.reg.orig")
                 strays.push_back(name);
         }
         return strays;
