@@ -22,7 +22,7 @@
 namespace myrtavo::test {
 
 class HttpTestServer {
-public:
+  public:
     // Listens on 127.0.0.1:`port` (0: any free port). ok() tells whether that worked.
     explicit HttpTestServer(quint16 port = 0) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -83,7 +83,7 @@ public:
                QByteArray::number(body.size()) + "\r\n\r\n" + body;
     }
 
-private:
+  private:
     void Run() {
         while (!stop_) {
             pollfd waiting{listener_, POLLIN, 0};

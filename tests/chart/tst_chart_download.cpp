@@ -1,11 +1,11 @@
 // The chart download: the request on the wire, the answers it accepts and refuses, format
 // recognition and decoding.
-#include <chrono>
-#include <optional>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QtTest>
+#include <chrono>
+#include <optional>
 
 #include "core/errors.h"
 #include "http_test_server.h"
@@ -34,9 +34,9 @@ QImage Filled(int width, int height, QColor colour) {
 // Qt writes no GIF: a 1 × 1 GIF89a whose only pixel is colour 0 of a red/blue palette.
 const QByteArray kRedGif = QByteArray::fromHex(
     "47494638396101000100800000"  // "GIF89a", 1 × 1, a global table of two colours
-    "ff00000000ff"              // red, blue
-    "2c00000000010001000000"    // the image: 0,0, 1 × 1
-    "02024401003b");            // LZW data, end
+    "ff00000000ff"                // red, blue
+    "2c00000000010001000000"      // the image: 0,0, 1 × 1
+    "02024401003b");              // LZW data, end
 
 const QByteArray kPngBody = Encoded(Filled(3, 2, Qt::red), "PNG");
 
@@ -65,7 +65,7 @@ std::optional<Failure> FailureOf(Call call) {
 class ChartDownloadTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void recognition_data();
     void recognition();
     void requestBytes();
@@ -97,7 +97,8 @@ void ChartDownloadTest::recognition_data() {
     QTest::newRow("PNG at the start is nothing") << QByteArray("PNG..") << none;
     QTest::newRow("PNG cut short is nothing") << QByteArray("\x89PN") << none;
     QTest::newRow("FF D8 is JPEG") << QByteArray("\xFF\xD8") << int(ImageFormat::Jpeg);
-    QTest::newRow("FF D8 with junk is JPEG") << QByteArray("\xFF\xD8junk") << int(ImageFormat::Jpeg);
+    QTest::newRow("FF D8 with junk is JPEG")
+        << QByteArray("\xFF\xD8junk") << int(ImageFormat::Jpeg);
     QTest::newRow("FF alone is nothing") << QByteArray("\xFF") << none;
     QTest::newRow("FF D9 is nothing") << QByteArray("\xFF\xD9") << none;
     QTest::newRow("one byte B is nothing") << QByteArray("B") << none;
@@ -119,7 +120,9 @@ void ChartDownloadTest::requestBytes() {
     DownloadImage(server.url("/NewCharts/gold/images/gold_1d_g_m_USD.png"));
     const QByteArray expected =
         "GET /NewCharts/gold/images/gold_1d_g_m_USD.png HTTP/1.1\r\n"
-        "Host: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n"
+        "Host: 127.0.0.1:" +
+        QByteArray::number(server.port()) +
+        "\r\n"
         "Accept: text/html, */*\r\n"
         "Accept-Encoding: identity\r\n"
         "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"
@@ -167,9 +170,9 @@ void ChartDownloadTest::bodyFramings_data() {
     const QByteArray half1 = kPngBody.left(10), half2 = kPngBody.mid(10);
     QTest::newRow("by length") << HttpTestServer::Ok(kPngBody);
     QTest::newRow("chunked") << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
-                                    QByteArray::number(half1.size(), 16) + "\r\n" + half1 +
-                                    "\r\n" + QByteArray::number(half2.size(), 16) + "\r\n" +
-                                    half2 + "\r\n0\r\n\r\n";
+                                    QByteArray::number(half1.size(), 16) + "\r\n" + half1 + "\r\n" +
+                                    QByteArray::number(half2.size(), 16) + "\r\n" + half2 +
+                                    "\r\n0\r\n\r\n";
     QTest::newRow("by closing") << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kPngBody;
     QTest::newRow("after 100 Continue")
         << "HTTP/1.1 100 Continue\r\n\r\n" + HttpTestServer::Ok(kPngBody);
@@ -202,8 +205,8 @@ void ChartDownloadTest::refusedAnswers_data() {
     QTest::newRow("HTML page with 200")
         << HttpTestServer::Ok("<!DOCTYPE html><html><body>Moved</body></html>") << invalid
         << unrecognised << -1;
-    QTest::newRow("lower-case gif") << HttpTestServer::Ok("gif89a.....") << invalid
-                                    << unrecognised << -1;
+    QTest::newRow("lower-case gif")
+        << HttpTestServer::Ok("gif89a.....") << invalid << unrecognised << -1;
     QTest::newRow("empty body") << HttpTestServer::Ok("") << invalid << unrecognised << -1;
     QTest::newRow("one-byte body") << HttpTestServer::Ok("B") << invalid << unrecognised << -1;
     QTest::newRow("BM with junk fails in the BMP decoder")
@@ -215,22 +218,23 @@ void ChartDownloadTest::refusedAnswers_data() {
     QTest::newRow("GIF signature with junk fails in the GIF decoder")
         << HttpTestServer::Ok("GIF" + QByteArray(60, 'x')) << decoder << QString() << -1;
     QTest::newRow("301 is not followed")
-        << QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: /other.png\r\n"
-                      "Content-Length: 0\r\n\r\n")
+        << QByteArray(
+               "HTTP/1.1 301 Moved Permanently\r\nLocation: /other.png\r\n"
+               "Content-Length: 0\r\n\r\n")
         << protocol << "HTTP/1.1 301 Moved Permanently" << 301;
     QTest::newRow("302 is not followed")
         << QByteArray("HTTP/1.1 302 Found\r\nLocation: /other.png\r\nContent-Length: 0\r\n\r\n")
         << protocol << "HTTP/1.1 302 Found" << 302;
-    QTest::newRow("304 fails")
-        << QByteArray("HTTP/1.1 304 Not Modified\r\n\r\n") << protocol
-        << "HTTP/1.1 304 Not Modified" << 304;
+    QTest::newRow("304 fails") << QByteArray("HTTP/1.1 304 Not Modified\r\n\r\n") << protocol
+                               << "HTTP/1.1 304 Not Modified" << 304;
     QTest::newRow("404 with a body, even an image")
         << "HTTP/1.1 404 Not Found\r\nContent-Length: " + QByteArray::number(kPngBody.size()) +
                "\r\n\r\n" + kPngBody
         << protocol << "HTTP/1.1 404 Not Found" << 404;
     QTest::newRow("500 after 100 Continue")
-        << QByteArray("HTTP/1.1 100 Continue\r\n\r\n"
-                      "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n")
+        << QByteArray(
+               "HTTP/1.1 100 Continue\r\n\r\n"
+               "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n")
         << protocol << "HTTP/1.1 500 Internal Server Error" << 500;
 }
 
@@ -259,8 +263,7 @@ void ChartDownloadTest::imageTypeChoosesTheDecoder() {
 
     // Given a decoder, the body is not examined: an unrecognisable body reaches it.
     server.answer(HttpTestServer::Ok("gif89a....."));
-    const auto decoderFailure =
-        FailureOf([&] { DownloadImage(server.url(), ImageFormat::Gif); });
+    const auto decoderFailure = FailureOf([&] { DownloadImage(server.url(), ImageFormat::Gif); });
     QVERIFY(decoderFailure);
     QCOMPARE(decoderFailure->className, QStringLiteral("EImageDecodeError"));
 }
@@ -269,9 +272,8 @@ void ChartDownloadTest::onlyHttpAddresses() {
     HttpTestServer server;
     server.answer(HttpTestServer::Ok(kPngBody));
     for (const QString& scheme : {QStringLiteral("https"), QStringLiteral("ftp")}) {
-        const QString address = QStringLiteral("%1://127.0.0.1:%2/chart.png")
-                                    .arg(scheme)
-                                    .arg(server.port());
+        const QString address =
+            QStringLiteral("%1://127.0.0.1:%2/chart.png").arg(scheme).arg(server.port());
         const auto failure = FailureOf([&] { DownloadImage(address); });
         QVERIFY2(failure, qPrintable(address));
         QCOMPARE(failure->className, QStringLiteral("EIdSocketError"));
@@ -295,7 +297,9 @@ void ChartDownloadTest::silentServerGivesUpAtTheLimit() {
     server.stayQuiet();
     QElapsedTimer clock;
     clock.start();
-    const auto failure = FailureOf([&] { DownloadImage(server.url(), std::nullopt, {200ms, 300ms}); });
+    const auto failure = FailureOf([&] {
+        DownloadImage(server.url(), std::nullopt, {200ms, 300ms});
+    });
     QVERIFY(failure);
     QCOMPARE(failure->className, QStringLiteral("EIdSocketError"));
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));

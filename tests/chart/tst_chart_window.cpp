@@ -54,7 +54,7 @@ QList<TForm1*> ChartWindows() {
 class ChartWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void failedDownloadShowsTheBoxAndNoWindow_data();
@@ -67,7 +67,7 @@ private slots:
     void placedFromTheMainWindow();
     void startUpInstanceStaysHidden();
 
-private:
+  private:
     std::unique_ptr<HttpTestServer> server_;
     std::unique_ptr<QWidget> mainWindow_;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // The busy cursor for as long as the download blocks the interface.
 class BusyCursor {
-public:
+  public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
@@ -37,10 +37,11 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner), ui_(std::make_unique<Ui::TForm1
     font.setPixelSize(11);
     setFont(font);
     // A white client area; the chart area stays white where the chart does not reach.
-    setStyleSheet(QStringLiteral("QDialog#TForm1 { background-color: #ffffff; }"
-                                 "QLabel#Image1 { background-color: #ffffff; }"
-                                 "QLabel#Label1 { color: #000000; }"
-                                 "QLabel#Label2 { color: #800080; background: transparent; }"));
+    setStyleSheet(
+        QStringLiteral("QDialog#TForm1 { background-color: #ffffff; }"
+                       "QLabel#Image1 { background-color: #ffffff; }"
+                       "QLabel#Label1 { color: #000000; }"
+                       "QLabel#Label2 { color: #800080; background: transparent; }"));
 
     ui_->Label1->setText(QStringLiteral("Data Imported from ") +
                          QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
@@ -70,7 +71,9 @@ void TForm1::FormCreate() {
     }
 }
 
-void TForm1::Button1Click() { close(); }
+void TForm1::Button1Click() {
+    close();
+}
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {

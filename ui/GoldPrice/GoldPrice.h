@@ -2,8 +2,8 @@
 // instance is created.
 #pragma once
 
-#include <memory>
 #include <QDialog>
+#include <memory>
 
 class QKeyEvent;
 
@@ -18,7 +18,7 @@ namespace myrtavo::ui {
 class TForm1 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget* owner = nullptr);
     ~TForm1() override;
 
@@ -28,11 +28,11 @@ public:
     // Whether the creation handler's download succeeded.
     bool ChartLoaded() const { return chartLoaded_; }
 
-protected:
+  protected:
     // Escape does not close the window; Enter presses the focused button only.
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void Button1Click();
 
     std::unique_ptr<Ui::TForm1> ui_;

@@ -33,7 +33,9 @@ struct Transfer {
     bool refused = false;  // a body of a non-2xx answer: not worth reading
 };
 
-bool IsSuccess(int status) { return status >= 200 && status <= 299; }
+bool IsSuccess(int status) {
+    return status >= 200 && status <= 299;
+}
 
 // "HTTP/1.1 404 Not Found" → 404; 0 when the line has no three-digit status.
 int StatusOf(std::string_view line) {
