@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPalette>
@@ -81,7 +82,11 @@ bool EnsureTahoma() {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return true;
     for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    return QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+    const bool found = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    return found;
 }
 
 }  // namespace myrtavo

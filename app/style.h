@@ -15,7 +15,8 @@ inline const QString kCarbonStyleSheet = QStringLiteral(":/styles/carbon.qss");
 bool ApplyCarbonStyle(const QString& styleSheetPath = kCarbonStyleSheet);
 
 // Makes the family Tahoma available: when the system has none, loads the metric-compatible
-// Tahoma that Debian's fonts-wine installs. Returns whether Tahoma can be used.
+// Tahoma that Debian's fonts-wine installs, and makes Tahoma of 11 pixels the font of every
+// window. Returns whether Tahoma was found.
 bool EnsureTahoma();
 
 // Registers the program's own resources (style sheet, icons); safe to call more than once.

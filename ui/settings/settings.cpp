@@ -1,6 +1,7 @@
 #include "ui/settings/settings.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "app/messages.h"
@@ -26,6 +27,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
     ui_->Edit2->setText(QStringLiteral("7") + decimal + QStringLiteral("216"));
     ui_->Edit5->setText(QStringLiteral("0") + decimal + QStringLiteral("35"));
     ui_->Button1->setFocus();
+    // Labels size themselves to their text and keep their left edge.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->wordWrap()) label->adjustSize();
 
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });

@@ -1,0 +1,246 @@
+// The settings dialog: loading, saving, cancelling, placement and the failures of the store.
+#include <memory>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/messages.h"
+#include "core/number_text.h"
+#include "core/settings_store.h"
+#include "ui/common/openers.h"
+#include "ui/common/placement.h"
+#include "ui_test_support.h"
+
+using myrtavo::MessageKind;
+
+namespace {
+
+const QByteArray kHeader =
+    "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n";
+
+QByteArray Store(const QByteArray& values) { return kHeader + values + "\n"; }
+
+}  // namespace
+
+class TestSettingsDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<myrtavo::test::TempConfig> config_;
+    std::unique_ptr<myrtavo::test::MessageLog> log_;
+    std::unique_ptr<QWidget> main_;  // stands in for the main window the dialog places itself by
+    std::unique_ptr<QWidget> dialog_;
+
+    QWidget* open() {
+        dialog_.reset(myrtavo::ui::NewSettings(nullptr));
+        return dialog_.get();
+    }
+    QLineEdit* edit(const char* name) const { return dialog_->findChild<QLineEdit*>(name); }
+    QStringList fields() const {
+        QStringList list;
+        for (const char* name : {"Edit2", "Edit1", "Edit3", "Edit4", "Edit5"}) list << edit(name)->text();
+        for (const char* name : {"Radio1", "Radio2", "Radio3"})
+            if (dialog_->findChild<QRadioButton*>(name)->isChecked()) list << name;
+        return list;
+    }
+    QStringList stored() const {
+        myrtavo::SettingsStore Regkey;
+        Regkey.OpenKey();
+        QStringList list;
+        for (const char* name : {"weightoflira", "goldprice", "dolarprice", "wofmsqal", "addition"})
+            list << QString::fromStdString(Regkey.ReadString(name));
+        list << QString::number(Regkey.ReadInteger("Grade"));
+        return list;
+    }
+    void click(const char* button) { dialog_->findChild<QPushButton*>(button)->click(); }
+
+private slots:
+    void init() {
+        myrtavo::FormatSettings() = myrtavo::MakeFormatSettings(".", ",");
+        config_ = std::make_unique<myrtavo::test::TempConfig>();
+        log_ = std::make_unique<myrtavo::test::MessageLog>();
+        main_ = std::make_unique<QWidget>();
+        main_->move(200, 120);
+        myrtavo::ui::SetMainWindow(main_.get());
+        qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
+    }
+
+    void cleanup() {
+        dialog_.reset();
+        main_.reset();
+        log_.reset();
+        config_.reset();
+        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window leaked");
+    }
+
+    void design() {
+        open();
+        QCOMPARE(dialog_->windowTitle(), QStringLiteral("Application Settings"));
+        QCOMPARE(dialog_->size(), QSize(425, 298));
+        QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
+        QVERIFY(!(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(dialog_->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(dialog_->findChild<QPushButton*>("Button3")->geometry(), QRect(132, 90, 45, 21));
+        QCOMPARE(dialog_->findChild<QWidget*>("GroupBox4")->geometry(), QRect(223, 199, 194, 90));
+        for (QPushButton* button : dialog_->findChildren<QPushButton*>())
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+        QCOMPARE(dialog_->focusWidget(), dialog_->findChild<QWidget*>("Button1"));
+    }
+
+    void placesItselfBesideTheMainWindowWhereverItIs() {
+        open();
+        QCOMPARE(dialog_->frameGeometry().topLeft(), QPoint(280, 150));
+        main_->move(17, 5);
+        open();
+        QCOMPARE(dialog_->frameGeometry().topLeft(), QPoint(97, 35));
+    }
+
+    void load_data() {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QStringList>("shown");  // Edit2 Edit1 Edit3 Edit4 Edit5, checked radio
+        QTest::addColumn<QString>("message");
+        const QStringList design{"7.216", "52", "1250", "5", "0.35", "Radio2"};
+        QTest::newRow("no store: the design texts") << QByteArray() << design << QString();
+        QTest::newRow("no Grade: the design texts whatever the texts hold")
+            << Store("\"goldprice\"=\"99\"\n\"weightoflira\"=\"8\"\n") << design << QString();
+        QTest::newRow("texts shown exactly as stored; grade 18")
+            << Store("\"weightoflira\"=\" 8.0 \"\n\"goldprice\"=\"abc\"\n\"dolarprice\"=\"1,480\"\n"
+                     "\"wofmsqal\"=\"\"\n\"addition\"=\"0.5\"\n\"Grade\"=dword:00000012\n")
+            << QStringList{" 8.0 ", "abc", "1,480", "", "0.5", "Radio3"} << QString();
+        QTest::newRow("grade 24") << Store(myrtavo::test::DefaultStoreText().mid(kHeader.size()).replace(
+                                         "dword:00000015", "dword:00000018"))
+                                  << QStringList{"7.216", "52", "1250", "5", "0.35", "Radio1"} << QString();
+        QTest::newRow("grade 22 leaves grade 21")
+            << Store("\"Grade\"=dword:00000016\n\"goldprice\"=\"61\"\n")
+            << QStringList{"7.216", "61", "1250", "5", "0.35", "Radio2"} << QString();
+        QTest::newRow("a missing text keeps its design text")
+            << Store("\"weightoflira\"=\"7\"\n\"dolarprice\"=\"1300\"\n\"Grade\"=dword:00000015\n")
+            << QStringList{"7", "52", "1300", "5", "0.35", "Radio2"} << QString();
+        QTest::newRow("a text of another type ends the loading there")
+            << Store("\"weightoflira\"=\"7\"\n\"goldprice\"=dword:00000034\n\"dolarprice\"=\"1300\"\n"
+                     "\"wofmsqal\"=\"6\"\n\"Grade\"=dword:00000012\n")
+            << QStringList{"7", "52", "1300", "5", "0.35", "Radio2"}
+            << "Invalid data type for 'goldprice'";
+        QTest::newRow("a Grade stored as text fails after the texts")
+            << Store("\"weightoflira\"=\"7\"\n\"goldprice\"=\"50\"\n\"Grade\"=\"21\"\n")
+            << QStringList{"7", "50", "1250", "5", "0.35", "Radio2"}
+            << "Failed to get data for 'Grade'";
+    }
+    void load() {
+        QFETCH(QByteArray, store);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, message);
+        if (!store.isEmpty()) config_->writeStore(store);
+        open();
+        QCOMPARE(fields(), shown);
+        if (message.isEmpty()) {
+            QVERIFY(log_->messages.isEmpty());
+        } else {
+            QCOMPARE(log_->messages.size(), 1);
+            QCOMPARE(log_->messages[0].kind, MessageKind::Plain);
+            QCOMPARE(log_->messages[0].text, message);
+        }
+        QCOMPARE(config_->readStore(), store);  // loading writes nothing
+    }
+
+    void damagedStoreLoadsNothingAndIsLeftAlone() {
+        const QByteArray damaged = "garbage\n[HKEY_CURRENT_USER\\Software\n";
+        config_->writeStore(damaged);
+        open();
+        QCOMPARE(fields(), (QStringList{"7.216", "52", "1250", "5", "0.35", "Radio2"}));
+        QCOMPARE(log_->messages.size(), 1);
+        QCOMPARE(log_->messages[0].kind, MessageKind::Plain);
+        QCOMPARE(config_->readStore(), damaged);
+    }
+
+    void designTextsFollowTheDecimalSeparator() {
+        myrtavo::FormatSettings() = myrtavo::MakeFormatSettings(",", ".");
+        open();
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("7,216"));
+        QCOMPARE(edit("Edit5")->text(), QStringLiteral("0,35"));
+    }
+
+    void saveWritesTheTextsUnchangedAndCloses() {
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        open();
+        dialog_->show();
+        edit("Edit2")->setText("8");
+        edit("Edit1")->setText("52,5");
+        edit("Edit3")->setText("");
+        edit("Edit4")->setText(" 4.25 ");
+        edit("Edit5")->setText("zero");
+        dialog_->findChild<QRadioButton*>("Radio1")->setChecked(true);
+        click("Button1");
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(stored(), (QStringList{"8", "52,5", "", " 4.25 ", "zero", "24"}));
+        QVERIFY(log_->messages.isEmpty());
+    }
+
+    void saveOfTheLoadedDefaultsStoresGrade21() {
+        config_->writeStore(Store("\"Grade\"=dword:00000009\n"));
+        open();
+        click("Button1");
+        QCOMPARE(stored(), (QStringList{"7.216", "52", "1250", "5", "0.35", "21"}));
+    }
+
+    void saveFailureShowsAPlainMessageAndStillCloses() {
+        const QByteArray damaged = "not a store\n";
+        config_->writeStore(damaged);
+        open();
+        log_->messages.clear();
+        dialog_->show();
+        click("Button1");
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(log_->messages.size(), 1);
+        QCOMPARE(log_->messages[0].kind, MessageKind::Plain);
+        QCOMPARE(config_->readStore(), damaged);
+    }
+
+    void cancelCloseBoxAndEscapeWriteNothing() {
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        open();
+        dialog_->show();
+        edit("Edit1")->setText("999");
+        QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+        QVERIFY(dialog_->isVisible());  // no cancel button: Escape does nothing
+        click("Button2");
+        QVERIFY(!dialog_->isVisible());
+        open();
+        dialog_->show();
+        edit("Edit1")->setText("999");
+        dialog_->close();
+        QCOMPARE(config_->readStore(), myrtavo::test::DefaultStoreText());
+        QVERIFY(log_->messages.isEmpty());
+    }
+
+    void liveOpensTheChartAndWritesNothing() {
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        open();
+        edit("Edit1")->setText("53");
+        click("Button3");  // the chart cannot be fetched from a closed port: it says so
+        QCOMPARE(log_->messages.size(), 1);
+        QCOMPARE(log_->messages[0].kind, MessageKind::Information);
+        QCOMPARE(log_->messages[0].title, QStringLiteral("Internet Connecton Not Found"));
+        QCOMPARE(config_->readStore(), myrtavo::test::DefaultStoreText());
+        QCOMPARE(edit("Edit1")->text(), QStringLiteral("53"));
+    }
+
+    void openSettingsShowsAModalDialogThatIsGoneAfterItCloses() {
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        QString grade;
+        myrtavo::test::WhenModalAppears([&](QWidget* modal) {
+            QVERIFY(modal->isModal());
+            modal->findChild<QLineEdit*>("Edit1")->setText("70");
+            modal->findChild<QPushButton*>("Button1")->click();
+        });
+        myrtavo::ui::OpenSettings(main_.get());
+        QCOMPARE(main_->findChildren<QDialog*>().size(), 0);
+        QCOMPARE(stored().at(1), QStringLiteral("70"));
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settings.moc"
