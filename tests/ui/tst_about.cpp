@@ -67,8 +67,8 @@ class TestAbout : public QObject {
         QCOMPARE(Label(dialog.get(), "Label3")->text(), QString("Crated by : Orlenvik"));
         QVERIFY(Label(dialog.get(), "Label5")->wordWrap());
         const QUrl site(QStringLiteral(MYRTAVO_AUTHOR_SITE_URL));
-        const QString bare =
-            site.adjusted(QUrl::RemoveScheme | QUrl::StripTrailingSlash).toString().mid(2);
+        QString bare = site.host() + site.path();
+        if (bare.endsWith('/')) bare.chop(1);
         QCOMPARE(Label(dialog.get(), "Label6")->text(), bare);
         QCOMPARE(Label(dialog.get(), "Label6")->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(dialog->focusWidget()->objectName(), QString("Button1"));
