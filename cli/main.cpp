@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
-
 #include "app/regional_settings.h"
 #include "cli/cli.h"
 

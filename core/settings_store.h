@@ -16,12 +16,16 @@ namespace myrtavo {
 inline constexpr const char* kSettingsKey = "Software\\myrtavo\\Setting";
 
 // Where the store lives. On systems without a registry: a .reg file; an empty path means the
-// user's own file (see DefaultStoreFile). Ignored where the real registry is used.
+// user's own file (see DefaultStoreFile). On Windows: empty means HKEY_CURRENT_USER itself; a
+// non-empty path names a key below HKEY_CURRENT_USER (e.g. "Software\\myrtavo-test\\1") that
+// stands in for it, so every key opened is taken below that one (a scratch registry for tests).
 using StoreLocation = std::filesystem::path;
 
+#ifndef _WIN32
 // $XDG_CONFIG_HOME/myrtavo/settings.reg (an unset, empty or relative XDG_CONFIG_HOME is ignored:
 // then ~/.config/myrtavo/settings.reg).
 std::filesystem::path DefaultStoreFile();
+#endif
 
 class StoreBackend;
 

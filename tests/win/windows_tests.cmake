@@ -1,0 +1,44 @@
+# The test programs of a Windows build. The store's file-backend tests and the command-line tests
+# that drive a POSIX shell stay with the other systems; win/ holds their registry counterparts.
+set(MYRTAVO_WINDOWS_TESTS
+  core/test_float_math.cpp
+  core/test_number_text.cpp
+  core/test_reg_file.cpp)
+file(GLOB MYRTAVO_WIN_ONLY_TESTS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+  ${CMAKE_CURRENT_SOURCE_DIR}/win/test_*.cpp)
+list(APPEND MYRTAVO_WINDOWS_TESTS ${MYRTAVO_WIN_ONLY_TESTS})
+
+# GoogleTest from the installed sources, built with this compiler.
+find_package(GTest QUIET)
+if(NOT GTest_FOUND)
+  set(MYRTAVO_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for a Windows build")
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(${MYRTAVO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(NOT TARGET GTest::gtest_main)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+    add_library(GTest::gmock ALIAS gmock)
+  endif()
+endif()
+
+foreach(source ${MYRTAVO_WINDOWS_TESTS})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE myrtavo_cli myrtavo_core GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    MYRTAVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
+    MYRTAVO_CALC="$<TARGET_FILE:myrtavo-calc>")
+  add_dependencies(${name} myrtavo-calc)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 300)
+endforeach()
+
+# The command-line program itself under Wine: the same outputs as on the other systems.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  add_test(NAME calc_outputs
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/calc_outputs.sh $<TARGET_FILE:myrtavo-calc>
+            ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(calc_outputs PROPERTIES LABELS windows TIMEOUT 300)
+endif()
