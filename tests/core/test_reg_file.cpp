@@ -255,6 +255,7 @@ TEST(RegFileRead, AppliesKeyAndValueDeletionsInOrder) {
 
 TEST(RegFileWrite, WritesRegeditsLayoutInUtf8WithLf) {
     RegFile file;
+    file.keys.reserve(2);  // `key` stays valid when the second key is added
     RegKey& key = file.AddKey(kKey);
     const auto text = [](const std::string& t) {
         RegValue v{kRegSz, Utf8ToUtf16Le(t)};
