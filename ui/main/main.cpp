@@ -49,9 +49,6 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ui_->PriceSite1->setText(QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
     setWindowIcon(QApplication::windowIcon());
     ui_->Button1->setFocus();  // the first control in tab order
-    // Labels size themselves to their text and keep their left edge.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (!label->wordWrap()) label->adjustSize();
     connectHandlers();
 }
 
@@ -159,6 +156,14 @@ TForm3* NewMainWindow() {
     SetMainWindow(window);
     Guarded([window] { window->FormCreate(); });
     return window;
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    // Labels size themselves to their text (in the font the style gives them) and keep their
+    // left edge.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->wordWrap()) label->adjustSize();
+    QMainWindow::showEvent(event);
 }
 
 }  // namespace myrtavo::ui

@@ -27,9 +27,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
     ui_->Edit2->setText(QStringLiteral("7") + decimal + QStringLiteral("216"));
     ui_->Edit5->setText(QStringLiteral("0") + decimal + QStringLiteral("35"));
     ui_->Button1->setFocus();
-    // Labels size themselves to their text and keep their left edge.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (!label->wordWrap()) label->adjustSize();
 
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
@@ -101,6 +98,14 @@ void TForm4::keyPressEvent(QKeyEvent* event) {
     // The dialog has no cancel button: Escape does not close it.
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    // Labels size themselves to their text (in the font the style gives them) and keep their
+    // left edge.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->wordWrap()) label->adjustSize();
+    QDialog::showEvent(event);
 }
 
 }  // namespace myrtavo::ui

@@ -35,6 +35,7 @@ public:
     void Button3Click();  // Live
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
