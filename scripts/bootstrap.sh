@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
-          appstream desktop-file-utils)
+          appstream desktop-file-utils g++-mingw-w64-x86-64-posix wine64)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
@@ -43,7 +43,11 @@ run)
     exec "$build/cli/myrtavo-calc" panel
     ;;
 test)
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    # Then the Windows build of the core and the command line, under Wine.
+    status=0
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+    scripts/windows-tests.sh || status=1
+    exit "$status"
     ;;
 bench)
     for program in "$build"/bench/bench_*; do
