@@ -9,15 +9,19 @@ key="Software\\myrtavo-test\\calc-$$"
 failures=0
 
 # expect NAME STATUS OUTPUT ARG...: runs the program with the separators given explicitly (Wine
-# takes its regional settings from LANG) and compares its output, carriage returns removed.
+# takes its regional settings from LC_ALL) and compares its output.
 expect() {
     local name=$1 status=$2 wanted=$3
     shift 3
     local output
     output=$("${wine[@]}" "$calc" --store "$key" --decimal . --thousand , "$@" 2>/dev/null
              echo "status $?")
-    output=${output//$'\r'/}
-    wanted="${wanted}status ${status}"
+    compare "$name" "${wanted}status ${status}" "$output"
+}
+
+# compare NAME WANTED OUTPUT: carriage returns in OUTPUT do not count.
+compare() {
+    local name=$1 wanted=$2 output=${3//$'\r'/}
     if [ "$output" = "$wanted" ]; then
         echo "ok   $name"
     else
@@ -26,6 +30,13 @@ expect() {
         echo "  actual:   ${output//$'\n'/|}"
         failures=$((failures + 1))
     fi
+}
+
+# regional LOCALE OUTPUT: without --decimal and --thousand the separators are the user's (which
+# Wine takes from LC_ALL).
+regional() {
+    compare "regional settings of $1" "$2" \
+        "$(LC_ALL=$1 LANG=$1 "${wine[@]}" "$calc" format '#,##0.00' -1234 2>/dev/null)"
 }
 
 reg() { "${wine[@]}" reg "$@" >/dev/null 2>&1; }
@@ -47,6 +58,10 @@ expect "the grade as a number" 1 $'error\tERegistryException\tInvalid data type 
 reg delete "HKCU\\$key\\Software\\myrtavo\\Setting" /v Grade /f
 expect "the grade deleted outside" 1 \
     $'Edit2\t2.5\nerror\tERegistryException\tFailed to get data for \'Grade\'\n' zakah 100
+
+regional en_US.UTF-8 '-1,234.00'
+regional de_DE.UTF-8 '-1.234,00'
+regional fr_FR.UTF-8 $'-1\xc2\xa0234,00'
 
 reg delete "HKCU\\$key" /f
 if reg query "HKCU\\$key"; then
