@@ -39,6 +39,12 @@ fs::path ResolveLinks(fs::path path) {
     return path;
 }
 
+fs::path AbsolutePath(fs::path path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute;
+}
+
 // Creates the missing folders of a path, each new one readable by its owner alone.
 bool MakeFolders(const fs::path& folder) {
     std::error_code error;
@@ -153,7 +159,9 @@ void FileStoreBackend::SetStepHook(std::function<void(const char*)> hook) {
     StepHook() = std::move(hook);
 }
 
-FileStoreBackend::FileStoreBackend(fs::path file) : file_(std::move(file)) {}
+// The path is made absolute once, so that a name relative to the working folder still has a
+// folder to hold the temporary file and to flush.
+FileStoreBackend::FileStoreBackend(fs::path file) : file_(AbsolutePath(std::move(file))) {}
 
 RegFile FileStoreBackend::Load(const fs::path& file, std::string* bytes, bool* exists) const {
     std::string content;

@@ -114,6 +114,21 @@ TEST_F(StoreCliTest, UnwritableStoreFailsToSetData) {
     EXPECT_EQ(out.str(), "error\tERegistryException\tFailed to set data for 'goldprice'\n");
 }
 
+// A store named relative to the working folder is written there, and the write is reported as
+// the success it is.
+TEST_F(StoreCliTest, StoreNamedRelativeToTheWorkingFolder) {
+    const std::string calc = std::string("'") + MYRTAVO_CALC + "'";
+    const std::string script = "cd '" + folder_.string() + "' && " + calc +
+                               " --store store.reg set goldprice 61 && " + calc +
+                               " --store store.reg set-int Grade 18";
+    ASSERT_EQ(std::system(script.c_str()), 0);
+    EXPECT_EQ(File(),
+              "Windows Registry Editor Version 5.00\n\n"
+              "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n"
+              "\"goldprice\"=\"61\"\n"
+              "\"Grade\"=dword:00000012\n\n");
+}
+
 TEST_F(StoreCliTest, TwoProgramsWritingAtOnceLoseNothing) {
     const std::string calc = std::string("'") + MYRTAVO_CALC + "' --store '" + store_ + "'";
     const std::string loop =
