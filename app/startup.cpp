@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,12 +42,51 @@ bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
+
+// The icon's pictures are decoded the first time one is asked for, not at start-up: reading
+// them (and the image plugins that reading loads) is the whole cost of an icon that a window
+// system without icons never draws.
+class DeferredIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Loaded().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("myrtavo-deferred"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon& Loaded() {
+        if (icon_.isNull()) {
+            InitResources();
+            for (int size : kIconSizes)
+                icon_.addFile(QStringLiteral(":/icons/%1/myrtavo.png").arg(size), QSize(size, size));
+        }
+        return icon_;
+    }
+
+    QIcon icon_;
+};
+
+}  // namespace
+
 QIcon ApplicationIcon() {
-    InitResources();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/myrtavo.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new DeferredIconEngine);
 }
 
 int RunApplication(int& argc, char** argv) {

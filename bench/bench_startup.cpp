@@ -1,7 +1,9 @@
 // Start-up: time from process start to the main window shown (the program quits right after
 // its first show, MYRTAVO_QUIT_AFTER_SHOW) and peak memory, against a bare Qt window program of
 // the same size, under the offscreen platform. The chart window's download goes to a closed port
-// on 127.0.0.1. Targets: at most 1.3 times the time and 1.2 times the memory of the bare program.
+// on 127.0.0.1. Both programs run alternately under the same environment, each once first to warm
+// the file cache; the figures are medians over the runs. Targets: at most 1.3 times the time and
+// 1.2 times the memory of the bare program.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -13,13 +15,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0;  // user + system
     long peakKiB = 0;
 };
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+template <typename T>
+T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 // Starts `program`, waits for it, and returns its wall time and peak resident memory.
 Run Measure(const char* program, const std::string& configHome) {
@@ -39,6 +53,7 @@ Run Measure(const char* program, const std::string& configHome) {
     wait4(child, &status, 0, &usage);
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     run.peakKiB = usage.ru_maxrss;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.seconds = -1;
     return run;
@@ -53,9 +68,9 @@ std::string ScratchConfig() {
 void BM_Startup(benchmark::State& state) {
     const std::string config = ScratchConfig();
     Measure(MYRTAVO_PROGRAM, config);  // first run writes the defaults; later runs are normal starts
-    double program = 0, bare = 0;
-    long programKiB = 0, bareKiB = 0;
-    int runs = 0;
+    Measure(MYRTAVO_BARE_WINDOW, config);
+    std::vector<double> program, bare, programCpu, bareCpu;
+    std::vector<long> programKiB, bareKiB;
     for (auto _ : state) {
         const Run a = Measure(MYRTAVO_PROGRAM, config);
         const Run b = Measure(MYRTAVO_BARE_WINDOW, config);
@@ -63,25 +78,32 @@ void BM_Startup(benchmark::State& state) {
             state.SkipWithError("a program did not end normally");
             break;
         }
-        program += a.seconds;
-        bare += b.seconds;
-        programKiB = std::max(programKiB, a.peakKiB);
-        bareKiB = std::max(bareKiB, b.peakKiB);
-        ++runs;
+        program.push_back(a.seconds);
+        bare.push_back(b.seconds);
+        programCpu.push_back(a.cpuSeconds);
+        bareCpu.push_back(b.cpuSeconds);
+        programKiB.push_back(a.peakKiB);
+        bareKiB.push_back(b.peakKiB);
     }
     std::filesystem::remove_all(config);
-    if (runs == 0) return;
-    state.counters["myrtavo_ms"] = 1000 * program / runs;
-    state.counters["bare_ms"] = 1000 * bare / runs;
-    state.counters["time_ratio"] = program / bare;
-    state.counters["myrtavo_KiB"] = static_cast<double>(programKiB);
-    state.counters["bare_KiB"] = static_cast<double>(bareKiB);
-    state.counters["memory_ratio"] = static_cast<double>(programKiB) / bareKiB;
-    std::printf("start-up: myrtavo %.1f ms, bare window %.1f ms, ratio %.2f (target <= 1.3)\n",
-                1000 * program / runs, 1000 * bare / runs, program / bare);
-    std::printf("peak memory: myrtavo %ld KiB, bare window %ld KiB, ratio %.2f (target <= 1.2)\n",
-                programKiB, bareKiB, static_cast<double>(programKiB) / bareKiB);
+    if (program.empty()) return;
+    const double ms = 1000 * Median(program), bareMs = 1000 * Median(bare);
+    const double cpuMs = 1000 * Median(programCpu), bareCpuMs = 1000 * Median(bareCpu);
+    const double kib = Median(programKiB), bareKib = Median(bareKiB);
+    state.counters["myrtavo_ms"] = ms;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["time_ratio"] = ms / bareMs;
+    state.counters["cpu_ratio"] = cpuMs / bareCpuMs;
+    state.counters["myrtavo_KiB"] = kib;
+    state.counters["bare_KiB"] = bareKib;
+    state.counters["memory_ratio"] = kib / bareKib;
+    std::printf("start-up (median of %zu): myrtavo %.1f ms, bare window %.1f ms, ratio %.2f (target <= 1.3)\n",
+                program.size(), ms, bareMs, ms / bareMs);
+    std::printf("processor time: myrtavo %.1f ms, bare window %.1f ms, ratio %.2f\n", cpuMs, bareCpuMs,
+                cpuMs / bareCpuMs);
+    std::printf("peak memory: myrtavo %.0f KiB, bare window %.0f KiB, ratio %.2f (target <= 1.2)\n", kib,
+                bareKib, kib / bareKib);
 }
-BENCHMARK(BM_Startup)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Startup)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
