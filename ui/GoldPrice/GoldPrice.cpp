@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "ui/GoldPrice/chart_address.h"
 #include "ui/GoldPrice/download_image.h"
+#include "ui/common/label_fit.h"
 #include "ui/common/placement.h"
 #include "ui_GoldPrice.h"
 
@@ -45,8 +46,7 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner), ui_(std::make_unique<Ui::TForm1
 
     ui_->Label1->setText(QStringLiteral("Data Imported from ") +
                          QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
-    ui_->Label1->resize(qMax(ui_->Label1->width(), ui_->Label1->sizeHint().width()),
-                        ui_->Label1->height());
+    KeepLabelsFitted(this);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }

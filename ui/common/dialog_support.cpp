@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/common/label_fit.h"
+
 namespace myrtavo::ui {
 
 FixedDialog::FixedDialog(QWidget* owner)
@@ -20,6 +22,7 @@ void FixedDialog::ApplyDesign() {
         if (const QVariant size = child->property("tahomaPixelSize"); size.isValid())
             SetTahoma(child, size.toInt());
     }
+    KeepLabelsFitted(this);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
@@ -65,7 +68,7 @@ Output OutputTo(QWidget* window) {
         if (auto* edit = window->findChild<QLineEdit*>(name))
             edit->setText(value);
         else if (auto* label = window->findChild<QLabel*>(name))
-            label->setText(value);
+            SetLabelText(label, value);
     };
 }
 

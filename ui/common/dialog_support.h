@@ -19,8 +19,9 @@ class FixedDialog : public QDialog {
     explicit FixedDialog(QWidget* owner);
 
   protected:
-    // Call once the designed controls exist: fixes the client size to the designed one and gives
-    // every widget with a "tahomaPixelSize" property (the dialog included) Tahoma at that height.
+    // Call once the designed controls exist: fixes the client size to the designed one, gives
+    // every widget with a "tahomaPixelSize" property (the dialog included) Tahoma at that height
+    // and keeps the labels sized to their texts.
     void ApplyDesign();
     void keyPressEvent(QKeyEvent* event) override;
 };

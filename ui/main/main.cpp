@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/price_formulas.h"
 #include "core/settings_store.h"
+#include "ui/common/label_fit.h"
 #include "ui/common/openers.h"
 #include "ui/common/placement.h"
 #include "ui_main.h"
@@ -49,6 +50,7 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ui_->PriceSite1->setText(QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
     setWindowIcon(QApplication::windowIcon());
     ui_->Button1->setFocus();  // the first control in tab order
+    KeepLabelsFitted(this);
     connectHandlers();
 }
 
@@ -82,9 +84,7 @@ void TForm3::connectHandlers() {
 
 void TForm3::ShowOutput(const QString& control, const QString& text) {
     if (auto* label = findChild<QLabel*>(control)) {
-        label->setText(text);
-        // Labels size themselves to their text and keep their left edge.
-        if (!label->wordWrap()) label->adjustSize();
+        SetLabelText(label, text);
     } else if (auto* edit = findChild<QLineEdit*>(control)) {
         edit->setText(text);
     }
@@ -156,14 +156,6 @@ TForm3* NewMainWindow() {
     SetMainWindow(window);
     Guarded([window] { window->FormCreate(); });
     return window;
-}
-
-void TForm3::showEvent(QShowEvent* event) {
-    // Labels size themselves to their text (in the font the style gives them) and keep their
-    // left edge.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (!label->wordWrap()) label->adjustSize();
-    QMainWindow::showEvent(event);
 }
 
 }  // namespace myrtavo::ui

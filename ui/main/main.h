@@ -55,9 +55,6 @@ public:
     // Shows `text` in the control named `control` (an output of the core's sequences).
     void ShowOutput(const QString& control, const QString& text);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void connectHandlers();
 

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/settings_store.h"
+#include "ui/common/label_fit.h"
 #include "ui/common/openers.h"
 #include "ui/common/placement.h"
 #include "ui_settings.h"
@@ -27,6 +28,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
     ui_->Edit2->setText(QStringLiteral("7") + decimal + QStringLiteral("216"));
     ui_->Edit5->setText(QStringLiteral("0") + decimal + QStringLiteral("35"));
     ui_->Button1->setFocus();
+    KeepLabelsFitted(this);
 
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
@@ -98,14 +100,6 @@ void TForm4::keyPressEvent(QKeyEvent* event) {
     // The dialog has no cancel button: Escape does not close it.
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
-}
-
-void TForm4::showEvent(QShowEvent* event) {
-    // Labels size themselves to their text (in the font the style gives them) and keep their
-    // left edge.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (!label->wordWrap()) label->adjustSize();
-    QDialog::showEvent(event);
 }
 
 }  // namespace myrtavo::ui

@@ -35,7 +35,6 @@ public:
     void Button3Click();  // Live
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,0 +1,176 @@
+// Labels of every window, in the program's style and fonts: a label that is not word-wrapped is
+// never narrower or lower than its text, keeps its left edge and top, and stays fitted when its
+// text changes at run time; word-wrapped labels keep their designed width.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/style.h"
+#include "ui/common/openers.h"
+#include "ui/main/main.h"
+#include "ui_test_support.h"
+
+using namespace myrtavo;
+
+namespace {
+
+// Every window by a readable name; the chart window is created without a chart (its download
+// fails and the box goes to the message log), which leaves its labels as they are with a chart.
+const std::map<QString, std::function<QWidget*()>>& Windows() {
+    static const std::map<QString, std::function<QWidget*()>> windows = {
+        {"main", [] { return static_cast<QWidget*>(ui::NewMainWindow()); }},
+        {"gold-price", [] { return ui::NewGoldPrice(nullptr); }},
+        {"settings", [] { return ui::NewSettings(nullptr); }},
+        {"about", [] { return ui::NewAbout(nullptr); }},
+        {"lira-converter", [] { return ui::NewLiraConverter(nullptr); }},
+        {"grade-converter", [] { return ui::NewGradeConverter(nullptr); }},
+        {"buy-gold", [] { return ui::NewBuyGold(nullptr); }},
+        {"sell-gold", [] { return ui::NewSellGold(nullptr); }},
+    };
+    return windows;
+}
+
+// The labels that size themselves: those showing a text on one line.
+QList<QLabel*> TextLabels(QWidget* window) {
+    QList<QLabel*> labels;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->wordWrap() && !label->text().isEmpty()) labels << label;
+    return labels;
+}
+
+// "Label3 'Amount in Gram' 76x13 needs 81x14" for each label its text does not fit.
+QStringList Clipped(QWidget* window) {
+    QStringList clipped;
+    for (QLabel* label : TextLabels(window)) {
+        const QSize hint = label->sizeHint();
+        if (label->width() < hint.width() || label->height() < hint.height())
+            clipped << QStringLiteral("%1 '%2' %3x%4 needs %5x%6")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->width())
+                           .arg(label->height())
+                           .arg(hint.width())
+                           .arg(hint.height());
+    }
+    return clipped;
+}
+
+#define ExpectNoneClipped(window)                                \
+    do {                                                        \
+        const QStringList clipped = Clipped(window);            \
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; "))); \
+    } while (false)
+
+QMap<QString, QPoint> Positions(QWidget* window) {
+    QMap<QString, QPoint> positions;
+    for (QLabel* label : window->findChildren<QLabel*>()) positions[label->objectName()] = label->pos();
+    return positions;
+}
+
+}  // namespace
+
+class TestLabels : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempConfig> config_;
+    std::unique_ptr<test::MessageLog> log_;
+    std::unique_ptr<QWidget> window_;
+
+    QWidget* Show(const QString& name) {
+        window_.reset(Windows().at(name)());
+        window_->show();
+        QApplication::processEvents();
+        return window_.get();
+    }
+
+    void WindowRows() {
+        QTest::addColumn<QString>("window");
+        for (const auto& [name, create] : Windows()) QTest::newRow(qPrintable(name)) << name;
+    }
+
+  private slots:
+    void initTestCase() {
+        qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
+        EnsureTahoma();
+        ApplyCarbonStyle();
+    }
+
+    void init() {
+        config_ = std::make_unique<test::TempConfig>();
+        config_->writeStore(test::DefaultStoreText());
+        log_ = std::make_unique<test::MessageLog>();
+    }
+
+    void cleanup() {
+        window_.reset();
+        log_.reset();
+        config_.reset();
+        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window leaked");
+    }
+
+    void shownLabelsFitTheirTextsInPlace_data() { WindowRows(); }
+    void shownLabelsFitTheirTextsInPlace() {
+        QFETCH(QString, window);
+        window_.reset(Windows().at(window)());
+        const QMap<QString, QPoint> designed = Positions(window_.get());
+        window_->show();
+        QApplication::processEvents();
+        QVERIFY(!TextLabels(window_.get()).isEmpty());
+        ExpectNoneClipped(window_.get());
+        QCOMPARE(Positions(window_.get()), designed);
+    }
+
+    // Any new text, from a calculation or otherwise, gets room while the window is up.
+    void labelsFollowNewTexts_data() { WindowRows(); }
+    void labelsFollowNewTexts() {
+        QFETCH(QString, window);
+        QWidget* shown = Show(window);
+        const QMap<QString, QPoint> designed = Positions(shown);
+        for (QLabel* label : TextLabels(shown)) label->setText(label->text() + " and a longer tail");
+        QApplication::processEvents();
+        ExpectNoneClipped(shown);
+        QCOMPARE(Positions(shown), designed);
+    }
+
+    void mainWindowResultsFitAtOnce() {
+        QWidget* shown = Show("main");
+        shown->findChild<QLineEdit*>("Edit1")->setText("123456789");
+        QTest::mouseClick(shown->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        // No events processed in between: the result labels are fitted as they are written.
+        QCOMPARE(shown->findChild<QLabel*>("Label15")->text(), QString("878,882,129,348"));
+        ExpectNoneClipped(shown);
+    }
+
+    void wordWrappedLabelsKeepTheirWidth_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("main important note") << "main" << "Label22" << QRect(395, 218, 184, 52);
+        QTest::newRow("settings warning") << "settings" << "Label7" << QRect(8, 199, 209, 65);
+        QTest::newRow("settings addition note") << "settings" << "Label6" << QRect(16, 120, 155, 39);
+        QTest::newRow("about first line") << "about" << "Label4" << QRect(16, 95, 366, 32);
+        QTest::newRow("about second line") << "about" << "Label5" << QRect(16, 130, 375, 48);
+    }
+    void wordWrappedLabelsKeepTheirWidth() {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QRect, geometry);
+        QLabel* wrapped = Show(window)->findChild<QLabel*>(label);
+        QVERIFY(wrapped->wordWrap());
+        wrapped->setText(wrapped->text() + wrapped->text());
+        QApplication::processEvents();
+        QCOMPARE(wrapped->geometry(), geometry);
+    }
+
+    void chartAreaKeepsItsSize() {
+        QCOMPARE(Show("gold-price")->findChild<QLabel*>("Image1")->geometry(),
+                 QRect(8, 8, 449, 273));
+    }
+};
+
+QTEST_MAIN(TestLabels)
+#include "tst_labels.moc"

@@ -1,0 +1,61 @@
+#include "ui/common/label_fit.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QString>
+#include <QWidget>
+
+namespace myrtavo::ui {
+namespace {
+
+bool FitsItsText(const QLabel* label) {
+    if (label->wordWrap() || label->text().isEmpty()) return false;
+    const QWidget* parent = label->parentWidget();
+    return !(parent && parent->layout() && parent->layout()->indexOf(label) >= 0);
+}
+
+void FitChildLabels(QWidget* parent, Qt::FindChildOptions options) {
+    for (QLabel* label : parent->findChildren<QLabel*>(options)) FitLabel(label);
+}
+
+// On the window: fits every label when the window shows. On each widget holding labels: a
+// label whose text or font changed asks its holder to lay out again, and the holder then fits
+// its labels (those requests come only while the window is visible).
+class LabelFitter : public QObject {
+  public:
+    explicit LabelFitter(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == window_)
+            FitChildLabels(window_, Qt::FindChildrenRecursively);
+        else if (event->type() == QEvent::LayoutRequest && watched->isWidgetType())
+            FitChildLabels(static_cast<QWidget*>(watched), Qt::FindDirectChildrenOnly);
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void FitLabel(QLabel* label) {
+    if (FitsItsText(label)) label->adjustSize();  // resizes only: the left edge and top stay
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    FitLabel(label);
+}
+
+void KeepLabelsFitted(QWidget* window) {
+    auto* fitter = new LabelFitter(window);
+    window->installEventFilter(fitter);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QWidget* holder = label->parentWidget();
+        if (holder && holder != window) holder->installEventFilter(fitter);
+    }
+}
+
+}  // namespace myrtavo::ui
