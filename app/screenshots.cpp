@@ -165,8 +165,9 @@ int main(int argc, char** argv) {
         return saved ? 0 : 1;
     }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: myrtavo-screenshots OUTPUT_DIR\n"
-                             "       myrtavo-screenshots --chart FILE\n");
+        std::fprintf(stderr,
+                     "usage: myrtavo-screenshots OUTPUT_DIR\n"
+                     "       myrtavo-screenshots --chart FILE\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -175,7 +176,8 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     myrtavo::SetMessageRecorder([](const myrtavo::ShownMessage& message) {
-        std::fprintf(stderr, "message: %s: %s\n", qPrintable(message.title), qPrintable(message.text));
+        std::fprintf(stderr, "message: %s: %s\n", qPrintable(message.title),
+                     qPrintable(message.text));
     });
     myrtavo::ApplyCarbonStyle();
     QApplication::setApplicationDisplayName(QStringLiteral("Myrtavo"));

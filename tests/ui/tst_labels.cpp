@@ -43,8 +43,9 @@ QList<QLabel*> TextLabels(QWidget* window) {
     return labels;
 }
 
-// "Label3 'Amount in Gram' 76x13 needs 81x14" for each label its text does not fit.
-QStringList Clipped(QWidget* window) {
+// "Label3 'Amount in Gram' 76x13 needs 81x14" for each label its text does not fit, joined by
+// "; " (empty when every text fits).
+QString Clipped(QWidget* window) {
     QStringList clipped;
     for (QLabel* label : TextLabels(window)) {
         const QSize hint = label->sizeHint();
@@ -56,18 +57,13 @@ QStringList Clipped(QWidget* window) {
                            .arg(hint.width())
                            .arg(hint.height());
     }
-    return clipped;
+    return clipped.join(QStringLiteral("; "));
 }
-
-#define ExpectNoneClipped(window)                                \
-    do {                                                        \
-        const QStringList clipped = Clipped(window);            \
-        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; "))); \
-    } while (false)
 
 QMap<QString, QPoint> Positions(QWidget* window) {
     QMap<QString, QPoint> positions;
-    for (QLabel* label : window->findChildren<QLabel*>()) positions[label->objectName()] = label->pos();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        positions[label->objectName()] = label->pos();
     return positions;
 }
 
@@ -120,7 +116,7 @@ class TestLabels : public QObject {
         window_->show();
         QApplication::processEvents();
         QVERIFY(!TextLabels(window_.get()).isEmpty());
-        ExpectNoneClipped(window_.get());
+        QCOMPARE(Clipped(window_.get()), QString());
         QCOMPARE(Positions(window_.get()), designed);
     }
 
@@ -130,9 +126,10 @@ class TestLabels : public QObject {
         QFETCH(QString, window);
         QWidget* shown = Show(window);
         const QMap<QString, QPoint> designed = Positions(shown);
-        for (QLabel* label : TextLabels(shown)) label->setText(label->text() + " and a longer tail");
+        for (QLabel* label : TextLabels(shown))
+            label->setText(label->text() + " and a longer tail");
         QApplication::processEvents();
-        ExpectNoneClipped(shown);
+        QCOMPARE(Clipped(shown), QString());
         QCOMPARE(Positions(shown), designed);
     }
 
@@ -142,18 +139,23 @@ class TestLabels : public QObject {
         QTest::mouseClick(shown->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         // No events processed in between: the result labels are fitted as they are written.
         QCOMPARE(shown->findChild<QLabel*>("Label15")->text(), QString("878,882,129,348"));
-        ExpectNoneClipped(shown);
+        QCOMPARE(Clipped(shown), QString());
     }
 
     void wordWrappedLabelsKeepTheirWidth_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("main important note") << "main" << "Label22" << QRect(395, 218, 184, 52);
-        QTest::newRow("settings warning") << "settings" << "Label7" << QRect(8, 199, 209, 65);
-        QTest::newRow("settings addition note") << "settings" << "Label6" << QRect(16, 120, 155, 39);
-        QTest::newRow("about first line") << "about" << "Label4" << QRect(16, 95, 366, 32);
-        QTest::newRow("about second line") << "about" << "Label5" << QRect(16, 130, 375, 48);
+        QTest::newRow("main important note") << "main"
+                                             << "Label22" << QRect(395, 218, 184, 52);
+        QTest::newRow("settings warning") << "settings"
+                                          << "Label7" << QRect(8, 199, 209, 65);
+        QTest::newRow("settings addition note") << "settings"
+                                                << "Label6" << QRect(16, 120, 155, 39);
+        QTest::newRow("about first line") << "about"
+                                          << "Label4" << QRect(16, 95, 366, 32);
+        QTest::newRow("about second line") << "about"
+                                           << "Label5" << QRect(16, 130, 375, 48);
     }
     void wordWrappedLabelsKeepTheirWidth() {
         QFETCH(QString, window);
