@@ -81,10 +81,19 @@ def sz(text): return (REG_SZ, utf16(text) + b'\0\0')
 def dword(n): return (REG_DWORD, (n & 0xffffffff).to_bytes(4, 'little'))
 
 
+def lookup(st, name):
+    """Value names compare without regard to case."""
+    for key, value in st.items():
+        if key.lower() == name.lower():
+            return value
+    return None
+
+
 def read_string(st, name):
-    if name not in st:
+    value = lookup(st, name)
+    if value is None:
         return ''
-    typ, data = st[name]
+    typ, data = value
     if not data:
         return ''
     if typ in (REG_SZ, REG_EXPAND_SZ):
@@ -99,9 +108,10 @@ def read_string(st, name):
 
 
 def read_integer(st, name):
-    if name not in st or len(st[name][1]) > 4:
+    value = lookup(st, name)
+    if value is None or len(value[1]) > 4:
         raise Fail('ERegistryException', "Failed to get data for '%s'" % name)
-    typ, data = st[name]
+    typ, data = value
     if typ != REG_DWORD:
         raise Fail('ERegistryException', "Invalid data type for '%s'" % name)
     return int.from_bytes(data, 'little', signed=True)
@@ -149,8 +159,10 @@ def panel(c):
 
 
 def panel_at_start(c):
-    if 'Grade' not in c.st:
-        c.st.update(defaults(c.dec))
+    if lookup(c.st, 'Grade') is None:
+        for name, value in defaults(c.dec).items():  # a write replaces the value of that name
+            c.st = {k: v for k, v in c.st.items() if k.lower() != name.lower()}
+            c.st[name] = value
     panel(c)
 
 
@@ -317,7 +329,7 @@ TYPICAL = {'weightoflira': ['7.216', '7.2', '8', '6.5', '7.98'],
            'dolarprice': ['1250', '1480', '1310.5', '1', '1500', '990'],
            'wofmsqal': ['5', '5', '4.25', '4.6875', '6', '4.8'],
            'addition': ['0.35', '0', '1.5', '2', '0.125', '10']}
-HUGE = ['1e308', '1.7976931348623157e308', '1.8e308', '1e309', '1e400', '1e4000', '-1e4000',
+HUGE = ['1e150', '3e200', '1e300', '2.5e-200', '1e-310', '7e-300', '1e308', '1.7976931348623157e308', '1.8e308', '1e309', '1e400', '1e4000', '-1e4000',
         '1e4931', '1.1e4932', '1e-400', '1e-5000', '4e-320', '1e5000', '-1.7e308', '9e307']
 JUNK = ['abc', 'x', '1,250', '1.250', ' 52 ', '\t5', '5 ', '1e', '.', '-', '+', '-.', '1e+',
         'e3', '0x10', '5$', '1 000', '--5', '5.0.0', 'INF', 'NAN', '1e-', ' ', '%TEMP%', '\u00a05',
@@ -400,6 +412,10 @@ def random_store(dec):
     g = random_grade() if 'Grade' in odd else dword(random.choice([21, 24, 18]))
     if g is not None:
         st['Grade'] = g
+    if random.random() < 0.05:
+        name = random.choice(list(st) or ['Grade'])
+        if name in st:
+            st[random.choice([name.upper(), name.capitalize()])] = st.pop(name)
     if random.random() < 0.3:  # the order of the lines does not matter
         items = list(st.items()); random.shuffle(items); st = dict(items)
     return st
@@ -416,7 +432,7 @@ def random_amount(dec):
 
 def random_case(cmd, dec):
     st = random_store(dec)
-    if cmd == 'panel' and st is not None and 'Grade' not in st and random.random() < 0.7:
+    if cmd == 'panel' and st is not None and lookup(st, 'Grade') is None and random.random() < 0.7:
         st['Grade'] = dword(21)  # a first start writes only defaults: keep it rarer
     a = random_amount(dec)
     if cmd in ('panel', 'refresh'): args = [cmd]
@@ -431,7 +447,7 @@ def random_case(cmd, dec):
     return st, args
 
 
-LOCALES = [('.', ','), (',', '.')]
+LOCALES = [('.', ','), (',', '.'), ('.', '')]
 COMMANDS = ['panel', 'refresh', 'zakah', 'lira', 'grade', 'buy', 'sell']
 
 
@@ -442,7 +458,7 @@ def run_case(calc, folder, n, st, dec, th, args):
             f.write(reg_file(st))
     elif os.path.exists(path):
         os.remove(path)
-    p = subprocess.run([calc, '--store', path, '--decimal', dec, '--thousand', th] + args,
+    p = subprocess.run([calc, '--store', path, '--decimal', dec, '--thousand', th or 'none'] + args,
                        capture_output=True)
     return p.stdout.decode('utf-8', 'replace'), p.returncode, p.stderr.decode('utf-8', 'replace')
 
@@ -464,7 +480,7 @@ def main():
     cases = []
     for i in range(count):
         cmd = only[i % len(only)]
-        dec, th = LOCALES[(i // len(only)) % 2]
+        dec, th = LOCALES[(i // len(only)) % 2 if random.random() < 0.9 else 2]
         st, args = random_case(cmd, dec)
         cases.append((st, dec, th, args))
     if 'calc' not in opts:
