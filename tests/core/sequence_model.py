@@ -4,7 +4,8 @@
 # extended and double rounding); this file adds the store's read rules, checked arithmetic with
 # its failures, the sequences and the command line's output lines.
 #
-# Usage: sequence_model.py [--calc PATH] [--only COMMAND[,COMMAND]] [--keep DIR] SEED COUNT
+# Usage: sequence_model.py [--calc PATH] [--only COMMAND[,COMMAND]] [--keep DIR] [--jobs N]
+#                          [--wild 1] SEED COUNT
 #   without --calc: prints each case (arguments, store file, expected output) for reading;
 #   with --calc:    runs PATH on every case, prints each disagreement, and ends with
 #                   "checked N agreed A"; exit status 0 exactly when every case agrees.
@@ -402,7 +403,9 @@ def random_store(dec):
     odd = set(random.sample(TEXT_NAMES + ['Grade'], random.choice([0, 0, 1, 1, 1, 2, 3])))
     st = {}
     for name in TEXT_NAMES:
-        if name not in odd:
+        if WILD and random.random() < 0.6:
+            v = sz(random.choice([nm.random_text(), random.choice(HUGE)]).replace('.', dec))
+        elif name not in odd:
             v = sz(random.choice(TYPICAL[name]).replace('.', dec))
         else:
             r = random.random()
@@ -447,6 +450,7 @@ def random_case(cmd, dec):
     return st, args
 
 
+WILD = False  # --wild 1: most settings are random number texts, huge and tiny ones included
 LOCALES = [('.', ','), (',', '.'), ('.', '')]
 COMMANDS = ['panel', 'refresh', 'zakah', 'lira', 'grade', 'buy', 'sell']
 
@@ -476,6 +480,8 @@ def main():
         opts[argv[0][2:]] = argv[1]; argv = argv[2:]
     seed, count = int(argv[0]), int(argv[1])
     only = opts['only'].split(',') if 'only' in opts else COMMANDS
+    global WILD
+    WILD = opts.get('wild') == '1'
     random.seed(seed)
     cases = []
     for i in range(count):
