@@ -212,16 +212,9 @@ TFloatRec FloatToDecimal(Extended value, int precision, int decimals) {
     if (whole >= kTen18) {
         whole = std::rint(whole / 10);
         ++exponent;
-    } else if (whole < kTen18 / 10) {
-        // The estimate of the integer digits was one too many (it can be, far below one): take
-        // the digits again one place further, so that the first digit is never a zero.
-        --exponent;
-        whole = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
-        if (whole >= kTen18) {
-            whole = std::rint(whole / 10);
-            ++exponent;
-        }
     }
+    // The estimate can also be one too many (for a few binades far below one); the integer then
+    // has 17 digits and the raw digit string keeps its leading zero, as the rules lay it down.
     char digits[18];
     EighteenDigits(static_cast<uint64_t>(whole), digits);
 

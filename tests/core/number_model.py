@@ -84,7 +84,6 @@ def decimal(v, prec, decs):
         if w >= 10**18: w = rne(ext(F(w, 10))); E += 1
         return w, E
     w, E = raw(E)
-    if w < 10**17: w, E = raw(E-1)
     ds = list('%018d' % w)
     p = E + decs
     if p < 0: return 0, False, ''

@@ -178,11 +178,15 @@ TEST(FloatToDecimal, Records) {
     EXPECT_EQ(rec.Exponent, 0);
     EXPECT_EQ(rec.Digits, "100000000000000006");
     EXPECT_TRUE(FloatToDecimal(-3, 15, 9999).Negative);
-    // A value whose integer-digit estimate is one too many (1.5 x 2^-681 < 10^-205) still
-    // starts with a nonzero digit.
+    // Where the integer-digit estimate is one too many (the binade of 2^-681 below 10^-205), the
+    // 18-digit integer has a leading zero, which the digit string keeps.
     rec = FloatToDecimal(std::ldexp(1.5, -681), 15, 9999);
     EXPECT_EQ(rec.Exponent, -204);
     EXPECT_EQ(rec.Digits, "149507924266464");
+    rec = FloatToDecimal(std::ldexp(1.0, -681), 15, 9999);
+    EXPECT_EQ(rec.Exponent, -204);
+    EXPECT_EQ(rec.Digits, "099671949510976");
+    EXPECT_EQ(FloatToStr(std::ldexp(1.0, -681), TFormatSettings{}), "0.99671949510976E-205");
 }
 
 // ---------------------------------------------------------------------------------------------
