@@ -129,9 +129,9 @@ Extended ScaleByPowerOfTen(Extended value, int k) {
     const unsigned m = k < 0 ? -static_cast<unsigned>(k) : static_cast<unsigned>(k);
     if (m >= 5120) {
         // The power itself is beyond the extended range: infinity for positive k, zero for
-        // negative k (a finite value over it).
-        const Extended infinity = std::numeric_limits<Extended>::infinity();
-        return k > 0 ? value * infinity : value / infinity;
+        // negative k, whatever the value.
+        const Extended limit = k > 0 ? std::numeric_limits<Extended>::infinity() : Extended(0);
+        return std::copysign(limit, value);
     }
     const PowerTable& powers = Powers();
     const unsigned low = m % 32, middle = (m / 32) % 16, high = m / 512;

@@ -330,6 +330,8 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
     EXPECT_EQ(ScaleByPowerOfTen(1, 5120), std::numeric_limits<Extended>::infinity());
     EXPECT_EQ(ScaleByPowerOfTen(-1, 5120), -std::numeric_limits<Extended>::infinity());
     EXPECT_EQ(ScaleByPowerOfTen(1, -5120), 0);
+    // A value that overflowed while its digits were read still scales to zero.
+    EXPECT_EQ(ScaleByPowerOfTen(std::numeric_limits<Extended>::infinity(), -5120), 0);
     // 10^-600: divided by 10^(600 mod 32 = 24), then 10^(32 x 2), then 10^512, each rounded.
     const Extended stepped = ScaleByPowerOfTen(ScaleByPowerOfTen(ScaleByPowerOfTen(1, -24), -64),
                                                -512);
