@@ -59,6 +59,11 @@ reg delete "HKCU\\$key\\Software\\myrtavo\\Setting" /v Grade /f
 expect "the grade deleted outside" 1 \
     $'Edit2\t2.5\nerror\tERegistryException\tFailed to get data for \'Grade\'\n' zakah 100
 
+# Separators outside the ANSI code page reach the program intact through the wide command line.
+compare "separators outside the ANSI code page" $'1\xe2\x80\xaf234\xd9\xab50' \
+    "$(LC_ALL=C.UTF-8 "${wine[@]}" "$calc" --decimal $'\xd9\xab' --thousand $'\xe2\x80\xaf' \
+        format '#,##0.00' $'1234\xd9\xab5' 2>/dev/null)"
+
 regional en_US.UTF-8 '-1,234.00'
 regional de_DE.UTF-8 '-1.234,00'
 regional fr_FR.UTF-8 $'-1\xc2\xa0234,00'
