@@ -51,8 +51,8 @@ void ShowMessage(const QString& text) {
     // Long texts wrap at half the screen's width. A box without an owner is centred on the
     // screen when it shows.
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        box.setStyleSheet(QStringLiteral("QLabel { max-width: %1px; }")
-                              .arg(screen->geometry().width() / 2));
+        box.setStyleSheet(
+            QStringLiteral("QLabel { max-width: %1px; }").arg(screen->geometry().width() / 2));
     box.exec();
 }
 

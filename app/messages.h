@@ -2,8 +2,8 @@
 // them: the information box, the plain message and the default error report.
 #pragma once
 
-#include <functional>
 #include <QString>
+#include <functional>
 
 namespace myrtavo {
 

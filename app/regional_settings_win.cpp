@@ -21,8 +21,8 @@ std::string UserLocaleText(LCTYPE type) {
     wchar_t buffer[16] = {};  // the symbols are at most 4 characters and a NUL
     const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, buffer, 16);
     if (length <= 1) return {};
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, buffer, length - 1, nullptr, 0, nullptr,
-                                           nullptr);
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, buffer, length - 1, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<std::size_t>(size), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, buffer, length - 1, text.data(), size, nullptr, nullptr);
     return text;

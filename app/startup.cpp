@@ -1,12 +1,12 @@
 #include "app/startup.h"
 
-#include <cstdio>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QIconEngine>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "app/messages.h"
 #include "app/regional_settings.h"
@@ -19,14 +19,15 @@ namespace myrtavo {
 
 std::vector<StartupWindow> DialogsCreatedAtStartup() {
     return {
-        {"TForm1", ui::NewGoldPrice},     {"TForm4", ui::NewSettings},
-        {"TForm5", ui::NewAbout},         {"TForm6", ui::NewLiraConverter},
+        {"TForm1", ui::NewGoldPrice},      {"TForm4", ui::NewSettings},
+        {"TForm5", ui::NewAbout},          {"TForm6", ui::NewLiraConverter},
         {"TForm7", ui::NewGradeConverter}, {"TForm8", ui::NewBuyGold},
         {"TForm9", ui::NewSellGold},
     };
 }
 
-std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(const std::vector<StartupWindow>& windows) {
+std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
+    const std::vector<StartupWindow>& windows) {
     std::vector<std::unique_ptr<QWidget>> created;
     for (const StartupWindow& window : windows) {
         Guarded([&] {
@@ -50,14 +51,16 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
 // them (and the image plugins that reading loads) is the whole cost of an icon that a window
 // system without icons never draws.
 class DeferredIconEngine : public QIconEngine {
-public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return Loaded().pixmap(size, mode, state);
     }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
         return Loaded().pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -70,12 +73,13 @@ public:
     QString key() const override { return QStringLiteral("myrtavo-deferred"); }
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
-private:
+  private:
     const QIcon& Loaded() {
         if (icon_.isNull()) {
             InitResources();
             for (int size : kIconSizes)
-                icon_.addFile(QStringLiteral(":/icons/%1/myrtavo.png").arg(size), QSize(size, size));
+                icon_.addFile(QStringLiteral(":/icons/%1/myrtavo.png").arg(size),
+                              QSize(size, size));
         }
         return icon_;
     }

@@ -2,12 +2,12 @@
 // the message loop.
 #pragma once
 
+#include <QIcon>
+#include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
-#include <QObject>
-#include <QIcon>
-#include <QString>
 
 class QWidget;
 
@@ -24,12 +24,13 @@ std::vector<StartupWindow> DialogsCreatedAtStartup();
 
 // Creates each window in order, with no owner; a failure escaping one goes to the default error
 // report and the next is still created. The caller owns what is returned (nulls left out).
-std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(const std::vector<StartupWindow>& windows);
+std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
+    const std::vector<StartupWindow>& windows);
 
 // Reads the regional settings into FormatSettings() again whenever the application is told that
 // the locale changed. Install on the application object.
 class LocaleWatcher : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

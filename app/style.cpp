@@ -11,7 +11,9 @@
 
 #include "app/messages.h"
 
-static void InitMyrtavoResources() { Q_INIT_RESOURCE(myrtavo); }
+static void InitMyrtavoResources() {
+    Q_INIT_RESOURCE(myrtavo);
+}
 
 namespace myrtavo {
 namespace {
@@ -80,7 +82,8 @@ void InitResources() {
 
 bool EnsureTahoma() {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return true;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    for (const char* file :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     const bool found = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
     QFont font(QStringLiteral("Tahoma"));

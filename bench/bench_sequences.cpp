@@ -20,7 +20,7 @@ const TFormatSettings kSettings{".", ","};
 
 // A temporary folder holding a store file of the defaults, for the whole program run.
 class DefaultStore {
-public:
+  public:
     DefaultStore() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "myrtavo-bench-XXXXXX").string();
@@ -36,7 +36,7 @@ public:
     }
     std::filesystem::path file() const { return folder_ / "settings.reg"; }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 
@@ -49,9 +49,7 @@ const DefaultStore& Store() {
 struct Sink {
     std::size_t texts = 0;
     Output output() {
-        return [this](const std::string&, const std::string& text) {
-            texts += !text.empty();
-        };
+        return [this](const std::string&, const std::string& text) { texts += !text.empty(); };
     }
 };
 
@@ -64,7 +62,8 @@ void Report(benchmark::State& state, const Sink& sink) {
 void BM_StartPanel(benchmark::State& state) {
     Sink sink;
     for (auto _ : state)
-        StartPanel(Store().file(), kSettings, sink.output(), [] {}, [](const std::string&) {});
+        StartPanel(
+            Store().file(), kSettings, sink.output(), [] {}, [](const std::string&) {});
     Report(state, sink);
 }
 
@@ -102,7 +101,8 @@ void BM_ConvertGrade(benchmark::State& state) {
 
 void BM_BuyGold(benchmark::State& state) {
     Sink sink;
-    for (auto _ : state) BuyGold(Store().file(), "1000000", 1, true, true, kSettings, sink.output());
+    for (auto _ : state)
+        BuyGold(Store().file(), "1000000", 1, true, true, kSettings, sink.output());
     Report(state, sink);
 }
 

@@ -10,13 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 namespace {
 
@@ -26,7 +26,9 @@ struct Run {
     long peakKiB = 0;
 };
 
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+}
 
 template <typename T>
 T Median(std::vector<T> values) {
@@ -60,14 +62,16 @@ Run Measure(const char* program, const std::string& configHome) {
 }
 
 std::string ScratchConfig() {
-    const auto folder = std::filesystem::temp_directory_path() / ("myrtavo-bench-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("myrtavo-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "myrtavo");
     return folder.string();
 }
 
 void BM_Startup(benchmark::State& state) {
     const std::string config = ScratchConfig();
-    Measure(MYRTAVO_PROGRAM, config);  // first run writes the defaults; later runs are normal starts
+    Measure(MYRTAVO_PROGRAM,
+            config);  // first run writes the defaults; later runs are normal starts
     Measure(MYRTAVO_BARE_WINDOW, config);
     std::vector<double> program, bare, programCpu, bareCpu;
     std::vector<long> programKiB, bareKiB;
@@ -97,12 +101,14 @@ void BM_Startup(benchmark::State& state) {
     state.counters["myrtavo_KiB"] = kib;
     state.counters["bare_KiB"] = bareKib;
     state.counters["memory_ratio"] = kib / bareKib;
-    std::printf("start-up (median of %zu): myrtavo %.1f ms, bare window %.1f ms, ratio %.2f (target <= 1.3)\n",
-                program.size(), ms, bareMs, ms / bareMs);
-    std::printf("processor time: myrtavo %.1f ms, bare window %.1f ms, ratio %.2f\n", cpuMs, bareCpuMs,
-                cpuMs / bareCpuMs);
-    std::printf("peak memory: myrtavo %.0f KiB, bare window %.0f KiB, ratio %.2f (target <= 1.2)\n", kib,
-                bareKib, kib / bareKib);
+    std::printf(
+        "start-up (median of %zu): myrtavo %.1f ms, bare window %.1f ms, ratio %.2f (target <= "
+        "1.3)\n",
+        program.size(), ms, bareMs, ms / bareMs);
+    std::printf("processor time: myrtavo %.1f ms, bare window %.1f ms, ratio %.2f\n", cpuMs,
+                bareCpuMs, cpuMs / bareCpuMs);
+    std::printf("peak memory: myrtavo %.0f KiB, bare window %.0f KiB, ratio %.2f (target <= 1.2)\n",
+                kib, bareKib, kib / bareKib);
 }
 BENCHMARK(BM_Startup)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 

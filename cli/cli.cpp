@@ -11,12 +11,14 @@ namespace {
 const char* const kUsage =
     "usage: myrtavo-calc [--store FILE] [--decimal SEP] [--thousand SEP|none] COMMAND [ARG...]\n"
     "commands:\n"
-    "  panel                     the main window's price panel (writes the defaults on a first run)\n"
+    "  panel                     the main window's price panel (writes the defaults on a first "
+    "run)\n"
     "  refresh                   the Refresh panel\n"
     "  zakah AMOUNT              the zakah of an amount in msqal\n"
     "  lira AMOUNT               the lira converter\n"
     "  grade AMOUNT INDEX        the grade converter (INDEX 0..3 = 24, 21, 18, 9; -1 = none)\n"
-    "  buy AMOUNT CURRENCY UNIT  CURRENCY 0 = USDollar, 1 = Dinar, -1 = none; UNIT msqal|gram|none\n"
+    "  buy AMOUNT CURRENCY UNIT  CURRENCY 0 = USDollar, 1 = Dinar, -1 = none; UNIT "
+    "msqal|gram|none\n"
     "  sell AMOUNT GRADE UNIT    GRADE 0..3 or -1; UNIT msqal|gram|none\n"
     "  parse TEXT                the number as 20 hex digits of the 80-bit value\n"
     "  general TEXT              the number in the general format\n"
@@ -25,10 +27,9 @@ const char* const kUsage =
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
-        {"panel", CmdPanel}, {"refresh", CmdRefresh}, {"zakah", CmdZakah},
-        {"lira", CmdLira},   {"grade", CmdGrade},     {"buy", CmdBuy},
-        {"sell", CmdSell},   {"parse", CmdParse},     {"general", CmdGeneral},
-        {"format", CmdFormat}, {"get", CmdGet},       {"set", CmdSet},
+        {"panel", CmdPanel},     {"refresh", CmdRefresh}, {"zakah", CmdZakah}, {"lira", CmdLira},
+        {"grade", CmdGrade},     {"buy", CmdBuy},         {"sell", CmdSell},   {"parse", CmdParse},
+        {"general", CmdGeneral}, {"format", CmdFormat},   {"get", CmdGet},     {"set", CmdSet},
         {"set-int", CmdSetInt},
     };
     return commands;

@@ -9,8 +9,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 #include "app/regional_settings.h"
@@ -31,8 +31,7 @@ std::vector<std::string> Arguments(int argc, char** argv) {
                 ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
             std::string text(size > 0 ? static_cast<std::size_t>(size - 1) : 0, '\0');
             if (size > 1)
-                ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), size, nullptr,
-                                      nullptr);
+                ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), size, nullptr, nullptr);
             args.push_back(std::move(text));
         }
         ::LocalFree(wide);

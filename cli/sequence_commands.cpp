@@ -46,10 +46,9 @@ Unit UnitArg(const std::string& text) {
 
 int CmdPanel(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 0, "panel");
-    StartPanel(context.store, context.settings, Printer(context), [] {},
-               [&context](const std::string& message) {
-                   PrintLine(context.out, "message", message);
-               });
+    StartPanel(
+        context.store, context.settings, Printer(context), [] {},
+        [&context](const std::string& message) { PrintLine(context.out, "message", message); });
     return 0;
 }
 

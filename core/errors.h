@@ -9,21 +9,21 @@ namespace myrtavo {
 // The common failure: a message text. ClassName() is the failure's name as the command line
 // prints it ("error<TAB>CLASS<TAB>MESSAGE").
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const noexcept { return message_; }
     virtual const char* ClassName() const noexcept { return "Exception"; }
 
-private:
+  private:
     std::string message_;
 };
 
-#define MYRTAVO_FAILURE(Name, Base)                                          \
-    class Name : public Base {                                               \
-    public:                                                                  \
-        using Base::Base;                                                    \
-        const char* ClassName() const noexcept override { return #Name; }    \
+#define MYRTAVO_FAILURE(Name, Base)                                       \
+    class Name : public Base {                                            \
+      public:                                                             \
+        using Base::Base;                                                 \
+        const char* ClassName() const noexcept override { return #Name; } \
     }
 
 // A text that is not a number.
@@ -46,13 +46,13 @@ MYRTAVO_FAILURE(EImageDecodeError, Exception);
 
 // An HTTP status outside 200..299: the message is the status line, the code the status.
 class EIdHTTPProtocolException : public Exception {
-public:
+  public:
     EIdHTTPProtocolException(std::string statusLine, int errorCode)
         : Exception(std::move(statusLine)), errorCode_(errorCode) {}
     int ErrorCode() const noexcept { return errorCode_; }
     const char* ClassName() const noexcept override { return "EIdHTTPProtocolException"; }
 
-private:
+  private:
     int errorCode_;
 };
 

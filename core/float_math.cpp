@@ -10,9 +10,15 @@
 namespace myrtavo {
 namespace {
 
-[[noreturn]] void Overflow() { throw EOverflow("Floating point overflow"); }
-[[noreturn]] void InvalidOp() { throw EInvalidOp("Invalid floating point operation"); }
-[[noreturn]] void ZeroDivide() { throw EZeroDivide("Floating point division by zero"); }
+[[noreturn]] void Overflow() {
+    throw EOverflow("Floating point overflow");
+}
+[[noreturn]] void InvalidOp() {
+    throw EInvalidOp("Invalid floating point operation");
+}
+[[noreturn]] void ZeroDivide() {
+    throw EZeroDivide("Floating point division by zero");
+}
 
 Extended Checked(Extended result) {
     if (std::isnan(result)) InvalidOp();

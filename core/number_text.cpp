@@ -36,8 +36,10 @@ struct PowerTable {
                 }
                 if (carry) five.push_back(static_cast<uint32_t>(carry));
             }
-            if (n < 32) small[n] = Nearest(five, n);
-            else if (n % 32 == 0 && n < 512) middle[n / 32] = Nearest(five, n);
+            if (n < 32)
+                small[n] = Nearest(five, n);
+            else if (n % 32 == 0 && n < 512)
+                middle[n / 32] = Nearest(five, n);
             if (n % 512 == 0 && n > 0) large[n / 512] = Nearest(five, n);
         }
         middle[0] = 1;
@@ -73,7 +75,9 @@ const PowerTable& Powers() {
 // ---------------------------------------------------------------------------------------------
 // Text helpers.
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool At(const std::string& text, std::size_t i, const std::string& what) {
     return !what.empty() && text.compare(i, what.size(), what) == 0;

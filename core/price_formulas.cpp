@@ -96,8 +96,8 @@ void Zakah(SettingsStore& Regkey, const std::string& edit1Text, const TFormatSet
     out("Label16", FloatToStr(resing, settings));
 }
 
-void StartPanel(const StoreLocation& location, const TFormatSettings& settings,
-                const Output& out, const std::function<void()>& notice,
+void StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
+                const std::function<void()>& notice,
                 const std::function<void(const std::string&)>& showMessage) {
     SettingsStore Regkey(location);
     Regkey.OpenKey(kSettingsKey, true);

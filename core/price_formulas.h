@@ -26,8 +26,8 @@ void Zakah(SettingsStore& Regkey, const std::string& edit1Text, const TFormatSet
 // The main window's start: opens the store, and when no Grade is stored calls notice(), writes
 // the defaults (SaveDefaultData, its failure to showMessage) and runs the first-start panel;
 // otherwise the normal-start panel. A failure of the store or the panel passes on.
-void StartPanel(const StoreLocation& location, const TFormatSettings& settings,
-                const Output& out, const std::function<void()>& notice,
+void StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
+                const std::function<void()>& notice,
                 const std::function<void(const std::string&)>& showMessage);
 
 }  // namespace myrtavo

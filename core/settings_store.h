@@ -33,7 +33,7 @@ class StoreBackend;
 // Failures are ERegistryException with the messages "Invalid data type for '%s'",
 // "Failed to get data for '%s'", "Failed to set data for '%s'".
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(const StoreLocation& location = {});
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -48,7 +48,7 @@ public:
     bool ValueExists(const std::string& name);
     void CloseKey();
 
-private:
+  private:
     std::unique_ptr<StoreBackend> backend_;
 };
 

@@ -16,14 +16,14 @@ const InfoBox kInvalidAmountBox{"Invalid Amount", "Please Enter a valid Number .
 // One row's view of the store: each call reads and converts the value afresh, so every row
 // reads its values itself, in the order its statements name them.
 class Prices {
-public:
+  public:
     Prices(SettingsStore& Regkey, const TFormatSettings& settings)
         : Regkey_(Regkey), settings_(settings) {}
     Extended gold() { return Read("goldprice"); }
     Extended dollar() { return Read("dolarprice"); }
     Extended msqal() { return Read("wofmsqal"); }
 
-private:
+  private:
     Extended Read(const char* name) { return StrToFloat(Regkey_.ReadString(name), settings_); }
     SettingsStore& Regkey_;
     const TFormatSettings& settings_;
@@ -48,7 +48,9 @@ std::optional<InfoBox> Protected(const StoreLocation& location, Rows rows) {
 }
 
 // amount x 24 / grade: the weight of grade-`grade` gold that holds `amount` of pure gold.
-Extended OfGrade(Extended amount, Extended grade) { return Div(Mul(amount, 24.0L), grade); }
+Extended OfGrade(Extended amount, Extended grade) {
+    return Div(Mul(amount, 24.0L), grade);
+}
 
 }  // namespace
 

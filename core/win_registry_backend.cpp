@@ -16,16 +16,19 @@
 namespace myrtavo {
 namespace {
 
-HKEY Handle(void* key) { return static_cast<HKEY>(key); }
+HKEY Handle(void* key) {
+    return static_cast<HKEY>(key);
+}
 
 }  // namespace
 
 std::wstring WidenUtf8(const std::string& text) {
     if (text.empty()) return {};
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0);
+    const int size =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                          size);
     return wide;
 }
 
@@ -43,7 +46,9 @@ WinRegistryBackend::WinRegistryBackend(std::wstring base) : base_(std::move(base
     while (!base_.empty() && base_.back() == L'\\') base_.pop_back();
 }
 
-WinRegistryBackend::~WinRegistryBackend() { Close(); }
+WinRegistryBackend::~WinRegistryBackend() {
+    Close();
+}
 
 bool WinRegistryBackend::Open(const std::string& key, bool canCreate) {
     Close();
@@ -52,9 +57,9 @@ bool WinRegistryBackend::Open(const std::string& key, bool canCreate) {
     HKEY opened = nullptr;
     LONG status;
     if (canCreate)
-        status = ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr,
-                                   REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &opened,
-                                   nullptr);
+        status =
+            ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &opened, nullptr);
     else
         status = ::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &opened);
     if (status != ERROR_SUCCESS) return false;
@@ -72,7 +77,8 @@ std::optional<RegValue> WinRegistryBackend::Read(const std::string& name) {
     RegValue value;
     DWORD type = REG_NONE;
     DWORD size = 0;
-    LONG status = ::RegQueryValueExW(Handle(key_), wideName.c_str(), nullptr, &type, nullptr, &size);
+    LONG status =
+        ::RegQueryValueExW(Handle(key_), wideName.c_str(), nullptr, &type, nullptr, &size);
     // The value may grow between the two calls: ask again until the buffer holds it.
     while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
         value.data.resize(size);

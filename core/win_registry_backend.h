@@ -12,7 +12,7 @@
 namespace myrtavo {
 
 class WinRegistryBackend : public StoreBackend {
-public:
+  public:
     // Every key path is taken below HKEY_CURRENT_USER\<base>; an empty base is HKEY_CURRENT_USER
     // itself.
     explicit WinRegistryBackend(std::wstring base = {});
@@ -24,7 +24,7 @@ public:
     std::optional<RegValue> Read(const std::string& name) override;
     bool Write(const std::string& name, const RegValue& value) override;
 
-private:
+  private:
     std::wstring base_;
     void* key_ = nullptr;  // HKEY
 };

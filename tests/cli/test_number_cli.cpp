@@ -49,9 +49,11 @@ TEST(NumberCommands, PrintTheTextAlone) {
         {"format of ten to the eighteenth", {"format", "0.00", "1e18"}, "1E18\n"},
         {"format of a negative rounding to zero", {"format", "###,00", "-0.4"}, "00\n"},
         {"decimal option", {"--decimal", ",", "general", "7,216"}, "7,216\n"},
-        {"both options", {"--decimal", ",", "--thousand", ".", "format", "###,00", "1234567,891"},
+        {"both options",
+         {"--decimal", ",", "--thousand", ".", "format", "###,00", "1234567,891"},
          "1.234.568\n"},
-        {"no grouping symbol", {"--thousand", "none", "format", "###,00", "1234567.891"},
+        {"no grouping symbol",
+         {"--thousand", "none", "format", "###,00", "1234567.891"},
          "1234568\n"},
     };
     for (const auto& row : rows) {
@@ -69,16 +71,23 @@ TEST(NumberCommands, FailuresEndTheOutput) {
         std::vector<std::string> argv;
         const char* out;
     } rows[] = {
-        {"text that is not a number", {"parse", "1,250"},
+        {"text that is not a number",
+         {"parse", "1,250"},
          "error\tEConvertError\t'1,250' is not a valid floating point value\n"},
-        {"message quotes the text with its tab", {"general", "\t1"},
+        {"message quotes the text with its tab",
+         {"general", "\t1"},
          "error\tEConvertError\t'\t1' is not a valid floating point value\n"},
-        {"store beyond double", {"general", "1e400"}, "error\tEOverflow\tFloating point overflow\n"},
-        {"format stores too", {"format", "00", "-1e309"},
+        {"store beyond double",
+         {"general", "1e400"},
          "error\tEOverflow\tFloating point overflow\n"},
-        {"exponent digits left over", {"parse", "1e5000"},
+        {"format stores too",
+         {"format", "00", "-1e309"},
+         "error\tEOverflow\tFloating point overflow\n"},
+        {"exponent digits left over",
+         {"parse", "1e5000"},
          "error\tEConvertError\t'1e5000' is not a valid floating point value\n"},
-        {"point in a comma locale", {"--decimal", ",", "general", "7.216"},
+        {"point in a comma locale",
+         {"--decimal", ",", "general", "7.216"},
          "error\tEConvertError\t'7.216' is not a valid floating point value\n"},
     };
     for (const auto& row : rows) {
@@ -101,8 +110,16 @@ TEST(NumberCommands, WrongUsageExitsTwo) {
 
 TEST(NumberCommands, RegionalSettingsAreTheDefault) {
     const TFormatSettings arabic{"\xD9\xAB", "\xD9\xAC"};
-    EXPECT_EQ(RunInProcess({"general", "7\xD9\xAB" "216"}, arabic).out, "7\xD9\xAB" "216\n");
-    EXPECT_EQ(RunInProcess({"format", "###,00", "1234"}, arabic).out, "1\xD9\xAC" "234\n");
+    EXPECT_EQ(RunInProcess({"general",
+                            "7\xD9\xAB"
+                            "216"},
+                           arabic)
+                  .out,
+              "7\xD9\xAB"
+              "216\n");
+    EXPECT_EQ(RunInProcess({"format", "###,00", "1234"}, arabic).out,
+              "1\xD9\xAC"
+              "234\n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,8 +146,8 @@ Result RunProgram(const std::vector<std::string>& args, const char* locale) {
     posix_spawn_file_actions_addclose(&actions, pipes[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid;
-    const int spawned = posix_spawn(&pid, MYRTAVO_CALC, &actions, nullptr, argv.data(),
-                                    envp.data());
+    const int spawned =
+        posix_spawn(&pid, MYRTAVO_CALC, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipes[1]);
     Result result{-1, "", ""};

@@ -19,7 +19,7 @@ namespace myrtavo::test {
 // The value lines of one store key, in file order: name and data as the .reg file writes it
 // ("\"52\"", "dword:00000015").
 class StoreValues {
-public:
+  public:
     // The six defaults, written with ".".
     static StoreValues Defaults() {
         StoreValues values;
@@ -51,13 +51,13 @@ public:
         return text + "\n";
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> lines_;
 };
 
 // A temporary folder that holds one store file, removed with the folder at the end.
 class StoreFolder {
-public:
+  public:
     StoreFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "myrtavo-XXXXXX").string();
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary folder";
@@ -73,13 +73,15 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path file() const { return folder_ / "settings.reg"; }
     void Write(const StoreValues& values) const { WriteRaw(values.FileText()); }
-    void WriteRaw(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+    void WriteRaw(const std::string& text) const {
+        std::ofstream(file(), std::ios::binary) << text;
+    }
     std::string Read() const {
         std::ifstream in(file(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -40,19 +40,47 @@ TEST_P(LiraFigures, WriteTheWeightsThenThePrices) {
 INSTANTIATE_TEST_SUITE_P(
     Lira, LiraFigures,
     ::testing::Values(
-        LiraCase{"One", StoreValues::Defaults(), "1",
-                 {{"Edit3", "7.216"}, {"Edit2", "1.44"}, {"Edit4", "1.50"}, {"Edit5", "1.68"},
-                  {"Edit6", "1.32"}, {"Edit1", "343.96 $"}, {"Edit7", "429,953"}}},
-        LiraCase{"Three", StoreValues::Defaults(), "3",
-                 {{"Edit3", "21.648"}, {"Edit2", "4.33"}, {"Edit4", "4.51"}, {"Edit5", "5.05"},
-                  {"Edit6", "3.97"}, {"Edit1", "1031.89 $"}, {"Edit7", "1,289,860"}}},
-        LiraCase{"Zero", StoreValues::Defaults(), "0",
-                 {{"Edit3", "0"}, {"Edit2", "0.00"}, {"Edit4", "0.00"}, {"Edit5", "0.00"},
-                  {"Edit6", "0.00"}, {"Edit1", "0.00 $"}, {"Edit7", "00"}}},
+        LiraCase{"One",
+                 StoreValues::Defaults(),
+                 "1",
+                 {{"Edit3", "7.216"},
+                  {"Edit2", "1.44"},
+                  {"Edit4", "1.50"},
+                  {"Edit5", "1.68"},
+                  {"Edit6", "1.32"},
+                  {"Edit1", "343.96 $"},
+                  {"Edit7", "429,953"}}},
+        LiraCase{"Three",
+                 StoreValues::Defaults(),
+                 "3",
+                 {{"Edit3", "21.648"},
+                  {"Edit2", "4.33"},
+                  {"Edit4", "4.51"},
+                  {"Edit5", "5.05"},
+                  {"Edit6", "3.97"},
+                  {"Edit1", "1031.89 $"},
+                  {"Edit7", "1,289,860"}}},
+        LiraCase{"Zero",
+                 StoreValues::Defaults(),
+                 "0",
+                 {{"Edit3", "0"},
+                  {"Edit2", "0.00"},
+                  {"Edit4", "0.00"},
+                  {"Edit5", "0.00"},
+                  {"Edit6", "0.00"},
+                  {"Edit1", "0.00 $"},
+                  {"Edit7", "00"}}},
         // The lira's addition-free price: the stored addition plays no part.
-        LiraCase{"AdditionIgnored", StoreValues::Defaults().Text("addition", "junk"), "1",
-                 {{"Edit3", "7.216"}, {"Edit2", "1.44"}, {"Edit4", "1.50"}, {"Edit5", "1.68"},
-                  {"Edit6", "1.32"}, {"Edit1", "343.96 $"}, {"Edit7", "429,953"}}},
+        LiraCase{"AdditionIgnored",
+                 StoreValues::Defaults().Text("addition", "junk"),
+                 "1",
+                 {{"Edit3", "7.216"},
+                  {"Edit2", "1.44"},
+                  {"Edit4", "1.50"},
+                  {"Edit5", "1.68"},
+                  {"Edit6", "1.32"},
+                  {"Edit1", "343.96 $"},
+                  {"Edit7", "429,953"}}},
         // The prices start from the grams as shown (15 digits: "1"), not from the grams
         // computed (1.000000000000000888...), which would give 22000000000000020.00.
         LiraCase{"PricesFromTheShownGrams",
@@ -60,8 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                      .Text("weightoflira", "1.0000000000000009")
                      .Text("goldprice", "24e15"),
                  "1",
-                 {{"Edit3", "1"}, {"Edit2", "0.20"}, {"Edit4", "0.21"}, {"Edit5", "0.23"},
-                  {"Edit6", "0.18"}, {"Edit1", "22000000000000000.00 $"},
+                 {{"Edit3", "1"},
+                  {"Edit2", "0.20"},
+                  {"Edit4", "0.21"},
+                  {"Edit5", "0.23"},
+                  {"Edit6", "0.18"},
+                  {"Edit1", "22000000000000000.00 $"},
                   {"Edit7", "2.75E19"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,8 +120,11 @@ TEST_P(LiraFailures, KeepTheTextsWrittenAndPassTheFailureOn) {
         EXPECT_STREQ(e.ClassName(), c.className);
         EXPECT_EQ(e.Message(), c.message);
     }
-    const Texts weights = {{"Edit3", "7.216"}, {"Edit2", "1.44"}, {"Edit4", "1.50"},
-                           {"Edit5", "1.68"},  {"Edit6", "1.32"}};
+    const Texts weights = {{"Edit3", "7.216"},
+                           {"Edit2", "1.44"},
+                           {"Edit4", "1.50"},
+                           {"Edit5", "1.68"},
+                           {"Edit6", "1.32"}};
     EXPECT_EQ(written.texts, Texts(weights.begin(), weights.begin() + c.written));
 }
 
@@ -103,17 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
         LiraFailureCase{"LiraWeightWrongType",
                         StoreValues::Defaults().Data("weightoflira", "dword:00000007"), "1", 0,
                         "ERegistryException", "Invalid data type for 'weightoflira'"},
-        LiraFailureCase{"MsqalWeightMissing", StoreValues::Defaults().Remove("wofmsqal"), "1",
-                        0, "EConvertError", "'' is not a valid floating point value"},
-        LiraFailureCase{"MsqalWeightZero", StoreValues::Defaults().Text("wofmsqal", "0"), "1",
-                        0, "EZeroDivide", "Floating point division by zero"},
-        LiraFailureCase{"MsqalWeightZeroAndNoLira",
-                        StoreValues::Defaults().Text("wofmsqal", "0"), "0", 0, "EInvalidOp",
-                        "Invalid floating point operation"},
-        LiraFailureCase{"GoldPriceMissing", StoreValues::Defaults().Remove("goldprice"), "1",
-                        5, "EConvertError", "'' is not a valid floating point value"},
-        LiraFailureCase{"DollarPriceJunk", StoreValues::Defaults().Text("dolarprice", "abc"),
-                        "1", 5, "EConvertError", "'abc' is not a valid floating point value"}),
+        LiraFailureCase{"MsqalWeightMissing", StoreValues::Defaults().Remove("wofmsqal"), "1", 0,
+                        "EConvertError", "'' is not a valid floating point value"},
+        LiraFailureCase{"MsqalWeightZero", StoreValues::Defaults().Text("wofmsqal", "0"), "1", 0,
+                        "EZeroDivide", "Floating point division by zero"},
+        LiraFailureCase{"MsqalWeightZeroAndNoLira", StoreValues::Defaults().Text("wofmsqal", "0"),
+                        "0", 0, "EInvalidOp", "Invalid floating point operation"},
+        LiraFailureCase{"GoldPriceMissing", StoreValues::Defaults().Remove("goldprice"), "1", 5,
+                        "EConvertError", "'' is not a valid floating point value"},
+        LiraFailureCase{"DollarPriceJunk", StoreValues::Defaults().Text("dolarprice", "abc"), "1",
+                        5, "EConvertError", "'abc' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LiraCommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
@@ -121,9 +155,13 @@ TEST(LiraCommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     SaveDefaultData(store.file(), kComma, [](const std::string& m) { ADD_FAILURE() << m; });
     Written written;
     ConvertLira(store.file(), "1", kComma, written.output());
-    EXPECT_EQ(written.texts,
-              (Texts{{"Edit3", "7,216"}, {"Edit2", "1,44"}, {"Edit4", "1,50"}, {"Edit5", "1,68"},
-                     {"Edit6", "1,32"}, {"Edit1", "343,96 $"}, {"Edit7", "429.953"}}));
+    EXPECT_EQ(written.texts, (Texts{{"Edit3", "7,216"},
+                                    {"Edit2", "1,44"},
+                                    {"Edit4", "1,50"},
+                                    {"Edit5", "1,68"},
+                                    {"Edit6", "1,32"},
+                                    {"Edit1", "343,96 $"},
+                                    {"Edit7", "429.953"}}));
 }
 
 // --- the grade converter ----------------------------------------------------------------------

@@ -107,9 +107,16 @@ TEST(FormatFloat, CommaLocaleAndOtherSeparators) {
     EXPECT_EQ(FormatFloat("###,00", 1234567.891, TFormatSettings{",", ""}), "1234568");
     // Multi-byte separators: U+066B ARABIC DECIMAL SEPARATOR, U+202F NARROW NO-BREAK SPACE.
     const TFormatSettings wide{"\xD9\xAB", "\xE2\x80\xAF"};
-    EXPECT_EQ(FormatFloat("###,00", 1234567.891, wide), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "568");
-    EXPECT_EQ(FormatFloat("00.00", 7.216, wide), "07\xD9\xAB" "22");
-    EXPECT_EQ(FloatToStr(7.216, wide), "7\xD9\xAB" "216");
+    EXPECT_EQ(FormatFloat("###,00", 1234567.891, wide),
+              "1\xE2\x80\xAF"
+              "234\xE2\x80\xAF"
+              "568");
+    EXPECT_EQ(FormatFloat("00.00", 7.216, wide),
+              "07\xD9\xAB"
+              "22");
+    EXPECT_EQ(FloatToStr(7.216, wide),
+              "7\xD9\xAB"
+              "216");
 }
 
 TEST(FormatFloat, WorksOnTheExtendedValueHandedToIt) {
@@ -235,7 +242,9 @@ TEST(StrToFloat, RefusesInvalidTexts) {
         {"empty", ""},
         {"blanks only", "   "},
         {"tab before", "\t7.216"},
-        {"no-break space before", "\xC2\xA0" "1"},
+        {"no-break space before",
+         "\xC2\xA0"
+         "1"},
         {"sign alone", "-"},
         {"plus alone", "+"},
         {"two signs", "--1"},
@@ -255,7 +264,9 @@ TEST(StrToFloat, RefusesInvalidTexts) {
         {"beyond the extended range", "1.2e4932"},
         {"huge exponent below 5000", "1e4999"},
         {"decimal of another locale", "7,216"},
-        {"embedded zero byte", std::string("1\0" "2", 3)},
+        {"embedded zero byte", std::string("1\0"
+                                           "2",
+                                           3)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
@@ -274,10 +285,22 @@ TEST(StrToFloat, FollowsTheDecimalSeparator) {
 
     // A multi-byte separator is one character: whole, it separates; a part of it does not.
     const TFormatSettings arabic{"\xD9\xAB", ""};
-    EXPECT_EQ(Hex(StrToFloat("7\xD9\xAB" "216", arabic)), "4001E6E978D4FDF3B646");
-    EXPECT_EQ(Hex(StrToFloat("\xD9\xAB" "5", arabic)), "3FFE8000000000000000");
-    EXPECT_NE(ParseFailure("7\xD9" "216", arabic), "");
-    EXPECT_NE(ParseFailure("7\xAB" "216", arabic), "");
+    EXPECT_EQ(Hex(StrToFloat("7\xD9\xAB"
+                             "216",
+                             arabic)),
+              "4001E6E978D4FDF3B646");
+    EXPECT_EQ(Hex(StrToFloat("\xD9\xAB"
+                             "5",
+                             arabic)),
+              "3FFE8000000000000000");
+    EXPECT_NE(ParseFailure("7\xD9"
+                           "216",
+                           arabic),
+              "");
+    EXPECT_NE(ParseFailure("7\xAB"
+                           "216",
+                           arabic),
+              "");
     EXPECT_NE(ParseFailure("7.216", arabic), "");
 }
 
@@ -298,24 +321,33 @@ TEST(ScaleByPowerOfTen, EachPowerIsTheNearestExtended) {
         int n;
         const char* hex;
     } powers[] = {
-        {0, "3FFF8000000000000000"}, {1, "4002A000000000000000"}, {2, "4005C800000000000000"},
-        {3, "4008FA00000000000000"}, {4, "400C9C40000000000000"}, {5, "400FC350000000000000"},
-        {6, "4012F424000000000000"}, {7, "40169896800000000000"}, {8, "4019BEBC200000000000"},
-        {9, "401CEE6B280000000000"}, {10, "40209502F90000000000"}, {11, "4023BA43B74000000000"},
-        {12, "4026E8D4A51000000000"}, {13, "402A9184E72A00000000"}, {14, "402DB5E620F480000000"},
-        {15, "4030E35FA931A0000000"}, {16, "40348E1BC9BF04000000"}, {17, "4037B1A2BC2EC5000000"},
-        {18, "403ADE0B6B3A76400000"}, {19, "403E8AC7230489E80000"}, {20, "4041AD78EBC5AC620000"},
-        {21, "4044D8D726B7177A8000"}, {22, "4048878678326EAC9000"}, {23, "404BA968163F0A57B400"},
-        {24, "404ED3C21BCECCEDA100"}, {25, "405284595161401484A0"}, {26, "4055A56FA5B99019A5C8"},
-        {27, "4058CECB8F27F4200F3A"}, {28, "405C813F3978F8940984"}, {29, "405FA18F07D736B90BE5"},
-        {30, "4062C9F2C9CD04674EDF"}, {31, "4065FC6F7C4045812296"}, {32, "40699DC5ADA82B70B59E"},
-        {64, "40D3C2781F49FFCFA6D5"}, {96, "413DEFB3AB16C59B14A3"}, {128, "41A893BA47C980E98CE0"},
-        {160, "4212B616A12B7FE617AA"}, {192, "427CE070F78D3927556B"}, {224, "42E78A5296FFE33CC930"},
-        {256, "4351AA7EEBFB9DF9DE8E"}, {288, "43BBD226FC195C6A2F8C"}, {320, "442681842F29F2CCE376"},
-        {352, "44909FA42700DB900AD2"}, {384, "44FAC4C5E310AEF8AA17"}, {416, "4564F28A9C07E9B09C59"},
-        {448, "45CF957A4AE1EBF7F3D4"}, {480, "4639B83ED8DC0795A262"}, {512, "46A3E319A0AEA60E91C7"},
-        {1024, "4D48C976758681750C17"}, {1536, "53EDB2B8353B3993A7E4"}, {2048, "5A929E8B3B5DC53D5DE5"},
-        {2560, "61378CA554C020A1F0A6"}, {3072, "67DBF9895D25D88B5A8B"}, {3584, "6E80DD5DC8A2BF27F3F8"},
+        {0, "3FFF8000000000000000"},    {1, "4002A000000000000000"},
+        {2, "4005C800000000000000"},    {3, "4008FA00000000000000"},
+        {4, "400C9C40000000000000"},    {5, "400FC350000000000000"},
+        {6, "4012F424000000000000"},    {7, "40169896800000000000"},
+        {8, "4019BEBC200000000000"},    {9, "401CEE6B280000000000"},
+        {10, "40209502F90000000000"},   {11, "4023BA43B74000000000"},
+        {12, "4026E8D4A51000000000"},   {13, "402A9184E72A00000000"},
+        {14, "402DB5E620F480000000"},   {15, "4030E35FA931A0000000"},
+        {16, "40348E1BC9BF04000000"},   {17, "4037B1A2BC2EC5000000"},
+        {18, "403ADE0B6B3A76400000"},   {19, "403E8AC7230489E80000"},
+        {20, "4041AD78EBC5AC620000"},   {21, "4044D8D726B7177A8000"},
+        {22, "4048878678326EAC9000"},   {23, "404BA968163F0A57B400"},
+        {24, "404ED3C21BCECCEDA100"},   {25, "405284595161401484A0"},
+        {26, "4055A56FA5B99019A5C8"},   {27, "4058CECB8F27F4200F3A"},
+        {28, "405C813F3978F8940984"},   {29, "405FA18F07D736B90BE5"},
+        {30, "4062C9F2C9CD04674EDF"},   {31, "4065FC6F7C4045812296"},
+        {32, "40699DC5ADA82B70B59E"},   {64, "40D3C2781F49FFCFA6D5"},
+        {96, "413DEFB3AB16C59B14A3"},   {128, "41A893BA47C980E98CE0"},
+        {160, "4212B616A12B7FE617AA"},  {192, "427CE070F78D3927556B"},
+        {224, "42E78A5296FFE33CC930"},  {256, "4351AA7EEBFB9DF9DE8E"},
+        {288, "43BBD226FC195C6A2F8C"},  {320, "442681842F29F2CCE376"},
+        {352, "44909FA42700DB900AD2"},  {384, "44FAC4C5E310AEF8AA17"},
+        {416, "4564F28A9C07E9B09C59"},  {448, "45CF957A4AE1EBF7F3D4"},
+        {480, "4639B83ED8DC0795A262"},  {512, "46A3E319A0AEA60E91C7"},
+        {1024, "4D48C976758681750C17"}, {1536, "53EDB2B8353B3993A7E4"},
+        {2048, "5A929E8B3B5DC53D5DE5"}, {2560, "61378CA554C020A1F0A6"},
+        {3072, "67DBF9895D25D88B5A8B"}, {3584, "6E80DD5DC8A2BF27F3F8"},
         {4096, "7525C46052028A20979B"}, {4608, "7BCAAE3511626ED559F0"},
     };
     for (const auto& power : powers) {
@@ -333,8 +365,8 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
     // A value that overflowed while its digits were read still scales to zero.
     EXPECT_EQ(ScaleByPowerOfTen(std::numeric_limits<Extended>::infinity(), -5120), 0);
     // 10^-600: divided by 10^(600 mod 32 = 24), then 10^(32 x 2), then 10^512, each rounded.
-    const Extended stepped = ScaleByPowerOfTen(ScaleByPowerOfTen(ScaleByPowerOfTen(1, -24), -64),
-                                               -512);
+    const Extended stepped =
+        ScaleByPowerOfTen(ScaleByPowerOfTen(ScaleByPowerOfTen(1, -24), -64), -512);
     EXPECT_EQ(Hex(ScaleByPowerOfTen(1, -600)), Hex(stepped));
 }
 
@@ -348,7 +380,8 @@ TEST(NumberText, AgreesWithAnIndependentModel) {
     if (!pipe) GTEST_SKIP() << "python3 cannot be started";
     std::string cases;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) cases.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        cases.append(buffer, n);
     if (pclose(pipe) != 0 || cases.empty()) GTEST_SKIP() << "python3 is not available";
 
     std::istringstream lines(cases);
@@ -364,11 +397,16 @@ TEST(NumberText, AgreesWithAnIndependentModel) {
         SCOPED_TRACE(line);
         std::string actual;
         try {
-            if (kind == "P") actual = Hex(StrToFloat(input, kPoint));
-            else if (kind == "G") actual = FloatToStr(FromHex(input), kPoint);
-            else if (kind == "F") actual = FormatFloat(pattern, FromHex(input), kPoint);
-            else if (kind == "g") actual = FloatToStr(Store(StrToFloat(input, kPoint)), kPoint);
-            else actual = FormatFloat(pattern, Store(StrToFloat(input, kPoint)), kPoint);
+            if (kind == "P")
+                actual = Hex(StrToFloat(input, kPoint));
+            else if (kind == "G")
+                actual = FloatToStr(FromHex(input), kPoint);
+            else if (kind == "F")
+                actual = FormatFloat(pattern, FromHex(input), kPoint);
+            else if (kind == "g")
+                actual = FloatToStr(Store(StrToFloat(input, kPoint)), kPoint);
+            else
+                actual = FormatFloat(pattern, Store(StrToFloat(input, kPoint)), kPoint);
         } catch (const EConvertError&) {
             actual = "error";
         } catch (const EOverflow&) {

@@ -49,23 +49,27 @@ Texts RunPanel(PanelFn panel, const StoreFolder& store, const TFormatSettings& s
     SettingsStore Regkey(store.file());
     Regkey.OpenKey();
     auto caught = Catch([&] { panel(Regkey, settings, written.output()); });
-    if (failure) *failure = caught;
-    else EXPECT_EQ(caught, std::nullopt);
+    if (failure)
+        *failure = caught;
+    else
+        EXPECT_EQ(caught, std::nullopt);
     return written.texts;
 }
 
-Texts RunZakah(const StoreFolder& store, const std::string& amount,
-               const TFormatSettings& settings, std::optional<Failure>* failure = nullptr) {
+Texts RunZakah(const StoreFolder& store, const std::string& amount, const TFormatSettings& settings,
+               std::optional<Failure>* failure = nullptr) {
     Written written;
     SettingsStore Regkey(store.file());
     Regkey.OpenKey();
     auto caught = Catch([&] { Zakah(Regkey, amount, settings, written.output()); });
-    if (failure) *failure = caught;
-    else EXPECT_EQ(caught, std::nullopt);
+    if (failure)
+        *failure = caught;
+    else
+        EXPECT_EQ(caught, std::nullopt);
     return written.texts;
 }
 
-const Texts kDefaultPanel = {{"Label4", "344.43 $"}, {"Label5", "260.35 $"},
+const Texts kDefaultPanel = {{"Label4", "344.43 $"},  {"Label5", "260.35 $"},
                              {"Label10", "227.81 $"}, {"Label11", "195.26 $"},
                              {"Label20", "430532"},   {"Label8", "7.216 g"}};
 
@@ -91,18 +95,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PanelCase{"Defaults", StoreValues::Defaults(), kDefaultPanel},
         // Grams per msqal follows the store: in the addition per gram and in every msqal price.
-        PanelCase{"StoredMsqalWeight", StoreValues::Defaults().Text("wofmsqal", "4.25"),
-                  {{"Label4", "344.51 $"}, {"Label5", "221.35 $"}, {"Label10", "193.68 $"},
-                   {"Label11", "166.01 $"}, {"Label20", "430634"}, {"Label8", "7.216 g"}}},
+        PanelCase{"StoredMsqalWeight",
+                  StoreValues::Defaults().Text("wofmsqal", "4.25"),
+                  {{"Label4", "344.51 $"},
+                   {"Label5", "221.35 $"},
+                   {"Label10", "193.68 $"},
+                   {"Label11", "166.01 $"},
+                   {"Label20", "430634"},
+                   {"Label8", "7.216 g"}}},
         // The grade is the zakah's alone; the lira weight is shown as stored.
-        PanelCase{"GradeAndWeightText",
-                  StoreValues::Defaults().Data("Grade", "dword:00000012").Text("weightoflira",
-                                                                              "7.2160"),
-                  {{"Label4", "344.43 $"}, {"Label5", "260.35 $"}, {"Label10", "227.81 $"},
-                   {"Label11", "195.26 $"}, {"Label20", "430532"}, {"Label8", "7.2160 g"}}},
-        PanelCase{"NoAddition", StoreValues::Defaults().Text("addition", "0"),
-                  {{"Label4", "343.96 $"}, {"Label5", "260.00 $"}, {"Label10", "227.50 $"},
-                   {"Label11", "195.00 $"}, {"Label20", "429953"}, {"Label8", "7.216 g"}}}),
+        PanelCase{
+            "GradeAndWeightText",
+            StoreValues::Defaults().Data("Grade", "dword:00000012").Text("weightoflira", "7.2160"),
+            {{"Label4", "344.43 $"},
+             {"Label5", "260.35 $"},
+             {"Label10", "227.81 $"},
+             {"Label11", "195.26 $"},
+             {"Label20", "430532"},
+             {"Label8", "7.2160 g"}}},
+        PanelCase{"NoAddition",
+                  StoreValues::Defaults().Text("addition", "0"),
+                  {{"Label4", "343.96 $"},
+                   {"Label5", "260.00 $"},
+                   {"Label10", "227.50 $"},
+                   {"Label11", "195.00 $"},
+                   {"Label20", "429953"},
+                   {"Label8", "7.216 g"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PanelFailureCase {
@@ -129,9 +147,11 @@ const Failure kEmptyText{"EConvertError", "'' is not a valid floating point valu
 INSTANTIATE_TEST_SUITE_P(
     Panel, PanelFailures,
     ::testing::Values(
-        PanelFailureCase{"AdditionJunk", StoreValues::Defaults().Text("addition", "x"),
+        PanelFailureCase{"AdditionJunk",
+                         StoreValues::Defaults().Text("addition", "x"),
                          {"EConvertError", "'x' is not a valid floating point value"}},
-        PanelFailureCase{"MsqalWeightZero", StoreValues::Defaults().Text("wofmsqal", "0"),
+        PanelFailureCase{"MsqalWeightZero",
+                         StoreValues::Defaults().Text("wofmsqal", "0"),
                          {"EZeroDivide", "Floating point division by zero"}},
         PanelFailureCase{"ZeroOverZero",
                          StoreValues::Defaults().Text("wofmsqal", "0").Text("addition", "0"),
@@ -145,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         PanelFailureCase{"GoldPriceBeyondDouble",
                          StoreValues::Defaults().Text("goldprice", "1e400"),
                          {"EOverflow", "Floating point overflow"}},
-        PanelFailureCase{"TextsMissing",
-                         StoreValues().Data("Grade", "dword:00000015"), kEmptyText}),
+        PanelFailureCase{"TextsMissing", StoreValues().Data("Grade", "dword:00000015"),
+                         kEmptyText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the zakah ----------------------------------------------------------------------------
@@ -169,26 +189,52 @@ TEST_P(ZakahFigures, WriteTheZakahItsValuesAndItsWeight) {
 INSTANTIATE_TEST_SUITE_P(
     Zakah, ZakahFigures,
     ::testing::Values(
-        ZakahCase{"Hundred", StoreValues::Defaults(), "100",
-                  {{"Edit2", "2.5"}, {"Label2", "569.52 $"}, {"Label15", "711,895"},
+        ZakahCase{"Hundred",
+                  StoreValues::Defaults(),
+                  "100",
+                  {{"Edit2", "2.5"},
+                   {"Label2", "569.52 $"},
+                   {"Label15", "711,895"},
                    {"Label16", "12.5"}}},
-        ZakahCase{"One", StoreValues::Defaults(), "1",
-                  {{"Edit2", "0.025"}, {"Label2", "05.70 $"}, {"Label15", "7,119"},
+        ZakahCase{"One",
+                  StoreValues::Defaults(),
+                  "1",
+                  {{"Edit2", "0.025"},
+                   {"Label2", "05.70 $"},
+                   {"Label15", "7,119"},
                    {"Label16", "0.125"}}},
-        ZakahCase{"Zero", StoreValues::Defaults(), "0",
+        ZakahCase{"Zero",
+                  StoreValues::Defaults(),
+                  "0",
                   {{"Edit2", "0"}, {"Label2", "00.00 $"}, {"Label15", "00"}, {"Label16", "0"}}},
-        ZakahCase{"BlanksAroundTheAmount", StoreValues::Defaults(), "  100 ",
-                  {{"Edit2", "2.5"}, {"Label2", "569.52 $"}, {"Label15", "711,895"},
+        ZakahCase{"BlanksAroundTheAmount",
+                  StoreValues::Defaults(),
+                  "  100 ",
+                  {{"Edit2", "2.5"},
+                   {"Label2", "569.52 $"},
+                   {"Label15", "711,895"},
                    {"Label16", "12.5"}}},
-        ZakahCase{"Negative", StoreValues::Defaults(), "-100",
-                  {{"Edit2", "-2.5"}, {"Label2", "-569.52 $"}, {"Label15", "-711,895"},
+        ZakahCase{"Negative",
+                  StoreValues::Defaults(),
+                  "-100",
+                  {{"Edit2", "-2.5"},
+                   {"Label2", "-569.52 $"},
+                   {"Label15", "-711,895"},
                    {"Label16", "-12.5"}}},
         // The stored msqal weight counts in the addition per gram, the value and the grams.
-        ZakahCase{"StoredMsqalWeight", StoreValues::Defaults().Text("wofmsqal", "4.25"), "100",
-                  {{"Edit2", "2.5"}, {"Label2", "484.20 $"}, {"Label15", "605,254"},
+        ZakahCase{"StoredMsqalWeight",
+                  StoreValues::Defaults().Text("wofmsqal", "4.25"),
+                  "100",
+                  {{"Edit2", "2.5"},
+                   {"Label2", "484.20 $"},
+                   {"Label15", "605,254"},
                    {"Label16", "10.625"}}},
-        ZakahCase{"Grade18", StoreValues::Defaults().Data("Grade", "dword:00000012"), "100",
-                  {{"Edit2", "2.5"}, {"Label2", "488.16 $"}, {"Label15", "610,195"},
+        ZakahCase{"Grade18",
+                  StoreValues::Defaults().Data("Grade", "dword:00000012"),
+                  "100",
+                  {{"Edit2", "2.5"},
+                   {"Label2", "488.16 $"},
+                   {"Label15", "610,195"},
                    {"Label16", "12.5"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -215,34 +261,59 @@ const Texts kEdit2Only = {{"Edit2", "2.5"}};
 INSTANTIATE_TEST_SUITE_P(
     Zakah, ZakahFailures,
     ::testing::Values(
-        ZakahFailureCase{"AmountJunk", StoreValues::Defaults(), "abc", {},
+        ZakahFailureCase{"AmountJunk",
+                         StoreValues::Defaults(),
+                         "abc",
+                         {},
                          {"EConvertError", "'abc' is not a valid floating point value"}},
         ZakahFailureCase{"AmountEmpty", StoreValues::Defaults(), "", {}, kEmptyText},
-        ZakahFailureCase{"AmountAfterTab", StoreValues::Defaults(), "\t100", {},
+        ZakahFailureCase{"AmountAfterTab",
+                         StoreValues::Defaults(),
+                         "\t100",
+                         {},
                          {"EConvertError", "'\t100' is not a valid floating point value"}},
-        ZakahFailureCase{"AmountBeyondDouble", StoreValues::Defaults(), "1e400", {},
+        ZakahFailureCase{"AmountBeyondDouble",
+                         StoreValues::Defaults(),
+                         "1e400",
+                         {},
                          {"EOverflow", "Floating point overflow"}},
-        ZakahFailureCase{"AdditionJunk", StoreValues::Defaults().Text("addition", "x"), "100",
+        ZakahFailureCase{"AdditionJunk",
+                         StoreValues::Defaults().Text("addition", "x"),
+                         "100",
                          kEdit2Only,
                          {"EConvertError", "'x' is not a valid floating point value"}},
-        ZakahFailureCase{"MsqalWeightZero", StoreValues::Defaults().Text("wofmsqal", "0"),
-                         "100", kEdit2Only, {"EZeroDivide", "Floating point division by zero"}},
-        ZakahFailureCase{"MsqalWeightMissing", StoreValues::Defaults().Remove("wofmsqal"),
-                         "100", kEdit2Only, kEmptyText},
+        ZakahFailureCase{"MsqalWeightZero",
+                         StoreValues::Defaults().Text("wofmsqal", "0"),
+                         "100",
+                         kEdit2Only,
+                         {"EZeroDivide", "Floating point division by zero"}},
+        ZakahFailureCase{"MsqalWeightMissing", StoreValues::Defaults().Remove("wofmsqal"), "100",
+                         kEdit2Only, kEmptyText},
         ZakahFailureCase{"GoldPriceWrongType",
-                         StoreValues::Defaults().Data("goldprice", "dword:00000034"), "100",
+                         StoreValues::Defaults().Data("goldprice", "dword:00000034"),
+                         "100",
                          kEdit2Only,
                          {"ERegistryException", "Invalid data type for 'goldprice'"}},
-        ZakahFailureCase{"GradeMissing", StoreValues::Defaults().Remove("Grade"), "100",
+        ZakahFailureCase{"GradeMissing",
+                         StoreValues::Defaults().Remove("Grade"),
+                         "100",
                          kEdit2Only,
                          {"ERegistryException", "Failed to get data for 'Grade'"}},
-        ZakahFailureCase{"GradeAsText", StoreValues::Defaults().Text("Grade", "21"), "100",
+        ZakahFailureCase{"GradeAsText",
+                         StoreValues::Defaults().Text("Grade", "21"),
+                         "100",
                          kEdit2Only,
                          {"ERegistryException", "Failed to get data for 'Grade'"}},
-        ZakahFailureCase{"ValueBeyondDouble", StoreValues::Defaults(), "1e308",
-                         {{"Edit2", "2.5E306"}}, {"EOverflow", "Floating point overflow"}},
-        ZakahFailureCase{"DollarPriceMissing", StoreValues::Defaults().Remove("dolarprice"),
-                         "100", {{"Edit2", "2.5"}, {"Label2", "569.52 $"}}, kEmptyText}),
+        ZakahFailureCase{"ValueBeyondDouble",
+                         StoreValues::Defaults(),
+                         "1e308",
+                         {{"Edit2", "2.5E306"}},
+                         {"EOverflow", "Floating point overflow"}},
+        ZakahFailureCase{"DollarPriceMissing",
+                         StoreValues::Defaults().Remove("dolarprice"),
+                         "100",
+                         {{"Edit2", "2.5"}, {"Label2", "569.52 $"}},
+                         kEmptyText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- regional separators --------------------------------------------------------------------
@@ -253,15 +324,20 @@ TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     SaveDefaultData(store.file(), kComma, [&](const std::string& m) { messages.push_back(m); });
     ASSERT_EQ(messages, std::vector<std::string>{});
 
-    EXPECT_EQ(RunPanel(&NormalStartPanel, store, kComma),
-              (Texts{{"Label4", "344,43 $"}, {"Label5", "260,35 $"}, {"Label10", "227,81 $"},
-                     {"Label11", "195,26 $"}, {"Label20", "430532"}, {"Label8", "7,216 g"}}));
-    EXPECT_EQ(RunZakah(store, "100", kComma),
-              (Texts{{"Edit2", "2,5"}, {"Label2", "569,52 $"}, {"Label15", "711.895"},
-                     {"Label16", "12,5"}}));
-    EXPECT_EQ(RunZakah(store, "0,4", kComma),
-              (Texts{{"Edit2", "0,01"}, {"Label2", "02,28 $"}, {"Label15", "2.848"},
-                     {"Label16", "0,05"}}));
+    EXPECT_EQ(RunPanel(&NormalStartPanel, store, kComma), (Texts{{"Label4", "344,43 $"},
+                                                                 {"Label5", "260,35 $"},
+                                                                 {"Label10", "227,81 $"},
+                                                                 {"Label11", "195,26 $"},
+                                                                 {"Label20", "430532"},
+                                                                 {"Label8", "7,216 g"}}));
+    EXPECT_EQ(RunZakah(store, "100", kComma), (Texts{{"Edit2", "2,5"},
+                                                     {"Label2", "569,52 $"},
+                                                     {"Label15", "711.895"},
+                                                     {"Label16", "12,5"}}));
+    EXPECT_EQ(
+        RunZakah(store, "0,4", kComma),
+        (Texts{
+            {"Edit2", "0,01"}, {"Label2", "02,28 $"}, {"Label15", "2.848"}, {"Label16", "0,05"}}));
 }
 
 TEST(CommaLocale, PointTextsFailUnderTheComma) {
@@ -287,8 +363,9 @@ StartRun Start(const StoreFolder& store, const TFormatSettings& settings = kPoin
     StartRun run;
     Written written;
     run.failure = Catch([&] {
-        StartPanel(store.file(), settings, written.output(), [&] { ++run.notices; },
-                   [&](const std::string& m) { run.messages.push_back(m); });
+        StartPanel(
+            store.file(), settings, written.output(), [&] { ++run.notices; },
+            [&](const std::string& m) { run.messages.push_back(m); });
     });
     run.texts = written.texts;
     return run;
@@ -325,9 +402,12 @@ TEST(StartPanel, FirstStartUnderTheCommaWritesCommaDefaults) {
     StoreFolder store;
     StartRun run = Start(store, kComma);
     EXPECT_EQ(run.failure, std::nullopt);
-    EXPECT_EQ(run.texts,
-              (Texts{{"Label4", "344,43 $"}, {"Label5", "260,35 $"}, {"Label10", "227,81 $"},
-                     {"Label11", "195,26 $"}, {"Label20", "430532"}, {"Label8", "7,216 g"}}));
+    EXPECT_EQ(run.texts, (Texts{{"Label4", "344,43 $"},
+                                {"Label5", "260,35 $"},
+                                {"Label10", "227,81 $"},
+                                {"Label11", "195,26 $"},
+                                {"Label20", "430532"},
+                                {"Label8", "7,216 g"}}));
     EXPECT_EQ(StoredText(store, "weightoflira"), "7,216");
 }
 

@@ -31,9 +31,8 @@ struct TradeCase {
     std::optional<InfoBox> box = std::nullopt;
 };
 
-using Calculation = std::optional<InfoBox> (*)(const StoreLocation&, const std::string&, int,
-                                               bool, bool, const TFormatSettings&,
-                                               const Output&);
+using Calculation = std::optional<InfoBox> (*)(const StoreLocation&, const std::string&, int, bool,
+                                               bool, const TFormatSettings&, const Output&);
 
 void Check(Calculation calculation, const TradeCase& c, const TFormatSettings& settings) {
     StoreFolder store;
@@ -41,9 +40,9 @@ void Check(Calculation calculation, const TradeCase& c, const TFormatSettings& s
     Written written;
     const bool first = c.unit == Unit::Msqal || c.unit == Unit::Both;
     const bool second = c.unit == Unit::Gram || c.unit == Unit::Both;
-    EXPECT_EQ(calculation(store.file(), c.amount, c.index, first, second, settings,
-                          written.output()),
-              c.box);
+    EXPECT_EQ(
+        calculation(store.file(), c.amount, c.index, first, second, settings, written.output()),
+        c.box);
     EXPECT_EQ(written.texts, c.expected);
 }
 
@@ -55,13 +54,17 @@ Texts Sold(const char* dollars, const char* dinars) {
     return {{"dollar_edit", dollars}, {"dinar_edit", dinars}};
 }
 
-std::string CaseName(const ::testing::TestParamInfo<TradeCase>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<TradeCase>& info) {
+    return info.param.name;
+}
 
 // --- buying -------------------------------------------------------------------------------------
 
 class Buy : public ::testing::TestWithParam<TradeCase> {};
 
-TEST_P(Buy, WritesTheGoldTheSumBuysOrShowsTheBox) { Check(&BuyGold, GetParam(), kPoint); }
+TEST_P(Buy, WritesTheGoldTheSumBuysOrShowsTheBox) {
+    Check(&BuyGold, GetParam(), kPoint);
+}
 
 constexpr int kUSDollar = 0;
 constexpr int kDinar = 1;
@@ -73,9 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                   Bought("3.85", "4.40", "5.13")},
         TradeCase{"DollarsInGrams", StoreValues::Defaults(), "1000", kUSDollar, Unit::Gram,
                   Bought("19.23", "21.98", "25.64")},
-        TradeCase{"DollarsInBothUnits", StoreValues::Defaults(), "1000", kUSDollar, Unit::Both,
-                  {{"Edit2", "3.85"}, {"Edit3", "4.40"}, {"Edit4", "5.13"},
-                   {"Edit2", "19.23"}, {"Edit3", "21.98"}, {"Edit4", "25.64"}}},
+        TradeCase{"DollarsInBothUnits",
+                  StoreValues::Defaults(),
+                  "1000",
+                  kUSDollar,
+                  Unit::Both,
+                  {{"Edit2", "3.85"},
+                   {"Edit3", "4.40"},
+                   {"Edit4", "5.13"},
+                   {"Edit2", "19.23"},
+                   {"Edit3", "21.98"},
+                   {"Edit4", "25.64"}}},
         TradeCase{"NegativeSum", StoreValues::Defaults(), "-1000", kUSDollar, Unit::Msqal,
                   Bought("-3.85", "-4.40", "-5.13")},
         // Grade 24 in dinars divides by the stored dollar price like grades 21 and 18.
@@ -88,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         TradeCase{"DinarsAtAnotherMsqalWeight", StoreValues::Defaults().Text("wofmsqal", "4"),
                   "1000000", kDinar, Unit::Msqal, Bought("3.85", "4.40", "5.13")},
         // Buying reads no addition, no lira weight and no grade.
-        TradeCase{"BarePrice",
-                  StoreValues::Defaults().Text("addition", "x").Remove("weightoflira").Remove(
-                      "Grade"),
-                  "1000", kUSDollar, Unit::Gram, Bought("19.23", "21.98", "25.64")},
+        TradeCase{
+            "BarePrice",
+            StoreValues::Defaults().Text("addition", "x").Remove("weightoflira").Remove("Grade"),
+            "1000", kUSDollar, Unit::Gram, Bought("19.23", "21.98", "25.64")},
         TradeCase{"NoCurrency", StoreValues::Defaults(), "1000", -1, Unit::Msqal, {}},
         TradeCase{"NoUnit", StoreValues::Defaults(), "1000", kUSDollar, Unit::None, {}},
-        TradeCase{"MsqalWeightZeroInGrams", StoreValues::Defaults().Text("wofmsqal", "0"),
-                  "1000", kUSDollar, Unit::Gram, Bought("19.23", "21.98", "25.64")},
+        TradeCase{"MsqalWeightZeroInGrams", StoreValues::Defaults().Text("wofmsqal", "0"), "1000",
+                  kUSDollar, Unit::Gram, Bought("19.23", "21.98", "25.64")},
         TradeCase{"DollarPriceJunkInDollars", StoreValues::Defaults().Text("dolarprice", "abc"),
                   "1000", kUSDollar, Unit::Msqal, Bought("3.85", "4.40", "5.13")}),
     CaseName);
@@ -103,28 +114,72 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Failures, Buy,
     ::testing::Values(
-        TradeCase{"AmountJunk", StoreValues::Defaults(), "abc", kUSDollar, Unit::Msqal, {},
+        TradeCase{"AmountJunk",
+                  StoreValues::Defaults(),
+                  "abc",
+                  kUSDollar,
+                  Unit::Msqal,
+                  {},
                   kInvalidAmount},
-        TradeCase{"AmountEmpty", StoreValues::Defaults(), "", kDinar, Unit::Gram, {},
+        TradeCase{
+            "AmountEmpty", StoreValues::Defaults(), "", kDinar, Unit::Gram, {}, kInvalidAmount},
+        TradeCase{"AmountJunkNothingSelected",
+                  StoreValues::Defaults(),
+                  "abc",
+                  -1,
+                  Unit::None,
+                  {},
                   kInvalidAmount},
-        TradeCase{"AmountJunkNothingSelected", StoreValues::Defaults(), "abc", -1, Unit::None,
-                  {}, kInvalidAmount},
-        TradeCase{"AmountBeyondDouble", StoreValues::Defaults(), "1e400", kUSDollar,
-                  Unit::Gram, {}, kInvalidAmount},
-        TradeCase{"GoldPriceZero", StoreValues::Defaults().Text("goldprice", "0"), "1000",
-                  kUSDollar, Unit::Gram, {}, kInvalidAmount},
-        TradeCase{"GoldPriceZeroAndNoSum", StoreValues::Defaults().Text("goldprice", "0"), "0",
-                  kUSDollar, Unit::Gram, {}, kInvalidAmount},
-        TradeCase{"MsqalWeightZero", StoreValues::Defaults().Text("wofmsqal", "0"), "1000",
-                  kUSDollar, Unit::Msqal, {}, kInvalidAmount},
+        TradeCase{"AmountBeyondDouble",
+                  StoreValues::Defaults(),
+                  "1e400",
+                  kUSDollar,
+                  Unit::Gram,
+                  {},
+                  kInvalidAmount},
+        TradeCase{"GoldPriceZero",
+                  StoreValues::Defaults().Text("goldprice", "0"),
+                  "1000",
+                  kUSDollar,
+                  Unit::Gram,
+                  {},
+                  kInvalidAmount},
+        TradeCase{"GoldPriceZeroAndNoSum",
+                  StoreValues::Defaults().Text("goldprice", "0"),
+                  "0",
+                  kUSDollar,
+                  Unit::Gram,
+                  {},
+                  kInvalidAmount},
+        TradeCase{"MsqalWeightZero",
+                  StoreValues::Defaults().Text("wofmsqal", "0"),
+                  "1000",
+                  kUSDollar,
+                  Unit::Msqal,
+                  {},
+                  kInvalidAmount},
         // The first dinar row reads the dollar price, so nothing is written.
-        TradeCase{"DollarPriceJunkInDinars", StoreValues::Defaults().Text("dolarprice", "abc"),
-                  "1000000", kDinar, Unit::Msqal, {}, kInvalidAmount},
-        TradeCase{"DollarPriceZeroInDinars", StoreValues::Defaults().Text("dolarprice", "0"),
-                  "1000000", kDinar, Unit::Gram, {}, kInvalidAmount},
+        TradeCase{"DollarPriceJunkInDinars",
+                  StoreValues::Defaults().Text("dolarprice", "abc"),
+                  "1000000",
+                  kDinar,
+                  Unit::Msqal,
+                  {},
+                  kInvalidAmount},
+        TradeCase{"DollarPriceZeroInDinars",
+                  StoreValues::Defaults().Text("dolarprice", "0"),
+                  "1000000",
+                  kDinar,
+                  Unit::Gram,
+                  {},
+                  kInvalidAmount},
         TradeCase{"GoldPriceWrongType",
-                  StoreValues::Defaults().Data("goldprice", "dword:00000034"), "1000",
-                  kUSDollar, Unit::Gram, {}, kInvalidAmount}),
+                  StoreValues::Defaults().Data("goldprice", "dword:00000034"),
+                  "1000",
+                  kUSDollar,
+                  Unit::Gram,
+                  {},
+                  kInvalidAmount}),
     CaseName);
 
 TEST(BuyDamagedStore, OpeningTheKeyFailsUnderTheInnerProtection) {
@@ -161,16 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                   Sold("05.20", "6,500")},
         TradeCase{"Grade18Grams", StoreValues::Defaults(), "3", 2, Unit::Gram,
                   Sold("117.00", "146,250")},
-        TradeCase{"BothUnits", StoreValues::Defaults(), "2", 0, Unit::Both,
-                  {{"dollar_edit", "520.00"}, {"dinar_edit", "650,000"},
-                   {"dollar_edit", "104.00"}, {"dinar_edit", "130,000"}}},
+        TradeCase{"BothUnits",
+                  StoreValues::Defaults(),
+                  "2",
+                  0,
+                  Unit::Both,
+                  {{"dollar_edit", "520.00"},
+                   {"dinar_edit", "650,000"},
+                   {"dollar_edit", "104.00"},
+                   {"dinar_edit", "130,000"}}},
         TradeCase{"Nothing", StoreValues::Defaults(), "0", 0, Unit::Msqal, Sold("00.00", "00")},
         TradeCase{"GoldPriceZero", StoreValues::Defaults().Text("goldprice", "0"), "2", 0,
                   Unit::Msqal, Sold("00.00", "00")},
         TradeCase{"MsqalWeightZero", StoreValues::Defaults().Text("wofmsqal", "0"), "2", 0,
                   Unit::Msqal, Sold("00.00", "00")},
-        TradeCase{"MsqalWeightJunkInGrams", StoreValues::Defaults().Text("wofmsqal", "x"), "2",
-                  0, Unit::Gram, Sold("104.00", "130,000")},
+        TradeCase{"MsqalWeightJunkInGrams", StoreValues::Defaults().Text("wofmsqal", "x"), "2", 0,
+                  Unit::Gram, Sold("104.00", "130,000")},
         TradeCase{"NoGrade", StoreValues::Defaults(), "2", -1, Unit::Msqal, {}},
         TradeCase{"NoSuchGrade", StoreValues::Defaults(), "2", 4, Unit::Msqal, {}},
         TradeCase{"NoUnit", StoreValues::Defaults(), "2", 0, Unit::None, {}}),
@@ -179,16 +240,35 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Failures, Sell,
     ::testing::Values(
-        TradeCase{"AmountJunk", StoreValues::Defaults(), "abc", 0, Unit::Msqal, {},
+        TradeCase{"AmountJunk", StoreValues::Defaults(), "abc", 0, Unit::Msqal, {}, kInvalidAmount},
+        TradeCase{"AmountEmptyNothingSelected",
+                  StoreValues::Defaults(),
+                  "",
+                  -1,
+                  Unit::None,
+                  {},
                   kInvalidAmount},
-        TradeCase{"AmountEmptyNothingSelected", StoreValues::Defaults(), "", -1, Unit::None,
-                  {}, kInvalidAmount},
-        TradeCase{"DollarPriceJunk", StoreValues::Defaults().Text("dolarprice", "abc"), "2", 0,
-                  Unit::Msqal, {{"dollar_edit", "520.00"}}, kInvalidAmount},
-        TradeCase{"MsqalWeightJunk", StoreValues::Defaults().Text("wofmsqal", "x"), "2", 0,
-                  Unit::Msqal, {}, kInvalidAmount},
-        TradeCase{"PriceBeyondExtended", StoreValues::Defaults().Text("goldprice", "1e4930"),
-                  "1e300", 0, Unit::Gram, {}, kInvalidAmount}),
+        TradeCase{"DollarPriceJunk",
+                  StoreValues::Defaults().Text("dolarprice", "abc"),
+                  "2",
+                  0,
+                  Unit::Msqal,
+                  {{"dollar_edit", "520.00"}},
+                  kInvalidAmount},
+        TradeCase{"MsqalWeightJunk",
+                  StoreValues::Defaults().Text("wofmsqal", "x"),
+                  "2",
+                  0,
+                  Unit::Msqal,
+                  {},
+                  kInvalidAmount},
+        TradeCase{"PriceBeyondExtended",
+                  StoreValues::Defaults().Text("goldprice", "1e4930"),
+                  "1e300",
+                  0,
+                  Unit::Gram,
+                  {},
+                  kInvalidAmount}),
     CaseName);
 
 TEST(SellCommaLocale, FollowsTheSeparators) {

@@ -1,10 +1,9 @@
 // The main window: first and second start, Calculate, Refresh, a damaged store, the menu, the
 // layout and the centring.
-#include <memory>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <memory>
 
 #include "app/messages.h"
 #include "app/style.h"
@@ -29,16 +29,16 @@ using myrtavo::ui::TForm3;
 // Receives the addresses the program opens in the browser.
 class UrlCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> opened;
-public slots:
+  public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<myrtavo::test::TempConfig> config_;
     std::unique_ptr<myrtavo::test::MessageLog> log_;
     std::unique_ptr<TForm3> window_;
@@ -67,7 +67,7 @@ private:
     }
     QAction* action(const char* name) const { return window_->findChild<QAction*>(name); }
 
-private slots:
+  private slots:
     void initTestCase() { myrtavo::EnsureTahoma(); }
 
     void init() {
@@ -105,7 +105,8 @@ private slots:
             QVERIFY(box);
             seen = true;
             QCOMPARE(box->windowTitle(), QStringLiteral("Default Data Not Installed"));
-            QCOMPARE(box->text(), QStringLiteral("Before we start we should install the default data."));
+            QCOMPARE(box->text(),
+                     QStringLiteral("Before we start we should install the default data."));
             QCOMPARE(box->icon(), QMessageBox::Information);
             QCOMPARE(box->buttons().size(), 1);
             QVERIFY(box->parentWidget() == nullptr);
@@ -159,7 +160,8 @@ private slots:
         start();
         window_->findChild<QLineEdit*>("Edit1")->setText(amount);
         QTest::mouseClick(window_->findChild<QPushButton*>("Button2"), Qt::LeftButton);
-        QCOMPARE((QStringList{text("Edit2"), text("Label2"), text("Label15"), text("Label16")}), shown);
+        QCOMPARE((QStringList{text("Edit2"), text("Label2"), text("Label15"), text("Label16")}),
+                 shown);
         if (report.isEmpty()) {
             QVERIFY(log_->messages.isEmpty());
         } else {
@@ -173,7 +175,8 @@ private slots:
     void calculateWithGradeMissingKeepsTheZakahInMsqalOnly() {
         config_->writeStore(myrtavo::test::DefaultStoreText());
         start();
-        config_->writeStore(myrtavo::test::DefaultStoreText().replace("\"Grade\"=dword:00000015\n", ""));
+        config_->writeStore(
+            myrtavo::test::DefaultStoreText().replace("\"Grade\"=dword:00000015\n", ""));
         window_->findChild<QLineEdit*>("Edit1")->setText("100");
         window_->findChild<QPushButton*>("Button2")->click();
         QCOMPARE(text("Edit2"), QStringLiteral("2.5"));
@@ -207,7 +210,8 @@ private slots:
         checkDefaultPanel();
         QCOMPARE(log_->messages.size(), 1);
         QCOMPARE(log_->messages[0].kind, MessageKind::Error);
-        QCOMPARE(log_->messages[0].text, QStringLiteral("'x' is not a valid floating point value."));
+        QCOMPARE(log_->messages[0].text,
+                 QStringLiteral("'x' is not a valid floating point value."));
     }
 
     void windowFrame() {
@@ -267,7 +271,8 @@ private slots:
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("position");
         QTest::newRow("a wide screen") << QSize(1920, 1080) << QSize(600, 356) << QPoint(660, 362);
-        QTest::newRow("odd differences truncate") << QSize(801, 601) << QSize(600, 356) << QPoint(100, 122);
+        QTest::newRow("odd differences truncate")
+            << QSize(801, 601) << QSize(600, 356) << QPoint(100, 122);
         QTest::newRow("a narrower screen gives a negative left, truncated toward zero")
             << QSize(501, 600) << QSize(594, 331) << QPoint(-46, 134);
     }
@@ -292,15 +297,17 @@ private slots:
         const auto captions = [this](const char* menu) {
             QStringList list;
             for (QAction* item : window_->findChild<QMenu*>(menu)->actions())
-                list << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + "=" + item->text());
+                list << (item->isSeparator() ? QStringLiteral("-")
+                                             : item->objectName() + "=" + item->text());
             return list;
         };
         QCOMPARE(window_->findChild<QMenu*>("Actions1")->title(), QStringLiteral("&Actions"));
         QCOMPARE(window_->findChild<QMenu*>("Help1")->title(), QStringLiteral("&Help"));
-        QCOMPARE(captions("Actions1"),
-                 (QStringList{"Settings1=&Settings", "-", "GetTodaysGoldPrice1=Get Today's Gold Price",
-                              "LiraConverter1=Lira Converter", "N4=Grade Converter", "-",
-                              "BuyGold1=Buy Gold", "SellGold1=Sell Gold", "-", "Exit1=Exit"}));
+        QCOMPARE(
+            captions("Actions1"),
+            (QStringList{"Settings1=&Settings", "-", "GetTodaysGoldPrice1=Get Today's Gold Price",
+                         "LiraConverter1=Lira Converter", "N4=Grade Converter", "-",
+                         "BuyGold1=Buy Gold", "SellGold1=Sell Gold", "-", "Exit1=Exit"}));
         QCOMPARE(captions("Help1"),
                  (QStringList{QStringLiteral("AuthorSite1=") + MYRTAVO_AUTHOR_SITE_NAME,
                               QStringLiteral("PriceSite1=") + MYRTAVO_PRICE_SITE_NAME, "-",
@@ -317,7 +324,8 @@ private slots:
         action("PriceSite1")->trigger();
         QDesktopServices::unsetUrlHandler("http");
         QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(MYRTAVO_AUTHOR_SITE_URL), QUrl(MYRTAVO_PRICE_SITE_URL)}));
+        QCOMPARE(catcher.opened,
+                 (QList<QUrl>{QUrl(MYRTAVO_AUTHOR_SITE_URL), QUrl(MYRTAVO_PRICE_SITE_URL)}));
         QVERIFY(log_->messages.isEmpty());
     }
 

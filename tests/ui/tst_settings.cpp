@@ -1,11 +1,11 @@
 // The settings dialog: loading, saving, cancelling, placement and the failures of the store.
-#include <memory>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <memory>
 
 #include "app/messages.h"
 #include "core/number_text.h"
@@ -21,14 +21,16 @@ namespace {
 const QByteArray kHeader =
     "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n";
 
-QByteArray Store(const QByteArray& values) { return kHeader + values + "\n"; }
+QByteArray Store(const QByteArray& values) {
+    return kHeader + values + "\n";
+}
 
 }  // namespace
 
 class TestSettingsDialog : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<myrtavo::test::TempConfig> config_;
     std::unique_ptr<myrtavo::test::MessageLog> log_;
     std::unique_ptr<QWidget> main_;  // stands in for the main window the dialog places itself by
@@ -41,7 +43,8 @@ private:
     QLineEdit* edit(const char* name) const { return dialog_->findChild<QLineEdit*>(name); }
     QStringList fields() const {
         QStringList list;
-        for (const char* name : {"Edit2", "Edit1", "Edit3", "Edit4", "Edit5"}) list << edit(name)->text();
+        for (const char* name : {"Edit2", "Edit1", "Edit3", "Edit4", "Edit5"})
+            list << edit(name)->text();
         for (const char* name : {"Radio1", "Radio2", "Radio3"})
             if (dialog_->findChild<QRadioButton*>(name)->isChecked()) list << name;
         return list;
@@ -57,7 +60,7 @@ private:
     }
     void click(const char* button) { dialog_->findChild<QPushButton*>(button)->click(); }
 
-private slots:
+  private slots:
     void init() {
         myrtavo::FormatSettings() = myrtavo::MakeFormatSettings(".", ",");
         config_ = std::make_unique<myrtavo::test::TempConfig>();
@@ -86,7 +89,8 @@ private slots:
         QCOMPARE(dialog_->findChild<QPushButton*>("Button3")->geometry(), QRect(132, 90, 45, 21));
         QCOMPARE(dialog_->findChild<QWidget*>("GroupBox4")->geometry(), QRect(223, 199, 194, 90));
         for (QPushButton* button : dialog_->findChildren<QPushButton*>())
-            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+            QVERIFY2(!button->isDefault() && !button->autoDefault(),
+                     qPrintable(button->objectName()));
         QCOMPARE(dialog_->focusWidget(), dialog_->findChild<QWidget*>("Button1"));
     }
 
@@ -107,12 +111,15 @@ private slots:
         QTest::newRow("no Grade: the design texts whatever the texts hold")
             << Store("\"goldprice\"=\"99\"\n\"weightoflira\"=\"8\"\n") << design << QString();
         QTest::newRow("texts shown exactly as stored; grade 18")
-            << Store("\"weightoflira\"=\" 8.0 \"\n\"goldprice\"=\"abc\"\n\"dolarprice\"=\"1,480\"\n"
-                     "\"wofmsqal\"=\"\"\n\"addition\"=\"0.5\"\n\"Grade\"=dword:00000012\n")
+            << Store(
+                   "\"weightoflira\"=\" 8.0 \"\n\"goldprice\"=\"abc\"\n\"dolarprice\"=\"1,480\"\n"
+                   "\"wofmsqal\"=\"\"\n\"addition\"=\"0.5\"\n\"Grade\"=dword:00000012\n")
             << QStringList{" 8.0 ", "abc", "1,480", "", "0.5", "Radio3"} << QString();
-        QTest::newRow("grade 24") << Store(myrtavo::test::DefaultStoreText().mid(kHeader.size()).replace(
-                                         "dword:00000015", "dword:00000018"))
-                                  << QStringList{"7.216", "52", "1250", "5", "0.35", "Radio1"} << QString();
+        QTest::newRow("grade 24") << Store(myrtavo::test::DefaultStoreText()
+                                               .mid(kHeader.size())
+                                               .replace("dword:00000015", "dword:00000018"))
+                                  << QStringList{"7.216", "52", "1250", "5", "0.35", "Radio1"}
+                                  << QString();
         QTest::newRow("grade 22 leaves grade 21")
             << Store("\"Grade\"=dword:00000016\n\"goldprice\"=\"61\"\n")
             << QStringList{"7.216", "61", "1250", "5", "0.35", "Radio2"} << QString();
@@ -120,8 +127,9 @@ private slots:
             << Store("\"weightoflira\"=\"7\"\n\"dolarprice\"=\"1300\"\n\"Grade\"=dword:00000015\n")
             << QStringList{"7", "52", "1300", "5", "0.35", "Radio2"} << QString();
         QTest::newRow("a text of another type ends the loading there")
-            << Store("\"weightoflira\"=\"7\"\n\"goldprice\"=dword:00000034\n\"dolarprice\"=\"1300\"\n"
-                     "\"wofmsqal\"=\"6\"\n\"Grade\"=dword:00000012\n")
+            << Store(
+                   "\"weightoflira\"=\"7\"\n\"goldprice\"=dword:00000034\n\"dolarprice\"=\"1300\"\n"
+                   "\"wofmsqal\"=\"6\"\n\"Grade\"=dword:00000012\n")
             << QStringList{"7", "52", "1300", "5", "0.35", "Radio2"}
             << "Invalid data type for 'goldprice'";
         QTest::newRow("a Grade stored as text fails after the texts")

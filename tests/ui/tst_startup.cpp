@@ -1,12 +1,12 @@
 // Start-up and the application's own messages: the style, the windows created in order, the
 // regional settings, and the three message forms.
-#include <memory>
-#include <stdexcept>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+#include <memory>
+#include <stdexcept>
 
 #include "app/messages.h"
 #include "app/regional_settings.h"
@@ -21,10 +21,10 @@ using myrtavo::MessageKind;
 class TestStartup : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<myrtavo::test::MessageLog> log_;
 
-private slots:
+  private slots:
     void init() { log_ = std::make_unique<myrtavo::test::MessageLog>(); }
 
     void cleanup() {
@@ -35,19 +35,30 @@ private slots:
     void fullStopRule_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a letter gets a full stop") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("a digit gets a full stop") << "Error 404" << "Error 404.";
-        QTest::newRow("a slash (just after '.') gets one") << "a/" << "a/.";
-        QTest::newRow("a letter beyond ASCII gets one") << "déjà vu é" << "déjà vu é.";
-        QTest::newRow("an apostrophe keeps its end")
-            << "Failed to set data for 'Grade'" << "Failed to set data for 'Grade'";
-        QTest::newRow("a full stop keeps its end") << "Done." << "Done.";
-        QTest::newRow("'!' keeps its end") << "Stop!" << "Stop!";
-        QTest::newRow("',' keeps its end") << "a," << "a,";
-        QTest::newRow("'-' keeps its end") << "a-" << "a-";
-        QTest::newRow("')' keeps its end") << "(a)" << "(a)";
-        QTest::newRow("a space keeps its end") << "a " << "a ";
-        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("a letter gets a full stop") << "Floating point overflow"
+                                                   << "Floating point overflow.";
+        QTest::newRow("a digit gets a full stop") << "Error 404"
+                                                  << "Error 404.";
+        QTest::newRow("a slash (just after '.') gets one") << "a/"
+                                                           << "a/.";
+        QTest::newRow("a letter beyond ASCII gets one") << "déjà vu é"
+                                                        << "déjà vu é.";
+        QTest::newRow("an apostrophe keeps its end") << "Failed to set data for 'Grade'"
+                                                     << "Failed to set data for 'Grade'";
+        QTest::newRow("a full stop keeps its end") << "Done."
+                                                   << "Done.";
+        QTest::newRow("'!' keeps its end") << "Stop!"
+                                           << "Stop!";
+        QTest::newRow("',' keeps its end") << "a,"
+                                           << "a,";
+        QTest::newRow("'-' keeps its end") << "a-"
+                                           << "a-";
+        QTest::newRow("')' keeps its end") << "(a)"
+                                           << "(a)";
+        QTest::newRow("a space keeps its end") << "a "
+                                               << "a ";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
     }
     void fullStopRule() {
         QFETCH(QString, message);
@@ -145,13 +156,15 @@ private slots:
 
     void applicationIconHasEverySize() {
         const QList<QSize> sizes = myrtavo::ApplicationIcon().availableSizes();
-        for (int size : {16, 24, 32, 48, 256}) QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        for (int size : {16, 24, 32, 48, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 
     void dialogsAreCreatedInOrder() {
         QStringList names;
         for (const auto& window : myrtavo::DialogsCreatedAtStartup()) names << window.name;
-        QCOMPARE(names, (QStringList{"TForm1", "TForm4", "TForm5", "TForm6", "TForm7", "TForm8", "TForm9"}));
+        QCOMPARE(names, (QStringList{"TForm1", "TForm4", "TForm5", "TForm6", "TForm7", "TForm8",
+                                     "TForm9"}));
     }
 
     void aFailingCreationIsReportedAndTheNextWindowsAreStillCreated() {
@@ -166,7 +179,8 @@ private slots:
         };
         const std::vector<myrtavo::StartupWindow> windows{
             {"A", make("A")},
-            {"B", [&calls](QWidget*) -> QWidget* {
+            {"B",
+             [&calls](QWidget*) -> QWidget* {
                  calls << "B";
                  throw myrtavo::EZeroDivide("Floating point division by zero");
              }},

@@ -30,7 +30,7 @@ Bytes WideZ(const std::string& ascii) {
 }
 
 class RegistryStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         base_ = L"Software\\myrtavo-test\\" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
@@ -54,10 +54,10 @@ protected:
                                     KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         const std::wstring wideName(name.begin(), name.end());
-        EXPECT_EQ(::RegSetValueExW(key, wideName.c_str(), 0, type,
-                                   data.empty() ? nullptr : data.data(),
-                                   static_cast<DWORD>(data.size())),
-                  ERROR_SUCCESS);
+        EXPECT_EQ(
+            ::RegSetValueExW(key, wideName.c_str(), 0, type, data.empty() ? nullptr : data.data(),
+                             static_cast<DWORD>(data.size())),
+            ERROR_SUCCESS);
         ::RegCloseKey(key);
     }
     void DeleteRaw(const std::string& name) const {
@@ -70,9 +70,9 @@ protected:
         const std::wstring wideName(name.begin(), name.end());
         DWORD type = 0, size = 4096;
         Bytes data(size);
-        const LONG status = ::RegGetValueW(HKEY_CURRENT_USER, settingsKey_.c_str(),
-                                           wideName.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
-                                           data.data(), &size);
+        const LONG status =
+            ::RegGetValueW(HKEY_CURRENT_USER, settingsKey_.c_str(), wideName.c_str(),
+                           RRF_RT_ANY | RRF_NOEXPAND, &type, data.data(), &size);
         if (status != ERROR_SUCCESS) return {kRegNone, Wide("missing")};
         data.resize(size);
         return {type, data};
@@ -129,10 +129,20 @@ TEST_F(RegistryStoreTest, ReadRulesFollowTheValuesTypeAndSize) {
         const char* readString;
         const char* readInteger;
     } rows[] = {
-        {"dword", "Grade", REG_DWORD, {0x15, 0, 0, 0}, "Grade",
-         "fails: Invalid data type for 'Grade'", "21"},
-        {"negative dword", "Grade", REG_DWORD, {0xfe, 0xff, 0xff, 0xff}, "Grade",
-         "fails: Invalid data type for 'Grade'", "-2"},
+        {"dword",
+         "Grade",
+         REG_DWORD,
+         {0x15, 0, 0, 0},
+         "Grade",
+         "fails: Invalid data type for 'Grade'",
+         "21"},
+        {"negative dword",
+         "Grade",
+         REG_DWORD,
+         {0xfe, 0xff, 0xff, 0xff},
+         "Grade",
+         "fails: Invalid data type for 'Grade'",
+         "-2"},
         {"text of two characters", "Grade", REG_SZ, WideZ("21"), "Grade", "21",
          "fails: Failed to get data for 'Grade'"},
         {"text of one character", "Grade", REG_SZ, WideZ("2"), "Grade", "2",
@@ -141,33 +151,93 @@ TEST_F(RegistryStoreTest, ReadRulesFollowTheValuesTypeAndSize) {
          "fails: Invalid data type for 'Grade'"},
         {"expandable text unexpanded", "goldprice", REG_EXPAND_SZ, WideZ("%HOME%"), "goldprice",
          "%HOME%", "fails: Failed to get data for 'goldprice'"},
-        {"text without data", "goldprice", REG_SZ, {}, "goldprice", "",
+        {"text without data",
+         "goldprice",
+         REG_SZ,
+         {},
+         "goldprice",
+         "",
          "fails: Invalid data type for 'goldprice'"},
         {"dword without data", "goldprice", REG_DWORD, {}, "goldprice", "", "0"},
-        {"binary without data", "goldprice", REG_BINARY, {}, "goldprice", "",
+        {"binary without data",
+         "goldprice",
+         REG_BINARY,
+         {},
+         "goldprice",
+         "",
          "fails: Invalid data type for 'goldprice'"},
-        {"nothing without data", "goldprice", REG_NONE, {}, "goldprice", "",
+        {"nothing without data",
+         "goldprice",
+         REG_NONE,
+         {},
+         "goldprice",
+         "",
          "fails: Invalid data type for 'goldprice'"},
-        {"text up to its inner NUL", "goldprice", REG_SZ, {0x35, 0, 0, 0, 0x32, 0, 0, 0},
-         "goldprice", "5", "fails: Failed to get data for 'goldprice'"},
-        {"binary with data", "goldprice", REG_BINARY, {1, 2}, "goldprice",
-         "fails: Invalid data type for 'goldprice'", "fails: Invalid data type for 'goldprice'"},
-        {"multiple texts", "goldprice", REG_MULTI_SZ, {0x61, 0, 0, 0, 0, 0}, "goldprice",
-         "fails: Invalid data type for 'goldprice'", "fails: Failed to get data for 'goldprice'"},
-        {"qword", "Grade", REG_QWORD, {0x15, 0, 0, 0, 0, 0, 0, 0}, "Grade",
-         "fails: Invalid data type for 'Grade'", "fails: Failed to get data for 'Grade'"},
-        {"dword of eight bytes", "Grade", REG_DWORD, {0x15, 0, 0, 0, 0, 0, 0, 0}, "Grade",
-         "fails: Invalid data type for 'Grade'", "fails: Failed to get data for 'Grade'"},
-        {"dword of two bytes", "Grade", REG_DWORD, {0x15, 0x01}, "Grade",
-         "fails: Invalid data type for 'Grade'", "277"},
-        {"big-endian dword", "Grade", REG_DWORD_BIG_ENDIAN, {0, 0, 0, 0x15}, "Grade",
-         "fails: Invalid data type for 'Grade'", "fails: Invalid data type for 'Grade'"},
+        {"text up to its inner NUL",
+         "goldprice",
+         REG_SZ,
+         {0x35, 0, 0, 0, 0x32, 0, 0, 0},
+         "goldprice",
+         "5",
+         "fails: Failed to get data for 'goldprice'"},
+        {"binary with data",
+         "goldprice",
+         REG_BINARY,
+         {1, 2},
+         "goldprice",
+         "fails: Invalid data type for 'goldprice'",
+         "fails: Invalid data type for 'goldprice'"},
+        {"multiple texts",
+         "goldprice",
+         REG_MULTI_SZ,
+         {0x61, 0, 0, 0, 0, 0},
+         "goldprice",
+         "fails: Invalid data type for 'goldprice'",
+         "fails: Failed to get data for 'goldprice'"},
+        {"qword",
+         "Grade",
+         REG_QWORD,
+         {0x15, 0, 0, 0, 0, 0, 0, 0},
+         "Grade",
+         "fails: Invalid data type for 'Grade'",
+         "fails: Failed to get data for 'Grade'"},
+        {"dword of eight bytes",
+         "Grade",
+         REG_DWORD,
+         {0x15, 0, 0, 0, 0, 0, 0, 0},
+         "Grade",
+         "fails: Invalid data type for 'Grade'",
+         "fails: Failed to get data for 'Grade'"},
+        {"dword of two bytes",
+         "Grade",
+         REG_DWORD,
+         {0x15, 0x01},
+         "Grade",
+         "fails: Invalid data type for 'Grade'",
+         "277"},
+        {"big-endian dword",
+         "Grade",
+         REG_DWORD_BIG_ENDIAN,
+         {0, 0, 0, 0x15},
+         "Grade",
+         "fails: Invalid data type for 'Grade'",
+         "fails: Invalid data type for 'Grade'"},
         {"missing value", "other", REG_SZ, WideZ("1"), "Grade", "",
          "fails: Failed to get data for 'Grade'"},
-        {"name without regard to case", "GRADE", REG_DWORD, {0x12, 0, 0, 0}, "grade",
-         "fails: Invalid data type for 'grade'", "18"},
-        {"non-ASCII text", "goldprice", REG_SZ, {0x65, 0x06, 0x62, 0x06, 0, 0}, "goldprice",
-         "\xD9\xA5\xD9\xA2", "fails: Failed to get data for 'goldprice'"},
+        {"name without regard to case",
+         "GRADE",
+         REG_DWORD,
+         {0x12, 0, 0, 0},
+         "grade",
+         "fails: Invalid data type for 'grade'",
+         "18"},
+        {"non-ASCII text",
+         "goldprice",
+         REG_SZ,
+         {0x65, 0x06, 0x62, 0x06, 0, 0},
+         "goldprice",
+         "\xD9\xA5\xD9\xA2",
+         "fails: Failed to get data for 'goldprice'"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);

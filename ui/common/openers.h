@@ -7,19 +7,19 @@ class QWidget;
 
 namespace myrtavo::ui {
 
-QWidget* NewGoldPrice(QWidget* owner);       // TForm1, the price chart
+QWidget* NewGoldPrice(QWidget* owner);  // TForm1, the price chart
 void OpenGoldPrice(QWidget* owner);
-QWidget* NewSettings(QWidget* owner);        // TForm4
+QWidget* NewSettings(QWidget* owner);  // TForm4
 void OpenSettings(QWidget* owner);
-QWidget* NewAbout(QWidget* owner);           // TForm5
+QWidget* NewAbout(QWidget* owner);  // TForm5
 void OpenAbout(QWidget* owner);
-QWidget* NewLiraConverter(QWidget* owner);   // TForm6
+QWidget* NewLiraConverter(QWidget* owner);  // TForm6
 void OpenLiraConverter(QWidget* owner);
 QWidget* NewGradeConverter(QWidget* owner);  // TForm7
 void OpenGradeConverter(QWidget* owner);
-QWidget* NewBuyGold(QWidget* owner);         // TForm8
+QWidget* NewBuyGold(QWidget* owner);  // TForm8
 void OpenBuyGold(QWidget* owner);
-QWidget* NewSellGold(QWidget* owner);        // TForm9
+QWidget* NewSellGold(QWidget* owner);  // TForm9
 void OpenSellGold(QWidget* owner);
 
 }  // namespace myrtavo::ui

@@ -8,9 +8,13 @@ namespace {
 QPointer<QWidget> mainWindow;
 }
 
-QWidget* MainWindow() { return mainWindow.data(); }
+QWidget* MainWindow() {
+    return mainWindow.data();
+}
 
-void SetMainWindow(QWidget* window) { mainWindow = window; }
+void SetMainWindow(QWidget* window) {
+    mainWindow = window;
+}
 
 void PlaceFromMainWindow(QWidget* window, int dx, int dy) {
     const QPoint origin = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint(0, 0);

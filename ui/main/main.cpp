@@ -27,7 +27,9 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-void ShowPlain(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
+void ShowPlain(const std::string& text) {
+    ShowMessage(QString::fromStdString(text));
+}
 
 }  // namespace
 
@@ -127,20 +129,46 @@ void TForm3::Button3Click() {
                  });
 }
 
-void TForm3::Button1Click() { OpenGoldPrice(this); }
-void TForm3::GetTodaysGoldPrice1Click() { OpenGoldPrice(this); }
-void TForm3::Settings1Click() { OpenSettings(this); }
-void TForm3::Button4Click() { OpenLiraConverter(this); }
-void TForm3::LiraConverter1Click() { OpenLiraConverter(this); }
-void TForm3::Button5Click() { OpenGradeConverter(this); }
-void TForm3::N4Click() { OpenGradeConverter(this); }
-void TForm3::Button6Click() { OpenBuyGold(this); }
-void TForm3::BuyGold1Click() { OpenBuyGold(this); }
-void TForm3::Button7Click() { OpenSellGold(this); }
-void TForm3::SellGold1Click() { OpenSellGold(this); }
-void TForm3::AboutUs1Click() { OpenAbout(this); }
+void TForm3::Button1Click() {
+    OpenGoldPrice(this);
+}
+void TForm3::GetTodaysGoldPrice1Click() {
+    OpenGoldPrice(this);
+}
+void TForm3::Settings1Click() {
+    OpenSettings(this);
+}
+void TForm3::Button4Click() {
+    OpenLiraConverter(this);
+}
+void TForm3::LiraConverter1Click() {
+    OpenLiraConverter(this);
+}
+void TForm3::Button5Click() {
+    OpenGradeConverter(this);
+}
+void TForm3::N4Click() {
+    OpenGradeConverter(this);
+}
+void TForm3::Button6Click() {
+    OpenBuyGold(this);
+}
+void TForm3::BuyGold1Click() {
+    OpenBuyGold(this);
+}
+void TForm3::Button7Click() {
+    OpenSellGold(this);
+}
+void TForm3::SellGold1Click() {
+    OpenSellGold(this);
+}
+void TForm3::AboutUs1Click() {
+    OpenAbout(this);
+}
 
-void TForm3::Exit1Click() { QApplication::quit(); }
+void TForm3::Exit1Click() {
+    QApplication::quit();
+}
 
 void TForm3::AuthorSite1Click() {
     QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_AUTHOR_SITE_URL)));

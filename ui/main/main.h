@@ -12,10 +12,10 @@
 //   Button4..Button7 — lira converter, grade converter, buy gold, sell gold
 #pragma once
 
-#include <memory>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSize>
+#include <memory>
 
 namespace Ui {
 class TForm3;
@@ -26,7 +26,7 @@ namespace myrtavo::ui {
 class TForm3 : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
@@ -55,7 +55,7 @@ public:
     // Shows `text` in the control named `control` (an output of the core's sequences).
     void ShowOutput(const QString& control, const QString& text);
 
-private:
+  private:
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm3> ui_;

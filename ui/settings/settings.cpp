@@ -30,9 +30,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
     ui_->Button1->setFocus();
     KeepLabelsFitted(this);
 
-    connect(ui_->Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(ui_->Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
-    connect(ui_->Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
+    connect(ui_->Button1, &QPushButton::clicked, this,
+            [this] { Guarded([this] { Button1Click(); }); });
+    connect(ui_->Button2, &QPushButton::clicked, this,
+            [this] { Guarded([this] { Button2Click(); }); });
+    connect(ui_->Button3, &QPushButton::clicked, this,
+            [this] { Guarded([this] { Button3Click(); }); });
 }
 
 TForm4::~TForm4() = default;
@@ -92,9 +95,13 @@ void TForm4::Button1Click() {
     close();
 }
 
-void TForm4::Button2Click() { close(); }
+void TForm4::Button2Click() {
+    close();
+}
 
-void TForm4::Button3Click() { OpenGoldPrice(this); }
+void TForm4::Button3Click() {
+    OpenGoldPrice(this);
+}
 
 void TForm4::keyPressEvent(QKeyEvent* event) {
     // The dialog has no cancel button: Escape does not close it.

@@ -6,8 +6,8 @@
 //   Button1 — "Save Settings";  Button2 — "Cancel";  Button3 — "Live" (the price chart)
 #pragma once
 
-#include <memory>
 #include <QDialog>
+#include <memory>
 
 namespace Ui {
 class TForm4;
@@ -18,7 +18,7 @@ namespace myrtavo::ui {
 class TForm4 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm4(QWidget* parent = nullptr);
     ~TForm4() override;
 
@@ -34,10 +34,10 @@ public:
     void Button2Click();  // Cancel
     void Button3Click();  // Live
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     std::unique_ptr<Ui::TForm4> ui_;
 };
 

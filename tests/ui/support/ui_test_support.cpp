@@ -1,12 +1,12 @@
 #include "ui_test_support.h"
 
-#include <cstdlib>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace myrtavo::test {
 
@@ -24,7 +24,9 @@ TempConfig::~TempConfig() {
         qunsetenv("XDG_CONFIG_HOME");
 }
 
-QString TempConfig::storeFile() const { return dir_.path() + "/myrtavo/settings.reg"; }
+QString TempConfig::storeFile() const {
+    return dir_.path() + "/myrtavo/settings.reg";
+}
 
 void TempConfig::writeStore(const QByteArray& content) const {
     QDir().mkpath(dir_.path() + "/myrtavo");
@@ -42,7 +44,9 @@ MessageLog::MessageLog() {
     SetMessageRecorder([this](const ShownMessage& message) { messages.append(message); });
 }
 
-MessageLog::~MessageLog() { SetMessageRecorder(nullptr); }
+MessageLog::~MessageLog() {
+    SetMessageRecorder(nullptr);
+}
 
 QByteArray DefaultStoreText() {
     return "Windows Registry Editor Version 5.00\n\n"

@@ -2,11 +2,11 @@
 // a helper that answers a real modal box.
 #pragma once
 
-#include <functional>
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/messages.h"
 
@@ -16,14 +16,14 @@ namespace myrtavo::test {
 
 // Points XDG_CONFIG_HOME at a fresh temporary folder while alive.
 class TempConfig {
-public:
+  public:
     TempConfig();
     ~TempConfig();
     QString storeFile() const;  // <folder>/myrtavo/settings.reg
     void writeStore(const QByteArray& content) const;
     QByteArray readStore() const;
 
-private:
+  private:
     QTemporaryDir dir_;
     QByteArray previous_;
     bool hadPrevious_;
@@ -31,7 +31,7 @@ private:
 
 // While alive, every message goes to `messages` instead of the screen.
 class MessageLog {
-public:
+  public:
     MessageLog();
     ~MessageLog();
     QList<ShownMessage> messages;
