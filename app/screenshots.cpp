@@ -180,7 +180,6 @@ int main(int argc, char** argv) {
                      qPrintable(message.text));
     });
     myrtavo::ApplyCarbonStyle();
-    QApplication::setApplicationDisplayName(QStringLiteral("Myrtavo"));
     myrtavo::FormatSettings() = myrtavo::ReadRegionalSettings();
     myrtavo::SaveDefaultData({}, myrtavo::FormatSettings(), [](const std::string& text) {
         std::fprintf(stderr, "message: %s\n", text.c_str());

@@ -105,7 +105,8 @@ int RunApplication(int& argc, char** argv) {
     }
     EnsureTahoma();
     ApplyCarbonStyle();
-    QApplication::setApplicationDisplayName(QStringLiteral("Myrtavo"));
+    // The application title "Myrtavo" titles the plain messages and error reports. It is not
+    // set as Qt's display name, which the X11 platform would append to every window's title.
     QApplication::setWindowIcon(ApplicationIcon());
 
     FormatSettings() = ReadRegionalSettings();
