@@ -1,5 +1,5 @@
-// Shared by the formula tests: a real store file in a fresh temporary folder, the texts of its
-// values, and a recorder of the texts a sequence writes.
+// Shared by the core tests: a real store file in a fresh temporary folder, the texts of its
+// values, a file's bytes, a recorder of the texts a sequence writes, and the two number formats.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,12 @@
 #include "core/number_text.h"
 
 namespace myrtavo::test {
+
+// Every byte of a file, or "" when it cannot be read.
+inline std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The value lines of one store key, in file order: name and data as the .reg file writes it
 // ("\"52\"", "dword:00000015").
@@ -76,10 +82,7 @@ class StoreFolder {
     void WriteRaw(const std::string& text) const {
         std::ofstream(file(), std::ios::binary) << text;
     }
-    std::string Read() const {
-        std::ifstream in(file(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Read() const { return FileBytes(file()); }
 
   private:
     std::filesystem::path folder_;

@@ -15,6 +15,7 @@
 #include "core/errors.h"
 #include "core/reg_file.h"
 #include "core/settings_store.h"
+#include "tests/core/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
@@ -54,11 +55,7 @@ class StoreTest : public ::testing::Test {
         fs::create_directories(file_.parent_path());
         std::ofstream(file_, std::ios::binary) << bytes;
     }
-    static std::string Get(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
-    std::string Get() const { return Get(file_); }
+    std::string Get() const { return test::FileBytes(file_); }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(file_.parent_path()))
@@ -217,7 +214,7 @@ TEST_F(StoreTest, WritingThroughASymlinkReplacesItsTarget) {
     Regkey.WriteString("goldprice", "60");
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_EQ(Regkey.ReadString("goldprice"), "60");
-    EXPECT_NE(Get(real).find("\"goldprice\"=\"60\""), std::string::npos);
+    EXPECT_NE(test::FileBytes(real).find("\"goldprice\"=\"60\""), std::string::npos);
 }
 
 TEST_F(StoreTest, UnusableLocationBehavesAsAKeyThatCannotBeOpened) {
@@ -307,7 +304,8 @@ TEST_F(StoreTest, SomethingElseAtTheFilesPlaceIsNotTakenAsEmpty) {
 }
 
 TEST_F(StoreTest, DroppedInWindowsExportKeepsOtherKeysAndAnOriginalCopy) {
-    const std::string exported = Get(MYRTAVO_TEST_DATA "/core/fixtures/windows_export.reg");
+    const std::string exported =
+        test::FileBytes(MYRTAVO_TEST_DATA "/core/fixtures/windows_export.reg");
     Put(exported);
     SettingsStore Regkey;
     Regkey.OpenKey();
@@ -333,11 +331,11 @@ TEST_F(StoreTest, DroppedInWindowsExportKeepsOtherKeysAndAnOriginalCopy) {
         }
     }
     EXPECT_EQ(Regkey.ReadString("goldprice"), "62");
-    EXPECT_EQ(Get(file_.string() + ".orig"), exported);
+    EXPECT_EQ(test::FileBytes(file_.string() + ".orig"), exported);
 
     // The file is in our layout now: later writes leave the copy alone.
     Regkey.WriteString("goldprice", "63");
-    EXPECT_EQ(Get(file_.string() + ".orig"), exported);
+    EXPECT_EQ(test::FileBytes(file_.string() + ".orig"), exported);
 }
 
 TEST_F(StoreTest, FileInOurLayoutGetsNoOriginalCopy) {

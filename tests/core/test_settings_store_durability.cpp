@@ -20,6 +20,7 @@
 #include "core/file_store_backend.h"
 #include "core/reg_file.h"
 #include "core/settings_store.h"
+#include "tests/core/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
@@ -46,10 +47,6 @@ class DurabilityTest : public ::testing::Test {
     }
 
     void Put(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
-    static std::string Get(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
     // The value as a fresh reader sees it; the file must parse.
     std::string Read(const std::string& name) const {
         SettingsStore Regkey(file_);
@@ -116,7 +113,7 @@ TEST_F(DurabilityTest, WriterKilledAtEveryStepLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(Regkey.ReadInteger("Grade"), 21);
         Regkey.WriteString("addition", "0.35");
         EXPECT_EQ(Strays(), std::vector<std::string>{});
-        EXPECT_EQ(Get(file_.string() + ".orig"), kOriginal);
+        EXPECT_EQ(test::FileBytes(file_.string() + ".orig"), kOriginal);
         if (!killed) break;
     }
     EXPECT_TRUE(seenNew);
@@ -236,7 +233,7 @@ TEST_F(DurabilityTest, WriteRefusedByTheKernelLeavesTheFileAsItWas) {
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(Get(file_), kOriginal);
+    EXPECT_EQ(test::FileBytes(file_), kOriginal);
     EXPECT_EQ(Strays(), std::vector<std::string>{});
 }
 

@@ -17,13 +17,6 @@ using namespace myrtavo;
 
 namespace {
 
-int LiveDialogs() {
-    int count = 0;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->inherits("myrtavo::ui::TForm5")) ++count;
-    return count;
-}
-
 QLabel* Label(QWidget* dialog, const char* name) {
     return dialog->findChild<QLabel*>(name);
 }
@@ -44,16 +37,12 @@ class Browser : public QObject {
 class TestAbout : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QDialog> NewShown() {
-        std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(ui::NewAbout(nullptr)));
-        dialog->show();
-        return dialog;
-    }
+    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewAbout(nullptr)); }
 
   private slots:
     void cleanup() {
         ui::SetMainWindow(nullptr);
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm5"), 0);
     }
 
     void showsNameVersionCreditAndAddress() {
@@ -135,7 +124,7 @@ class TestAbout : public QObject {
         QCOMPARE(owner, &mainWindow);
         QVERIFY(openAfterEscape);
         QVERIFY(!openAfterEnter);
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm5"), 0);
     }
 };
 

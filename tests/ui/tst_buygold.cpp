@@ -20,36 +20,9 @@ namespace {
 
 const QStringList kResultFields = {"Edit2", "Edit3", "Edit4"};
 
-QStringList Texts(QWidget* dialog, const QStringList& names) {
-    QStringList texts;
-    for (const QString& name : names) texts << dialog->findChild<QLineEdit*>(name)->text();
-    return texts;
-}
-
 QComboBox* Currency(QWidget* dialog) {
     return dialog->findChild<QComboBox*>("ComboBox1");
 }
-QRadioButton* Radio(QWidget* dialog, const char* name) {
-    return dialog->findChild<QRadioButton*>(name);
-}
-void Click(QWidget* dialog, const char* name) {
-    QTest::mouseClick(dialog->findChild<QWidget*>(name), Qt::LeftButton);
-}
-void SetAmount(QWidget* dialog, const QString& amount) {
-    dialog->findChild<QLineEdit*>("Edit1")->setText(amount);
-}
-void TypeInto(QLineEdit* edit, const QString& text) {
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
-int LiveDialogs() {
-    int count = 0;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->inherits("myrtavo::ui::TForm8")) ++count;
-    return count;
-}
-
 enum class Event { None, TypeAmount, ClickChecked, ClickUnchecked, PickNext, TypeCurrency, Button };
 
 }  // namespace
@@ -59,11 +32,7 @@ class TestBuyGold : public QObject {
 
     std::unique_ptr<test::TempConfig> config_;
 
-    std::unique_ptr<QDialog> NewShown() {
-        std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(ui::NewBuyGold(nullptr)));
-        dialog->show();
-        return dialog;
-    }
+    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewBuyGold(nullptr)); }
 
   private slots:
     void init() {
@@ -74,7 +43,7 @@ class TestBuyGold : public QObject {
     void cleanup() {
         ui::SetMainWindow(nullptr);
         config_.reset();
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm8"), 0);
     }
 
     void createdInTheDesignStateWithoutCalculating() {
@@ -85,9 +54,9 @@ class TestBuyGold : public QObject {
         QCOMPARE(dialog->maximumSize(), QSize(280, 269));
         QCOMPARE(Currency(dialog.get())->currentIndex(), 0);
         QCOMPARE(Currency(dialog.get())->currentText(), QString("USDollar"));
-        QVERIFY(Radio(dialog.get(), "RadioButton1")->isChecked());
-        QVERIFY(!Radio(dialog.get(), "RadioButton2")->isChecked());
-        QCOMPARE(Texts(dialog.get(), QStringList{"Edit1"} + kResultFields),
+        QVERIFY(test::Radio(dialog.get(), "RadioButton1")->isChecked());
+        QVERIFY(!test::Radio(dialog.get(), "RadioButton2")->isChecked());
+        QCOMPARE(test::Texts(dialog.get(), QStringList{"Edit1"} + kResultFields),
                  QStringList({"0", "0", "0", "0"}));
         QCOMPARE(dialog->findChild<QLineEdit*>("Edit1")->font().pixelSize(), 16);
         QCOMPARE(dialog->focusWidget()->objectName(), QString("Edit1"));
@@ -119,11 +88,11 @@ class TestBuyGold : public QObject {
         QFETCH(QStringList, expected);
         test::MessageLog log;
         auto dialog = NewShown();
-        SetAmount(dialog.get(), amount);
+        test::SetText(dialog.get(), "Edit1", amount);
         if (dinar) QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
-        if (gram) Click(dialog.get(), "RadioButton2");
-        Click(dialog.get(), "Button1");
-        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        if (gram) test::Click(dialog.get(), "RadioButton2");
+        test::Click(dialog.get(), "Button1");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
         QVERIFY(log.messages.isEmpty());
     }
 
@@ -145,27 +114,27 @@ class TestBuyGold : public QObject {
         QFETCH(int, runs);
         test::MessageLog log;
         auto dialog = NewShown();
-        SetAmount(dialog.get(), "abc");
+        test::SetText(dialog.get(), "Edit1", "abc");
         switch (event) {
             case Event::None:
                 break;
             case Event::TypeAmount:
-                TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "12x");
+                test::TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "12x");
                 break;
             case Event::ClickChecked:
-                Click(dialog.get(), "RadioButton1");
+                test::Click(dialog.get(), "RadioButton1");
                 break;
             case Event::ClickUnchecked:
-                Click(dialog.get(), "RadioButton2");
+                test::Click(dialog.get(), "RadioButton2");
                 break;
             case Event::PickNext:
                 QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
                 break;
             case Event::TypeCurrency:
-                TypeInto(Currency(dialog.get())->lineEdit(), "Eu");
+                test::TypeInto(Currency(dialog.get())->lineEdit(), "Eu");
                 break;
             case Event::Button:
-                Click(dialog.get(), "Button1");
+                test::Click(dialog.get(), "Button1");
                 break;
         }
         QCOMPARE(log.messages.size(), runs);
@@ -179,53 +148,56 @@ class TestBuyGold : public QObject {
     void unitChangeAndTypedCurrencyRecomputeWithTheNewState() {
         test::MessageLog log;
         auto dialog = NewShown();
-        TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "1000");
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"0", "0", "0"}));
-        Click(dialog.get(), "RadioButton2");
-        QVERIFY(!Radio(dialog.get(), "RadioButton1")->isChecked());
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"19.23", "21.98", "25.64"}));
+        test::TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "1000");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"0", "0", "0"}));
+        test::Click(dialog.get(), "RadioButton2");
+        QVERIFY(!test::Radio(dialog.get(), "RadioButton1")->isChecked());
+        QCOMPARE(test::Texts(dialog.get(), kResultFields),
+                 QStringList({"19.23", "21.98", "25.64"}));
 
         // A text that names no currency selects none: the run writes nothing.
-        SetAmount(dialog.get(), "1000000");
-        TypeInto(Currency(dialog.get())->lineEdit(), "Euro");
+        test::SetText(dialog.get(), "Edit1", "1000000");
+        test::TypeInto(Currency(dialog.get())->lineEdit(), "Euro");
         QCOMPARE(Currency(dialog.get())->currentIndex(), -1);
         QCOMPARE(Currency(dialog.get())->currentText(), QString("Euro"));
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"19.23", "21.98", "25.64"}));
-        TypeInto(Currency(dialog.get())->lineEdit(), "Dinar");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields),
+                 QStringList({"19.23", "21.98", "25.64"}));
+        test::TypeInto(Currency(dialog.get())->lineEdit(), "Dinar");
         QCOMPARE(Currency(dialog.get())->currentIndex(), 1);
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"15.38", "17.58", "20.51"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields),
+                 QStringList({"15.38", "17.58", "20.51"}));
         QVERIFY(log.messages.isEmpty());
     }
 
     void badStoredRateStopsDinarsButNotDollars() {
         test::MessageLog log;
         auto dialog = NewShown();
-        SetAmount(dialog.get(), "1000000");
+        test::SetText(dialog.get(), "Edit1", "1000000");
         QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"3.08", "3.52", "4.10"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"3.08", "3.52", "4.10"}));
         config_->writeStore(QByteArray(test::DefaultStoreText())
                                 .replace("\"dolarprice\"=\"1250\"", "\"dolarprice\"=\"abc\""));
-        SetAmount(dialog.get(), "2000000");
-        Click(dialog.get(), "Button1");
+        test::SetText(dialog.get(), "Edit1", "2000000");
+        test::Click(dialog.get(), "Button1");
         QCOMPARE(log.messages.size(), 1);
         QCOMPARE(log.messages[0].title, QString("Invalid Amount"));
         // Every dinar row reads the rate, grade 24 included: nothing changes.
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"3.08", "3.52", "4.10"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"3.08", "3.52", "4.10"}));
         QTest::keyClick(Currency(dialog.get()), Qt::Key_Up);
-        QCOMPARE(Texts(dialog.get(), kResultFields),
+        QCOMPARE(test::Texts(dialog.get(), kResultFields),
                  QStringList({"7692.31", "8791.21", "10256.41"}));
         QCOMPARE(log.messages.size(), 1);
 
         // Once the amount and the store are right again, the next press fills every output.
         config_->writeStore(test::DefaultStoreText());
-        SetAmount(dialog.get(), "abc");
-        Click(dialog.get(), "Button1");
+        test::SetText(dialog.get(), "Edit1", "abc");
+        test::Click(dialog.get(), "Button1");
         QCOMPARE(log.messages.size(), 2);
         QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
         QCOMPARE(log.messages.size(), 3);
-        SetAmount(dialog.get(), "2000000");
-        Click(dialog.get(), "Button1");
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"6.15", "7.03", "8.21"}));
+        test::SetText(dialog.get(), "Edit1", "2000000");
+        test::Click(dialog.get(), "Button1");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"6.15", "7.03", "8.21"}));
         QCOMPARE(log.messages.size(), 3);
     }
 
@@ -246,31 +218,31 @@ class TestBuyGold : public QObject {
         QString boxTitle, boxText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         test::WhenModalAppears([&](QWidget* dialog) {
-            SetAmount(dialog, "1000");
-            Click(dialog, "Button1");
+            test::SetText(dialog, "Edit1", "1000");
+            test::Click(dialog, "Button1");
             test::WhenModalAppears([&](QWidget* box) {
                 boxTitle = box->windowTitle();
                 boxText = qobject_cast<QMessageBox*>(box)->text();
                 icon = qobject_cast<QMessageBox*>(box)->icon();
             });
-            SetAmount(dialog, "");
-            Click(dialog, "Button1");
+            test::SetText(dialog, "Edit1", "");
+            test::Click(dialog, "Button1");
         });
         ui::OpenBuyGold(&mainWindow);
         QCOMPARE(boxTitle, QString("Invalid Amount"));
         QCOMPARE(boxText, QString("Please Enter a valid Number ."));
         QCOMPARE(icon, QMessageBox::Information);
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm8"), 0);
 
         QStringList secondState;
         test::WhenModalAppears([&](QWidget* dialog) {
-            secondState = Texts(dialog, QStringList{"Edit1"} + kResultFields);
+            secondState = test::Texts(dialog, QStringList{"Edit1"} + kResultFields);
             secondState << Currency(dialog)->currentText()
-                        << (Radio(dialog, "RadioButton1")->isChecked() ? "msqal" : "gram");
+                        << (test::Radio(dialog, "RadioButton1")->isChecked() ? "msqal" : "gram");
         });
         ui::OpenBuyGold(&mainWindow);
         QCOMPARE(secondState, QStringList({"0", "0", "0", "0", "USDollar", "msqal"}));
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm8"), 0);
     }
 };
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -18,12 +17,6 @@ using namespace myrtavo;
 namespace {
 
 const QStringList kResultFields = {"Edit2", "Edit3", "Edit4", "Edit5"};
-
-QStringList Texts(QWidget* dialog, const QStringList& names) {
-    QStringList texts;
-    for (const QString& name : names) texts << dialog->findChild<QLineEdit*>(name)->text();
-    return texts;
-}
 
 QComboBox* Grade(QWidget* dialog) {
     return dialog->findChild<QComboBox*>("ComboBox1");
@@ -38,15 +31,8 @@ void TypeGrade(QWidget* dialog, const QString& text) {
 }
 
 void Convert(QWidget* dialog, const QString& amount) {
-    dialog->findChild<QLineEdit*>("edit1")->setText(amount);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-}
-
-int LiveConverters() {
-    int count = 0;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->inherits("myrtavo::ui::TForm7")) ++count;
-    return count;
+    test::SetText(dialog, "edit1", amount);
+    test::Click(dialog, "Button1");
 }
 
 }  // namespace
@@ -54,16 +40,12 @@ int LiveConverters() {
 class TestGradeConv : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QDialog> NewShown() {
-        std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(ui::NewGradeConverter(nullptr)));
-        dialog->show();
-        return dialog;
-    }
+    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewGradeConverter(nullptr)); }
 
   private slots:
     void cleanup() {
         ui::SetMainWindow(nullptr);
-        QCOMPARE(LiveConverters(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm7"), 0);
     }
 
     void createdWithGrade24SelectedAndDesignTexts() {
@@ -75,7 +57,7 @@ class TestGradeConv : public QObject {
         QCOMPARE(Grade(dialog.get())->currentText(), QString("24"));
         QVERIFY(Grade(dialog.get())->isEditable());
         QCOMPARE(Grade(dialog.get())->font().pixelSize(), 16);
-        QCOMPARE(Texts(dialog.get(), QStringList{"edit1"} + kResultFields),
+        QCOMPARE(test::Texts(dialog.get(), QStringList{"edit1"} + kResultFields),
                  QStringList({"0", "0", "0", "0", "0"}));
         QCOMPARE(dialog->focusWidget()->objectName(), QString("edit1"));
     }
@@ -98,7 +80,7 @@ class TestGradeConv : public QObject {
         auto dialog = NewShown();
         Grade(dialog.get())->setCurrentIndex(index);
         Convert(dialog.get(), amount);
-        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
         QVERIFY(log.messages.isEmpty());
     }
 
@@ -111,13 +93,14 @@ class TestGradeConv : public QObject {
         QCOMPARE(Grade(dialog.get())->currentIndex(), -1);
         QCOMPARE(Grade(dialog.get())->currentText(), QString("7"));
         Convert(dialog.get(), "24");
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"0", "0", "0", "0"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"0", "0", "0", "0"}));
 
         TypeGrade(dialog.get(), "18");
         QCOMPARE(Grade(dialog.get())->currentIndex(), 2);
         QCOMPARE(Grade(dialog.get())->currentText(), QString("18"));
         Convert(dialog.get(), "10");
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"7.5", "8.75", "10", "13.75"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields),
+                 QStringList({"7.5", "8.75", "10", "13.75"}));
         QVERIFY(log.messages.isEmpty());
     }
 
@@ -131,7 +114,7 @@ class TestGradeConv : public QObject {
         QCOMPARE(log.messages[0].kind, MessageKind::Information);
         QCOMPARE(log.messages[0].title, QString("Invalid Number"));
         QCOMPARE(log.messages[0].text, QString("Please enter a valid number."));
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"24", "27", "30", "39"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"24", "27", "30", "39"}));
     }
 
     void placesItselfFromTheMainWindowWhenCreated() {
@@ -166,16 +149,16 @@ class TestGradeConv : public QObject {
         QCOMPARE(boxText, QString("Please enter a valid number."));
         QCOMPARE(icon, QMessageBox::Information);
         QVERIFY(!boxHasOwner);
-        QCOMPARE(LiveConverters(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm7"), 0);
 
         QStringList secondTexts;
         test::WhenModalAppears([&](QWidget* dialog) {
-            secondTexts = Texts(dialog, QStringList{"edit1"} + kResultFields);
+            secondTexts = test::Texts(dialog, QStringList{"edit1"} + kResultFields);
             secondTexts << Grade(dialog)->currentText();
         });
         ui::OpenGradeConverter(&mainWindow);
         QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "24"}));
-        QCOMPARE(LiveConverters(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm7"), 0);
     }
 };
 

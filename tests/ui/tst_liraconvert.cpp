@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -20,22 +19,9 @@ namespace {
 const QStringList kResultFields = {"Edit3", "Edit2", "Edit4", "Edit5", "Edit6", "Edit1", "Edit7"};
 const QStringList kOneLira = {"7.216", "1.44", "1.50", "1.68", "1.32", "343.96 $", "429,953"};
 
-QStringList Texts(QWidget* dialog, const QStringList& names) {
-    QStringList texts;
-    for (const QString& name : names) texts << dialog->findChild<QLineEdit*>(name)->text();
-    return texts;
-}
-
 void Convert(QWidget* dialog, const QString& amount) {
-    dialog->findChild<QLineEdit*>("lira_edit")->setText(amount);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-}
-
-int LiveConverters() {
-    int count = 0;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->inherits("myrtavo::ui::TForm6")) ++count;
-    return count;
+    test::SetText(dialog, "lira_edit", amount);
+    test::Click(dialog, "Button1");
 }
 
 }  // namespace
@@ -45,11 +31,7 @@ class TestLiraConvert : public QObject {
 
     std::unique_ptr<test::TempConfig> config_;
 
-    std::unique_ptr<QDialog> NewShown() {
-        std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(ui::NewLiraConverter(nullptr)));
-        dialog->show();
-        return dialog;
-    }
+    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewLiraConverter(nullptr)); }
 
   private slots:
     void init() {
@@ -60,7 +42,7 @@ class TestLiraConvert : public QObject {
     void cleanup() {
         ui::SetMainWindow(nullptr);
         config_.reset();
-        QCOMPARE(LiveConverters(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm6"), 0);
     }
 
     void windowIsFixedWithCloseBoxOnly() {
@@ -80,7 +62,7 @@ class TestLiraConvert : public QObject {
         QCOMPARE(amount->alignment(), Qt::AlignCenter);
         QCOMPARE(dialog->findChild<QLineEdit*>("Edit7")->parentWidget()->objectName(),
                  QString("GroupBox1"));
-        QCOMPARE(Texts(dialog.get(), kResultFields),
+        QCOMPARE(test::Texts(dialog.get(), kResultFields),
                  QStringList({"0", "0", "0", "0", "0", "00", "00"}));
     }
 
@@ -116,7 +98,7 @@ class TestLiraConvert : public QObject {
         test::MessageLog log;
         auto dialog = NewShown();
         Convert(dialog.get(), amount);
-        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
         QVERIFY(log.messages.isEmpty());
     }
 
@@ -153,7 +135,7 @@ class TestLiraConvert : public QObject {
         QCOMPARE(log.messages.size(), 1);
         QCOMPARE(log.messages[0].kind, MessageKind::Plain);
         QCOMPARE(log.messages[0].text, message);
-        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
         QVERIFY(dialog->isVisible());
     }
 
@@ -182,7 +164,7 @@ class TestLiraConvert : public QObject {
             ownerName = dialog->parentWidget() ? dialog->parentWidget()->objectName() : "";
             position = dialog->pos();
             Convert(dialog, "1");
-            resultsBeforeClosing = Texts(dialog, kResultFields);
+            resultsBeforeClosing = test::Texts(dialog, kResultFields);
             test::WhenModalAppears([&](QWidget* box) {
                 boxTitle = box->windowTitle();
                 boxText = qobject_cast<QMessageBox*>(box)->text();
@@ -196,15 +178,15 @@ class TestLiraConvert : public QObject {
         QCOMPARE(resultsBeforeClosing, kOneLira);
         QCOMPARE(boxTitle, QString("Myrtavo"));
         QCOMPARE(boxText, QString("'x' is not a valid floating point value"));
-        QCOMPARE(LiveConverters(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm6"), 0);
 
         QStringList secondTexts;
         test::WhenModalAppears([&](QWidget* dialog) {
-            secondTexts = Texts(dialog, QStringList{"lira_edit"} + kResultFields);
+            secondTexts = test::Texts(dialog, QStringList{"lira_edit"} + kResultFields);
         });
         ui::OpenLiraConverter(&mainWindow);
         QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "0", "00", "00"}));
-        QCOMPARE(LiveConverters(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm6"), 0);
     }
 };
 

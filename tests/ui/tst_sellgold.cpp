@@ -20,36 +20,9 @@ namespace {
 
 const QStringList kResultFields = {"dollar_edit", "dinar_edit"};
 
-QStringList Texts(QWidget* dialog, const QStringList& names) {
-    QStringList texts;
-    for (const QString& name : names) texts << dialog->findChild<QLineEdit*>(name)->text();
-    return texts;
-}
-
 QComboBox* Grade(QWidget* dialog) {
     return dialog->findChild<QComboBox*>("ComboBox1");
 }
-QRadioButton* Radio(QWidget* dialog, const char* name) {
-    return dialog->findChild<QRadioButton*>(name);
-}
-void Click(QWidget* dialog, const char* name) {
-    QTest::mouseClick(dialog->findChild<QWidget*>(name), Qt::LeftButton);
-}
-void SetAmount(QWidget* dialog, const QString& amount) {
-    dialog->findChild<QLineEdit*>("Edit1")->setText(amount);
-}
-void TypeInto(QLineEdit* edit, const QString& text) {
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
-int LiveDialogs() {
-    int count = 0;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->inherits("myrtavo::ui::TForm9")) ++count;
-    return count;
-}
-
 enum class Event { None, TypeAmount, ClickChecked, ClickUnchecked, PickNext, TypeGrade, Button };
 
 }  // namespace
@@ -59,11 +32,7 @@ class TestSellGold : public QObject {
 
     std::unique_ptr<test::TempConfig> config_;
 
-    std::unique_ptr<QDialog> NewShown() {
-        std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(ui::NewSellGold(nullptr)));
-        dialog->show();
-        return dialog;
-    }
+    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewSellGold(nullptr)); }
 
   private slots:
     void init() {
@@ -74,7 +43,7 @@ class TestSellGold : public QObject {
     void cleanup() {
         ui::SetMainWindow(nullptr);
         config_.reset();
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm9"), 0);
     }
 
     void createdInTheDesignStateWithoutCalculating() {
@@ -85,9 +54,9 @@ class TestSellGold : public QObject {
         QCOMPARE(dialog->maximumSize(), QSize(279, 256));
         QCOMPARE(Grade(dialog.get())->currentIndex(), 0);
         QCOMPARE(Grade(dialog.get())->currentText(), QString("24"));
-        QVERIFY(Radio(dialog.get(), "RadioButton1")->isChecked());
-        QVERIFY(!Radio(dialog.get(), "RadioButton2")->isChecked());
-        QCOMPARE(Texts(dialog.get(), QStringList{"Edit1"} + kResultFields),
+        QVERIFY(test::Radio(dialog.get(), "RadioButton1")->isChecked());
+        QVERIFY(!test::Radio(dialog.get(), "RadioButton2")->isChecked());
+        QCOMPARE(test::Texts(dialog.get(), QStringList{"Edit1"} + kResultFields),
                  QStringList({"0", "0", "0"}));
         QCOMPARE(dialog->findChild<QLineEdit*>("Edit1")->font().pixelSize(), 19);
         QCOMPARE(dialog->focusWidget()->objectName(), QString("Edit1"));
@@ -117,11 +86,11 @@ class TestSellGold : public QObject {
         QFETCH(QStringList, expected);
         test::MessageLog log;
         auto dialog = NewShown();
-        SetAmount(dialog.get(), amount);
+        test::SetText(dialog.get(), "Edit1", amount);
         for (int i = 0; i < grade; ++i) QTest::keyClick(Grade(dialog.get()), Qt::Key_Down);
-        if (gram) Click(dialog.get(), "RadioButton2");
-        Click(dialog.get(), "Button1");
-        QCOMPARE(Texts(dialog.get(), kResultFields), expected);
+        if (gram) test::Click(dialog.get(), "RadioButton2");
+        test::Click(dialog.get(), "Button1");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
         QVERIFY(log.messages.isEmpty());
     }
 
@@ -143,27 +112,27 @@ class TestSellGold : public QObject {
         QFETCH(int, runs);
         test::MessageLog log;
         auto dialog = NewShown();
-        SetAmount(dialog.get(), "abc");
+        test::SetText(dialog.get(), "Edit1", "abc");
         switch (event) {
             case Event::None:
                 break;
             case Event::TypeAmount:
-                TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "12x");
+                test::TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "12x");
                 break;
             case Event::ClickChecked:
-                Click(dialog.get(), "RadioButton1");
+                test::Click(dialog.get(), "RadioButton1");
                 break;
             case Event::ClickUnchecked:
-                Click(dialog.get(), "RadioButton2");
+                test::Click(dialog.get(), "RadioButton2");
                 break;
             case Event::PickNext:
                 QTest::keyClick(Grade(dialog.get()), Qt::Key_Down);
                 break;
             case Event::TypeGrade:
-                TypeInto(Grade(dialog.get())->lineEdit(), "25");
+                test::TypeInto(Grade(dialog.get())->lineEdit(), "25");
                 break;
             case Event::Button:
-                Click(dialog.get(), "Button1");
+                test::Click(dialog.get(), "Button1");
                 break;
         }
         QCOMPARE(log.messages.size(), runs);
@@ -177,42 +146,42 @@ class TestSellGold : public QObject {
     void unitChangeAndTypedGradeRecomputeWithTheNewState() {
         test::MessageLog log;
         auto dialog = NewShown();
-        TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "3");
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"0", "0"}));
-        Click(dialog.get(), "RadioButton2");
-        QVERIFY(!Radio(dialog.get(), "RadioButton1")->isChecked());
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"156.00", "195,000"}));
+        test::TypeInto(dialog->findChild<QLineEdit*>("Edit1"), "3");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"0", "0"}));
+        test::Click(dialog.get(), "RadioButton2");
+        QVERIFY(!test::Radio(dialog.get(), "RadioButton1")->isChecked());
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"156.00", "195,000"}));
 
         // A text that names no grade selects none: the run writes nothing.
-        TypeInto(Grade(dialog.get())->lineEdit(), "19");
+        test::TypeInto(Grade(dialog.get())->lineEdit(), "19");
         QCOMPARE(Grade(dialog.get())->currentIndex(), -1);
         QCOMPARE(Grade(dialog.get())->currentText(), QString("19"));
-        SetAmount(dialog.get(), "2");
-        Click(dialog.get(), "Button1");
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"156.00", "195,000"}));
+        test::SetText(dialog.get(), "Edit1", "2");
+        test::Click(dialog.get(), "Button1");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"156.00", "195,000"}));
         // "1" then "18": the second key selects grade 18 and recomputes.
-        TypeInto(Grade(dialog.get())->lineEdit(), "18");
+        test::TypeInto(Grade(dialog.get())->lineEdit(), "18");
         QCOMPARE(Grade(dialog.get())->currentIndex(), 2);
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"78.00", "97,500"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"78.00", "97,500"}));
         QVERIFY(log.messages.isEmpty());
     }
 
     void badStoredRateStopsBeforeTheDinarPrice() {
         test::MessageLog log;
         auto dialog = NewShown();
-        SetAmount(dialog.get(), "2");
-        Click(dialog.get(), "Button1");
+        test::SetText(dialog.get(), "Edit1", "2");
+        test::Click(dialog.get(), "Button1");
         config_->writeStore(QByteArray(test::DefaultStoreText())
                                 .replace("\"dolarprice\"=\"1250\"", "\"dolarprice\"=\"abc\""));
         QTest::keyClick(Grade(dialog.get()), Qt::Key_Down);
         QCOMPARE(log.messages.size(), 1);
         QCOMPARE(log.messages[0].title, QString("Invalid Amount"));
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"455.00", "650,000"}));
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"455.00", "650,000"}));
 
         // Once the store is right again, the next press fills every output.
         config_->writeStore(test::DefaultStoreText());
-        Click(dialog.get(), "Button1");
-        QCOMPARE(Texts(dialog.get(), kResultFields), QStringList({"455.00", "568,750"}));
+        test::Click(dialog.get(), "Button1");
+        QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"455.00", "568,750"}));
         QCOMPARE(log.messages.size(), 1);
     }
 
@@ -233,31 +202,31 @@ class TestSellGold : public QObject {
         QString boxTitle, boxText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         test::WhenModalAppears([&](QWidget* dialog) {
-            SetAmount(dialog, "2");
-            Click(dialog, "Button1");
+            test::SetText(dialog, "Edit1", "2");
+            test::Click(dialog, "Button1");
             test::WhenModalAppears([&](QWidget* box) {
                 boxTitle = box->windowTitle();
                 boxText = qobject_cast<QMessageBox*>(box)->text();
                 icon = qobject_cast<QMessageBox*>(box)->icon();
             });
-            SetAmount(dialog, "");
-            Click(dialog, "Button1");
+            test::SetText(dialog, "Edit1", "");
+            test::Click(dialog, "Button1");
         });
         ui::OpenSellGold(&mainWindow);
         QCOMPARE(boxTitle, QString("Invalid Amount"));
         QCOMPARE(boxText, QString("Please Enter a valid Number ."));
         QCOMPARE(icon, QMessageBox::Information);
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm9"), 0);
 
         QStringList secondState;
         test::WhenModalAppears([&](QWidget* dialog) {
-            secondState = Texts(dialog, QStringList{"Edit1"} + kResultFields);
+            secondState = test::Texts(dialog, QStringList{"Edit1"} + kResultFields);
             secondState << Grade(dialog)->currentText()
-                        << (Radio(dialog, "RadioButton1")->isChecked() ? "msqal" : "gram");
+                        << (test::Radio(dialog, "RadioButton1")->isChecked() ? "msqal" : "gram");
         });
         ui::OpenSellGold(&mainWindow);
         QCOMPARE(secondState, QStringList({"0", "0", "0", "24", "msqal"}));
-        QCOMPARE(LiveDialogs(), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm9"), 0);
     }
 };
 

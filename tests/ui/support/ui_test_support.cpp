@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -78,6 +81,42 @@ void WhenModalAppears(std::function<void(QWidget* modal)> inspect) {
             modal->close();
     });
     timer->start();
+}
+
+std::unique_ptr<QDialog> Shown(QWidget* created) {
+    std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(created));
+    dialog->show();
+    return dialog;
+}
+
+QStringList Texts(QWidget* window, const QStringList& names) {
+    QStringList texts;
+    for (const QString& name : names) texts << window->findChild<QLineEdit*>(name)->text();
+    return texts;
+}
+
+void SetText(QWidget* window, const char* name, const QString& text) {
+    window->findChild<QLineEdit*>(name)->setText(text);
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void Click(QWidget* window, const char* name) {
+    QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton);
+}
+
+QRadioButton* Radio(QWidget* window, const char* name) {
+    return window->findChild<QRadioButton*>(name);
+}
+
+int LiveWidgets(const char* className) {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->inherits(className)) ++count;
+    return count;
 }
 
 }  // namespace myrtavo::test
