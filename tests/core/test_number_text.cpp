@@ -14,13 +14,13 @@
 #include "core/errors.h"
 #include "core/float_math.h"
 #include "core/number_text.h"
-#include "tests/core/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
 
-using test::kComma;
-using test::kPoint;
+// This file also runs on Windows, where the store fixture (POSIX folders) is not available.
+const TFormatSettings kPoint{".", ","};
+const TFormatSettings kComma{",", "."};
 
 // The 80-bit value as 20 hex digits: sign and exponent, then the significand.
 std::string Hex(Extended value) {
