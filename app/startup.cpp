@@ -8,39 +8,25 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/messages.h"
-#include "app/regional_settings.h"
-#include "app/style.h"
-#include "core/number_text.h"
-#include "ui/common/openers.h"
-#include "ui/main/main.h"
+#include "core/number/number_text.h"
+#include "platform/regional_settings.h"
+#include "ui/MainWindow.h"
+#include "ui/common/current_format.h"
+#include "ui/common/guarded.h"
+#include "ui/common/message_box.h"
+#include "ui/style/carbon_style.h"
 
 namespace myrtavo {
 
-std::vector<StartupWindow> DialogsCreatedAtStartup() {
-    return {
-        {"TForm1", ui::NewGoldPrice},      {"TForm4", ui::NewSettings},
-        {"TForm5", ui::NewAbout},          {"TForm6", ui::NewLiraConverter},
-        {"TForm7", ui::NewGradeConverter}, {"TForm8", ui::NewBuyGold},
-        {"TForm9", ui::NewSellGold},
-    };
-}
-
 std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
-    const std::vector<StartupWindow>& windows) {
+    const std::vector<ui::DialogEntry>& windows) {
     std::vector<std::unique_ptr<QWidget>> created;
-    for (const StartupWindow& window : windows) {
+    for (const ui::DialogEntry& window : windows) {
         Guarded([&] {
             if (QWidget* instance = window.create(nullptr)) created.emplace_back(instance);
         });
     }
     return created;
-}
-
-bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-        FormatSettings() = ReadRegionalSettings();
-    return QObject::eventFilter(watched, event);
 }
 
 namespace {
@@ -109,12 +95,12 @@ int RunApplication(int& argc, char** argv) {
     // set as Qt's display name, which the X11 platform would append to every window's title.
     QApplication::setWindowIcon(ApplicationIcon());
 
-    FormatSettings() = ReadRegionalSettings();
-    LocaleWatcher localeWatcher;
+    ui::SetCurrentFormat(ReadRegionalSettings());
+    ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
 
-    std::unique_ptr<ui::TForm3> mainWindow(ui::NewMainWindow());
-    std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(DialogsCreatedAtStartup());
+    std::unique_ptr<ui::MainWindow> mainWindow(ui::NewMainWindow());
+    std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(ui::Dialogs());
 
     mainWindow->show();
     if (quitAfterShow) QTimer::singleShot(0, &application, &QCoreApplication::quit);

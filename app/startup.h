@@ -3,37 +3,19 @@
 #pragma once
 
 #include <QIcon>
-#include <QObject>
-#include <QString>
-#include <functional>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
-class QWidget;
+#include "ui/common/window_list.h"
 
 namespace myrtavo {
 
-// Creates one of the seven windows made at start-up besides the main window.
-struct StartupWindow {
-    const char* name;
-    std::function<QWidget*(QWidget* owner)> create;
-};
-
-// The seven in their order: chart, settings, about, lira converter, grade converter, buy, sell.
-std::vector<StartupWindow> DialogsCreatedAtStartup();
-
-// Creates each window in order, with no owner; a failure escaping one goes to the default error
-// report and the next is still created. The caller owns what is returned (nulls left out).
+// Creates each dialog in order (ui::Dialogs()), with no owner; a failure escaping one goes to the
+// default error report and the next is still created. The caller owns what is returned (nulls
+// left out).
 std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
-    const std::vector<StartupWindow>& windows);
-
-// Reads the regional settings into FormatSettings() again whenever the application is told that
-// the locale changed. Install on the application object.
-class LocaleWatcher : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+    const std::vector<ui::DialogEntry>& windows);
 
 // The application icon, in all its sizes.
 QIcon ApplicationIcon();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
+#include "core/number/number_text.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/conversion_formulas.h"
-#include "core/price_formulas.h"
-#include "core/settings_store.h"
-#include "core/trade_formulas.h"
+#include "core/formulas/conversion_formulas.h"
+#include "core/formulas/price_formulas.h"
+#include "core/formulas/trade_formulas.h"
+#include "core/store/settings_store.h"
 
 namespace {
 
@@ -69,21 +69,13 @@ void BM_StartPanel(benchmark::State& state) {
 
 void BM_RefreshPanel(benchmark::State& state) {
     Sink sink;
-    for (auto _ : state) {
-        SettingsStore Regkey(Store().file());
-        Regkey.OpenKey();
-        RefreshPanel(Regkey, kSettings, sink.output());
-    }
+    for (auto _ : state) PricePanel(Store().file(), kSettings, sink.output());
     Report(state, sink);
 }
 
 void BM_Zakah(benchmark::State& state) {
     Sink sink;
-    for (auto _ : state) {
-        SettingsStore Regkey(Store().file());
-        Regkey.OpenKey();
-        Zakah(Regkey, "100", kSettings, sink.output());
-    }
+    for (auto _ : state) Zakah(Store().file(), "100", kSettings, sink.output());
     Report(state, sink);
 }
 
@@ -95,20 +87,21 @@ void BM_ConvertLira(benchmark::State& state) {
 
 void BM_ConvertGrade(benchmark::State& state) {
     Sink sink;
-    for (auto _ : state) ConvertGrade("24", 0, kSettings, sink.output());
+    for (auto _ : state) ConvertGrade("24", Grade::Grade24, kSettings, sink.output());
     Report(state, sink);
 }
 
 void BM_BuyGold(benchmark::State& state) {
     Sink sink;
     for (auto _ : state)
-        BuyGold(Store().file(), "1000000", 1, true, true, kSettings, sink.output());
+        BuyGold(Store().file(), "1000000", Currency::Dinar, Unit::Msqal, kSettings, sink.output());
     Report(state, sink);
 }
 
 void BM_SellGold(benchmark::State& state) {
     Sink sink;
-    for (auto _ : state) converttocur(Store().file(), "2", 0, true, true, kSettings, sink.output());
+    for (auto _ : state)
+        converttocur(Store().file(), "2", Grade::Grade24, Unit::Msqal, kSettings, sink.output());
     Report(state, sink);
 }
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/settings_store.h"
+#include "core/store/settings_store.h"
 
 namespace {
 

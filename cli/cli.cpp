@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "core/text/unicode.h"
 
 #include <map>
 #include <ostream>
@@ -33,13 +34,6 @@ const std::map<std::string, Command>& Commands() {
         {"set-int", CmdSetInt},
     };
     return commands;
-}
-
-// The number of characters in a UTF-8 text (bytes that do not continue a sequence).
-std::size_t CharCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
 }
 
 std::string SingleCharacter(const std::string& option, const std::string& value) {

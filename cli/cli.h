@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/settings_store.h"
+#include "core/number/number_text.h"
+#include "core/store/settings_store.h"
 
 namespace myrtavo::cli {
 

@@ -14,8 +14,9 @@
 #include <shellapi.h>  // after windows.h, which it needs
 #endif
 
-#include "app/regional_settings.h"
 #include "cli/cli.h"
+#include "core/text/wide_text.h"
+#include "platform/regional_settings.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ std::vector<std::string> Arguments(int argc, char** argv) {
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (wide) {
         std::vector<std::string> args;
-        for (int i = 1; i < count; ++i) {
-            const int size =
-                ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-            std::string text(size > 0 ? static_cast<std::size_t>(size - 1) : 0, '\0');
-            if (size > 1)
-                ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), size, nullptr, nullptr);
-            args.push_back(std::move(text));
-        }
+        for (int i = 1; i < count; ++i) args.push_back(NarrowToUtf8(wide[i]));
         ::LocalFree(wide);
         return args;
     }

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "core/float_math.h"
-#include "core/number_text.h"
+#include "core/number/float_math.h"
+#include "core/number/number_text.h"
 
 namespace myrtavo::cli {
 

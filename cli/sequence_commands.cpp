@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "core/conversion_formulas.h"
-#include "core/price_formulas.h"
-#include "core/trade_formulas.h"
+#include "core/formulas/conversion_formulas.h"
+#include "core/formulas/price_formulas.h"
+#include "core/formulas/trade_formulas.h"
 
 namespace myrtavo::cli {
 namespace {
@@ -29,16 +29,10 @@ int IndexArg(const std::string& text, const char* what) {
     return static_cast<int>(value);
 }
 
-// Which of the two radio buttons is checked: msqal (the first), gram (the second) or none.
-struct Unit {
-    bool msqal = false;
-    bool gram = false;
-};
-
 Unit UnitArg(const std::string& text) {
-    if (text == "msqal") return {true, false};
-    if (text == "gram") return {false, true};
-    if (text == "none") return {false, false};
+    if (text == "msqal") return Unit::Msqal;
+    if (text == "gram") return Unit::Gram;
+    if (text == "none") return Unit::None;
     throw UsageError("UNIT must be msqal, gram or none, not '" + text + "'");
 }
 
@@ -54,17 +48,13 @@ int CmdPanel(Context& context, const std::vector<std::string>& args) {
 
 int CmdRefresh(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 0, "refresh");
-    SettingsStore Regkey(context.store);
-    Regkey.OpenKey();
-    RefreshPanel(Regkey, context.settings, Printer(context));
+    PricePanel(context.store, context.settings, Printer(context));
     return 0;
 }
 
 int CmdZakah(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 1, "zakah AMOUNT");
-    SettingsStore Regkey(context.store);
-    Regkey.OpenKey();
-    Zakah(Regkey, args[0], context.settings, Printer(context));
+    Zakah(context.store, args[0], context.settings, Printer(context));
     return 0;
 }
 
@@ -77,14 +67,15 @@ int CmdLira(Context& context, const std::vector<std::string>& args) {
 int CmdGrade(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 2, "grade AMOUNT INDEX");
     const int index = IndexArg(args[1], "INDEX");
-    return Finish(context, ConvertGrade(args[0], index, context.settings, Printer(context)));
+    return Finish(context,
+                  ConvertGrade(args[0], GradeAt(index), context.settings, Printer(context)));
 }
 
 int CmdBuy(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 3, "buy AMOUNT CURRENCY UNIT");
     const int currency = IndexArg(args[1], "CURRENCY");
     const Unit unit = UnitArg(args[2]);
-    return Finish(context, BuyGold(context.store, args[0], currency, unit.msqal, unit.gram,
+    return Finish(context, BuyGold(context.store, args[0], CurrencyAt(currency), unit,
                                    context.settings, Printer(context)));
 }
 
@@ -92,7 +83,7 @@ int CmdSell(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 3, "sell AMOUNT GRADE UNIT");
     const int grade = IndexArg(args[1], "GRADE");
     const Unit unit = UnitArg(args[2]);
-    return Finish(context, converttocur(context.store, args[0], grade, unit.msqal, unit.gram,
+    return Finish(context, converttocur(context.store, args[0], GradeAt(grade), unit,
                                         context.settings, Printer(context)));
 }
 

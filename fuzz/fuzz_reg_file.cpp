@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/reg_file.h"
+#include "core/store/reg_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

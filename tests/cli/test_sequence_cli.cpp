@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "tests/core/formula_store_fixture.h"
+#include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {

@@ -22,7 +22,7 @@ struct Agreement {
 
 Agreement RunModel(const std::string& options) {
     const std::string command = "python3 '" MYRTAVO_TEST_DATA
-                                "/core/sequence_model.py' --calc '" MYRTAVO_CALC "' " +
+                                "/data/sequence_model.py' --calc '" MYRTAVO_CALC "' " +
                                 options + " 2>&1";
     Agreement result;
     FILE* pipe = popen(command.c_str(), "r");

@@ -1,12 +1,12 @@
-#include "core/conversion_formulas.h"
+#include "core/formulas/conversion_formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "core/errors.h"
-#include "core/settings_store.h"
-#include "tests/core/formula_store_fixture.h"
+#include "core/store/settings_store.h"
+#include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
@@ -177,7 +177,7 @@ class GradeFigures : public ::testing::TestWithParam<GradeCase> {};
 
 TEST_P(GradeFigures, WriteTheFourGradesOrNothing) {
     Written written;
-    EXPECT_EQ(ConvertGrade(GetParam().amount, GetParam().index, kPoint, written.output()),
+    EXPECT_EQ(ConvertGrade(GetParam().amount, GradeAt(GetParam().index), kPoint, written.output()),
               std::nullopt);
     EXPECT_EQ(written.texts, GetParam().expected);
 }
@@ -204,7 +204,7 @@ TEST(GradeConverter, AnAmountThatIsNotANumberGivesTheBoxAndWritesNothing) {
     for (const char* amount : {"abc", "", "1,5", "1e400"})
         for (int index : {-1, 0, 3}) {
             Written written;
-            EXPECT_EQ(ConvertGrade(amount, index, kPoint, written.output()), box)
+            EXPECT_EQ(ConvertGrade(amount, GradeAt(index), kPoint, written.output()), box)
                 << "'" << amount << "' " << index;
             EXPECT_EQ(written.texts, Texts{});
         }
@@ -212,7 +212,7 @@ TEST(GradeConverter, AnAmountThatIsNotANumberGivesTheBoxAndWritesNothing) {
 
 TEST(GradeConverter, FollowsTheDecimalSeparator) {
     Written written;
-    EXPECT_EQ(ConvertGrade("2,5", 0, kComma, written.output()), std::nullopt);
+    EXPECT_EQ(ConvertGrade("2,5", Grade::Grade24, kComma, written.output()), std::nullopt);
     EXPECT_EQ(written.texts, Grades("2,5", "2,8125", "3,125", "4,0625"));
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/float_math.h"
+#include "core/number/float_math.h"
 
 namespace myrtavo {
 namespace {

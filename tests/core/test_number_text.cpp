@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/float_math.h"
-#include "core/number_text.h"
+#include "core/number/float_math.h"
+#include "core/number/number_text.h"
 
 namespace myrtavo {
 namespace {
@@ -376,7 +376,7 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
 
 TEST(NumberText, AgreesWithAnIndependentModel) {
     const std::string command =
-        "python3 '" MYRTAVO_TEST_DATA "/core/number_model.py' 7 250 2>/dev/null";
+        "python3 '" MYRTAVO_TEST_DATA "/data/number_model.py' 7 250 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) GTEST_SKIP() << "python3 cannot be started";
     std::string cases;

@@ -1,4 +1,4 @@
-#include "core/price_formulas.h"
+#include "core/formulas/price_formulas.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/errors.h"
-#include "core/settings_store.h"
-#include "tests/core/formula_store_fixture.h"
+#include "core/store/settings_store.h"
+#include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
@@ -18,8 +18,6 @@ using test::StoreFolder;
 using test::StoreValues;
 using test::Texts;
 using test::Written;
-
-using PanelFn = void (*)(SettingsStore&, const TFormatSettings&, const Output&);
 
 // A failure a sequence passed on: its class and message.
 struct Failure {
@@ -43,12 +41,10 @@ std::optional<Failure> Catch(Sequence sequence) {
     return std::nullopt;
 }
 
-Texts RunPanel(PanelFn panel, const StoreFolder& store, const TFormatSettings& settings,
+Texts RunPanel(const StoreFolder& store, const TFormatSettings& settings,
                std::optional<Failure>* failure = nullptr) {
     Written written;
-    SettingsStore Regkey(store.file());
-    Regkey.OpenKey();
-    auto caught = Catch([&] { panel(Regkey, settings, written.output()); });
+    auto caught = Catch([&] { PricePanel(store.file(), settings, written.output()); });
     if (failure)
         *failure = caught;
     else
@@ -59,9 +55,7 @@ Texts RunPanel(PanelFn panel, const StoreFolder& store, const TFormatSettings& s
 Texts RunZakah(const StoreFolder& store, const std::string& amount, const TFormatSettings& settings,
                std::optional<Failure>* failure = nullptr) {
     Written written;
-    SettingsStore Regkey(store.file());
-    Regkey.OpenKey();
-    auto caught = Catch([&] { Zakah(Regkey, amount, settings, written.output()); });
+    auto caught = Catch([&] { Zakah(store.file(), amount, settings, written.output()); });
     if (failure)
         *failure = caught;
     else
@@ -83,11 +77,10 @@ struct PanelCase {
 
 class PanelFigures : public ::testing::TestWithParam<PanelCase> {};
 
-TEST_P(PanelFigures, AllThreePanelsWriteTheSameTextsInOrder) {
+TEST_P(PanelFigures, WritesItsTextsInOrder) {
     StoreFolder store;
     store.Write(GetParam().store);
-    for (PanelFn panel : {&NormalStartPanel, &FirstStartPanel, &RefreshPanel})
-        EXPECT_EQ(RunPanel(panel, store, kPoint), GetParam().expected);
+    EXPECT_EQ(RunPanel(store, kPoint), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,11 +128,9 @@ class PanelFailures : public ::testing::TestWithParam<PanelFailureCase> {};
 TEST_P(PanelFailures, WriteNothingAndPassTheFailureOn) {
     StoreFolder store;
     store.Write(GetParam().store);
-    for (PanelFn panel : {&NormalStartPanel, &FirstStartPanel, &RefreshPanel}) {
-        std::optional<Failure> failure;
-        EXPECT_EQ(RunPanel(panel, store, kPoint, &failure), Texts{});
-        EXPECT_EQ(failure, GetParam().failure);
-    }
+    std::optional<Failure> failure;
+    EXPECT_EQ(RunPanel(store, kPoint, &failure), Texts{});
+    EXPECT_EQ(failure, GetParam().failure);
 }
 
 const Failure kEmptyText{"EConvertError", "'' is not a valid floating point value"};
@@ -324,12 +315,12 @@ TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     SaveDefaultData(store.file(), kComma, [&](const std::string& m) { messages.push_back(m); });
     ASSERT_EQ(messages, std::vector<std::string>{});
 
-    EXPECT_EQ(RunPanel(&NormalStartPanel, store, kComma), (Texts{{"Label4", "344,43 $"},
-                                                                 {"Label5", "260,35 $"},
-                                                                 {"Label10", "227,81 $"},
-                                                                 {"Label11", "195,26 $"},
-                                                                 {"Label20", "430532"},
-                                                                 {"Label8", "7,216 g"}}));
+    EXPECT_EQ(RunPanel(store, kComma), (Texts{{"Label4", "344,43 $"},
+                                              {"Label5", "260,35 $"},
+                                              {"Label10", "227,81 $"},
+                                              {"Label11", "195,26 $"},
+                                              {"Label20", "430532"},
+                                              {"Label8", "7,216 g"}}));
     EXPECT_EQ(RunZakah(store, "100", kComma), (Texts{{"Edit2", "2,5"},
                                                      {"Label2", "569,52 $"},
                                                      {"Label15", "711.895"},
@@ -344,7 +335,7 @@ TEST(CommaLocale, PointTextsFailUnderTheComma) {
     StoreFolder store;
     store.Write(StoreValues::Defaults());
     std::optional<Failure> failure;
-    EXPECT_EQ(RunPanel(&RefreshPanel, store, kComma, &failure), Texts{});
+    EXPECT_EQ(RunPanel(store, kComma, &failure), Texts{});
     EXPECT_EQ(failure, (Failure{"EConvertError", "'0.35' is not a valid floating point value"}));
     EXPECT_EQ(RunZakah(store, "100", kComma, &failure), (Texts{{"Edit2", "2,5"}}));
     EXPECT_EQ(failure, (Failure{"EConvertError", "'0.35' is not a valid floating point value"}));

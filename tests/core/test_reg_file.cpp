@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/reg_file.h"
+#include "core/store/reg_file.h"
 
 namespace myrtavo {
 namespace {

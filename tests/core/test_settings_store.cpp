@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "core/errors.h"
-#include "core/reg_file.h"
-#include "core/settings_store.h"
-#include "tests/core/formula_store_fixture.h"
+#include "core/store/reg_file.h"
+#include "core/store/settings_store.h"
+#include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {

@@ -17,10 +17,10 @@
 #include <thread>
 
 #include "core/errors.h"
-#include "core/file_store_backend.h"
-#include "core/reg_file.h"
-#include "core/settings_store.h"
-#include "tests/core/formula_store_fixture.h"
+#include "core/store/file_store_backend.h"
+#include "core/store/reg_file.h"
+#include "core/store/settings_store.h"
+#include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {

@@ -1,11 +1,11 @@
-#include "core/trade_formulas.h"
+#include "core/formulas/trade_formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "core/settings_store.h"
-#include "tests/core/formula_store_fixture.h"
+#include "core/store/settings_store.h"
+#include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
@@ -17,33 +17,37 @@ using test::StoreValues;
 using test::Texts;
 using test::Written;
 
-enum class Unit { Msqal, Gram, Both, None };
-
 const InfoBox kInvalidAmount{"Invalid Amount", "Please Enter a valid Number ."};
 
 struct TradeCase {
     const char* name;
     StoreValues store;
     const char* amount;
-    int index;  // currency for buying, grade for selling
+    int index;  // the drop-down's index: currency for buying, grade for selling
     Unit unit;
     Texts expected;
     std::optional<InfoBox> box = std::nullopt;
 };
 
-using Calculation = std::optional<InfoBox> (*)(const StoreLocation&, const std::string&, int, bool,
-                                               bool, const TFormatSettings&, const Output&);
-
+// Runs the buy (or sell) sequence with the drop-down's index turned into its selection.
+template <typename Calculation>
 void Check(Calculation calculation, const TradeCase& c, const TFormatSettings& settings) {
     StoreFolder store;
     store.Write(c.store);
     Written written;
-    const bool first = c.unit == Unit::Msqal || c.unit == Unit::Both;
-    const bool second = c.unit == Unit::Gram || c.unit == Unit::Both;
-    EXPECT_EQ(
-        calculation(store.file(), c.amount, c.index, first, second, settings, written.output()),
-        c.box);
+    EXPECT_EQ(calculation(store.file(), c.amount, c.index, c.unit, settings, written.output()),
+              c.box);
     EXPECT_EQ(written.texts, c.expected);
+}
+
+std::optional<InfoBox> Buying(const StoreLocation& location, const std::string& amount, int index,
+                              Unit unit, const TFormatSettings& settings, const Output& out) {
+    return BuyGold(location, amount, CurrencyAt(index), unit, settings, out);
+}
+
+std::optional<InfoBox> Selling(const StoreLocation& location, const std::string& amount, int index,
+                               Unit unit, const TFormatSettings& settings, const Output& out) {
+    return converttocur(location, amount, GradeAt(index), unit, settings, out);
 }
 
 Texts Bought(const char* g24, const char* g21, const char* g18) {
@@ -63,7 +67,7 @@ std::string CaseName(const ::testing::TestParamInfo<TradeCase>& info) {
 class Buy : public ::testing::TestWithParam<TradeCase> {};
 
 TEST_P(Buy, WritesTheGoldTheSumBuysOrShowsTheBox) {
-    Check(&BuyGold, GetParam(), kPoint);
+    Check(&Buying, GetParam(), kPoint);
 }
 
 constexpr int kUSDollar = 0;
@@ -76,17 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                   Bought("3.85", "4.40", "5.13")},
         TradeCase{"DollarsInGrams", StoreValues::Defaults(), "1000", kUSDollar, Unit::Gram,
                   Bought("19.23", "21.98", "25.64")},
-        TradeCase{"DollarsInBothUnits",
-                  StoreValues::Defaults(),
-                  "1000",
-                  kUSDollar,
-                  Unit::Both,
-                  {{"Edit2", "3.85"},
-                   {"Edit3", "4.40"},
-                   {"Edit4", "5.13"},
-                   {"Edit2", "19.23"},
-                   {"Edit3", "21.98"},
-                   {"Edit4", "25.64"}}},
         TradeCase{"NegativeSum", StoreValues::Defaults(), "-1000", kUSDollar, Unit::Msqal,
                   Bought("-3.85", "-4.40", "-5.13")},
         // Grade 24 in dinars divides by the stored dollar price like grades 21 and 18.
@@ -186,8 +179,9 @@ TEST(BuyDamagedStore, OpeningTheKeyFailsUnderTheInnerProtection) {
     StoreFolder store;
     store.WriteRaw("not a registry file\n");
     Written written;
-    EXPECT_EQ(BuyGold(store.file(), "1000", kUSDollar, true, false, kPoint, written.output()),
-              kInvalidAmount);
+    EXPECT_EQ(
+        BuyGold(store.file(), "1000", Currency::Dollar, Unit::Msqal, kPoint, written.output()),
+        kInvalidAmount);
     EXPECT_EQ(written.texts, Texts{});
     EXPECT_EQ(store.Read(), "not a registry file\n");
 }
@@ -197,7 +191,7 @@ TEST(BuyDamagedStore, OpeningTheKeyFailsUnderTheInnerProtection) {
 class Sell : public ::testing::TestWithParam<TradeCase> {};
 
 TEST_P(Sell, WritesWhatTheGoldSellsForOrShowsTheBox) {
-    Check(&converttocur, GetParam(), kPoint);
+    Check(&Selling, GetParam(), kPoint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,15 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
                   Sold("05.20", "6,500")},
         TradeCase{"Grade18Grams", StoreValues::Defaults(), "3", 2, Unit::Gram,
                   Sold("117.00", "146,250")},
-        TradeCase{"BothUnits",
-                  StoreValues::Defaults(),
-                  "2",
-                  0,
-                  Unit::Both,
-                  {{"dollar_edit", "520.00"},
-                   {"dinar_edit", "650,000"},
-                   {"dollar_edit", "104.00"},
-                   {"dinar_edit", "130,000"}}},
         TradeCase{"Nothing", StoreValues::Defaults(), "0", 0, Unit::Msqal, Sold("00.00", "00")},
         TradeCase{"GoldPriceZero", StoreValues::Defaults().Text("goldprice", "0"), "2", 0,
                   Unit::Msqal, Sold("00.00", "00")},
@@ -275,8 +260,9 @@ TEST(SellCommaLocale, FollowsTheSeparators) {
     StoreFolder store;
     SaveDefaultData(store.file(), kComma, [](const std::string& m) { ADD_FAILURE() << m; });
     Written written;
-    EXPECT_EQ(converttocur(store.file(), "2,5", 0, true, false, kComma, written.output()),
-              std::nullopt);
+    EXPECT_EQ(
+        converttocur(store.file(), "2,5", Grade::Grade24, Unit::Msqal, kComma, written.output()),
+        std::nullopt);
     EXPECT_EQ(written.texts, Sold("650,00", "812.500"));
 }
 

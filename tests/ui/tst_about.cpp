@@ -9,9 +9,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/common/openers.h"
+#include "tests/support/window_support.h"
+#include "ui/AboutDialog.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
-#include "ui_test_support.h"
 
 using namespace myrtavo;
 
@@ -37,12 +38,12 @@ class Browser : public QObject {
 class TestAbout : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewAbout(nullptr)); }
+    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::New<ui::AboutDialog>(nullptr)); }
 
   private slots:
     void cleanup() {
-        ui::SetMainWindow(nullptr);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm5"), 0);
+        ui::SetPlacementAnchor(nullptr);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::AboutDialog"), 0);
     }
 
     void showsNameVersionCreditAndAddress() {
@@ -99,18 +100,18 @@ class TestAbout : public QObject {
     void placesItselfFromTheMainWindowWhenCreated() {
         QWidget mainWindow;
         mainWindow.move(100, 100);
-        ui::SetMainWindow(&mainWindow);
-        std::unique_ptr<QWidget> first(ui::NewAbout(nullptr));
+        ui::SetPlacementAnchor(&mainWindow);
+        std::unique_ptr<QWidget> first(ui::New<ui::AboutDialog>(nullptr));
         QCOMPARE(first->pos(), QPoint(170, 130));
         mainWindow.move(250, 0);
-        std::unique_ptr<QWidget> second(ui::NewAbout(nullptr));
+        std::unique_ptr<QWidget> second(ui::New<ui::AboutDialog>(nullptr));
         QCOMPARE(second->pos(), QPoint(320, 30));
     }
 
     void modalOpeningIgnoresEscapeClosesOnEnterAndLeavesNothing() {
         QWidget mainWindow;
         mainWindow.move(100, 100);
-        ui::SetMainWindow(&mainWindow);
+        ui::SetPlacementAnchor(&mainWindow);
         bool openAfterEscape = false, openAfterEnter = true;
         QWidget* owner = nullptr;
         test::WhenModalAppears([&](QWidget* dialog) {
@@ -120,11 +121,11 @@ class TestAbout : public QObject {
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Enter);
             openAfterEnter = dialog->isVisible();
         });
-        ui::OpenAbout(&mainWindow);
+        ui::Open<ui::AboutDialog>(&mainWindow);
         QCOMPARE(owner, &mainWindow);
         QVERIFY(openAfterEscape);
         QVERIFY(!openAfterEnter);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm5"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::AboutDialog"), 0);
     }
 };
 

@@ -10,9 +10,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/common/openers.h"
+#include "tests/support/window_support.h"
+#include "ui/BuyGoldDialog.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
-#include "ui_test_support.h"
 
 using namespace myrtavo;
 
@@ -20,7 +21,7 @@ namespace {
 
 const QStringList kResultFields = {"Edit2", "Edit3", "Edit4"};
 
-QComboBox* Currency(QWidget* dialog) {
+QComboBox* CurrencyBox(QWidget* dialog) {
     return dialog->findChild<QComboBox*>("ComboBox1");
 }
 enum class Event { None, TypeAmount, ClickChecked, ClickUnchecked, PickNext, TypeCurrency, Button };
@@ -32,7 +33,7 @@ class TestBuyGold : public QObject {
 
     std::unique_ptr<test::TempConfig> config_;
 
-    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewBuyGold(nullptr)); }
+    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::New<ui::BuyGoldDialog>(nullptr)); }
 
   private slots:
     void init() {
@@ -41,9 +42,9 @@ class TestBuyGold : public QObject {
     }
 
     void cleanup() {
-        ui::SetMainWindow(nullptr);
+        ui::SetPlacementAnchor(nullptr);
         config_.reset();
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm8"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::BuyGoldDialog"), 0);
     }
 
     void createdInTheDesignStateWithoutCalculating() {
@@ -52,8 +53,8 @@ class TestBuyGold : public QObject {
         QCOMPARE(dialog->windowTitle(), QString("Buy Gold"));
         QCOMPARE(dialog->minimumSize(), QSize(280, 269));
         QCOMPARE(dialog->maximumSize(), QSize(280, 269));
-        QCOMPARE(Currency(dialog.get())->currentIndex(), 0);
-        QCOMPARE(Currency(dialog.get())->currentText(), QString("USDollar"));
+        QCOMPARE(CurrencyBox(dialog.get())->currentIndex(), 0);
+        QCOMPARE(CurrencyBox(dialog.get())->currentText(), QString("USDollar"));
         QVERIFY(test::Radio(dialog.get(), "RadioButton1")->isChecked());
         QVERIFY(!test::Radio(dialog.get(), "RadioButton2")->isChecked());
         QCOMPARE(test::Texts(dialog.get(), QStringList{"Edit1"} + kResultFields),
@@ -89,7 +90,7 @@ class TestBuyGold : public QObject {
         test::MessageLog log;
         auto dialog = NewShown();
         test::SetText(dialog.get(), "Edit1", amount);
-        if (dinar) QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
+        if (dinar) QTest::keyClick(CurrencyBox(dialog.get()), Qt::Key_Down);
         if (gram) test::Click(dialog.get(), "RadioButton2");
         test::Click(dialog.get(), "Button1");
         QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
@@ -128,10 +129,10 @@ class TestBuyGold : public QObject {
                 test::Click(dialog.get(), "RadioButton2");
                 break;
             case Event::PickNext:
-                QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
+                QTest::keyClick(CurrencyBox(dialog.get()), Qt::Key_Down);
                 break;
             case Event::TypeCurrency:
-                test::TypeInto(Currency(dialog.get())->lineEdit(), "Eu");
+                test::TypeInto(CurrencyBox(dialog.get())->lineEdit(), "Eu");
                 break;
             case Event::Button:
                 test::Click(dialog.get(), "Button1");
@@ -157,13 +158,13 @@ class TestBuyGold : public QObject {
 
         // A text that names no currency selects none: the run writes nothing.
         test::SetText(dialog.get(), "Edit1", "1000000");
-        test::TypeInto(Currency(dialog.get())->lineEdit(), "Euro");
-        QCOMPARE(Currency(dialog.get())->currentIndex(), -1);
-        QCOMPARE(Currency(dialog.get())->currentText(), QString("Euro"));
+        test::TypeInto(CurrencyBox(dialog.get())->lineEdit(), "Euro");
+        QCOMPARE(CurrencyBox(dialog.get())->currentIndex(), -1);
+        QCOMPARE(CurrencyBox(dialog.get())->currentText(), QString("Euro"));
         QCOMPARE(test::Texts(dialog.get(), kResultFields),
                  QStringList({"19.23", "21.98", "25.64"}));
-        test::TypeInto(Currency(dialog.get())->lineEdit(), "Dinar");
-        QCOMPARE(Currency(dialog.get())->currentIndex(), 1);
+        test::TypeInto(CurrencyBox(dialog.get())->lineEdit(), "Dinar");
+        QCOMPARE(CurrencyBox(dialog.get())->currentIndex(), 1);
         QCOMPARE(test::Texts(dialog.get(), kResultFields),
                  QStringList({"15.38", "17.58", "20.51"}));
         QVERIFY(log.messages.isEmpty());
@@ -173,7 +174,7 @@ class TestBuyGold : public QObject {
         test::MessageLog log;
         auto dialog = NewShown();
         test::SetText(dialog.get(), "Edit1", "1000000");
-        QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
+        QTest::keyClick(CurrencyBox(dialog.get()), Qt::Key_Down);
         QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"3.08", "3.52", "4.10"}));
         config_->writeStore(QByteArray(test::DefaultStoreText())
                                 .replace("\"dolarprice\"=\"1250\"", "\"dolarprice\"=\"abc\""));
@@ -183,7 +184,7 @@ class TestBuyGold : public QObject {
         QCOMPARE(log.messages[0].title, QString("Invalid Amount"));
         // Every dinar row reads the rate, grade 24 included: nothing changes.
         QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"3.08", "3.52", "4.10"}));
-        QTest::keyClick(Currency(dialog.get()), Qt::Key_Up);
+        QTest::keyClick(CurrencyBox(dialog.get()), Qt::Key_Up);
         QCOMPARE(test::Texts(dialog.get(), kResultFields),
                  QStringList({"7692.31", "8791.21", "10256.41"}));
         QCOMPARE(log.messages.size(), 1);
@@ -193,7 +194,7 @@ class TestBuyGold : public QObject {
         test::SetText(dialog.get(), "Edit1", "abc");
         test::Click(dialog.get(), "Button1");
         QCOMPARE(log.messages.size(), 2);
-        QTest::keyClick(Currency(dialog.get()), Qt::Key_Down);
+        QTest::keyClick(CurrencyBox(dialog.get()), Qt::Key_Down);
         QCOMPARE(log.messages.size(), 3);
         test::SetText(dialog.get(), "Edit1", "2000000");
         test::Click(dialog.get(), "Button1");
@@ -204,17 +205,17 @@ class TestBuyGold : public QObject {
     void placesItselfFromTheMainWindowWhenCreated() {
         QWidget mainWindow;
         mainWindow.move(100, 100);
-        ui::SetMainWindow(&mainWindow);
-        std::unique_ptr<QWidget> first(ui::NewBuyGold(nullptr));
+        ui::SetPlacementAnchor(&mainWindow);
+        std::unique_ptr<QWidget> first(ui::New<ui::BuyGoldDialog>(nullptr));
         QCOMPARE(first->pos(), QPoint(250, 140));
         mainWindow.move(10, 400);
-        std::unique_ptr<QWidget> second(ui::NewBuyGold(nullptr));
+        std::unique_ptr<QWidget> second(ui::New<ui::BuyGoldDialog>(nullptr));
         QCOMPARE(second->pos(), QPoint(160, 440));
     }
 
     void modalOpeningShowsARealBoxAndLeavesNothing() {
         QWidget mainWindow;
-        ui::SetMainWindow(&mainWindow);
+        ui::SetPlacementAnchor(&mainWindow);
         QString boxTitle, boxText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         test::WhenModalAppears([&](QWidget* dialog) {
@@ -228,21 +229,21 @@ class TestBuyGold : public QObject {
             test::SetText(dialog, "Edit1", "");
             test::Click(dialog, "Button1");
         });
-        ui::OpenBuyGold(&mainWindow);
+        ui::Open<ui::BuyGoldDialog>(&mainWindow);
         QCOMPARE(boxTitle, QString("Invalid Amount"));
         QCOMPARE(boxText, QString("Please Enter a valid Number ."));
         QCOMPARE(icon, QMessageBox::Information);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm8"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::BuyGoldDialog"), 0);
 
         QStringList secondState;
         test::WhenModalAppears([&](QWidget* dialog) {
             secondState = test::Texts(dialog, QStringList{"Edit1"} + kResultFields);
-            secondState << Currency(dialog)->currentText()
+            secondState << CurrencyBox(dialog)->currentText()
                         << (test::Radio(dialog, "RadioButton1")->isChecked() ? "msqal" : "gram");
         });
-        ui::OpenBuyGold(&mainWindow);
+        ui::Open<ui::BuyGoldDialog>(&mainWindow);
         QCOMPARE(secondState, QStringList({"0", "0", "0", "0", "USDollar", "msqal"}));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm8"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::BuyGoldDialog"), 0);
     }
 };
 

@@ -8,9 +8,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/common/openers.h"
+#include "tests/support/window_support.h"
+#include "ui/GradeConverterDialog.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
-#include "ui_test_support.h"
 
 using namespace myrtavo;
 
@@ -40,12 +41,14 @@ void Convert(QWidget* dialog, const QString& amount) {
 class TestGradeConv : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewGradeConverter(nullptr)); }
+    std::unique_ptr<QDialog> NewShown() {
+        return test::Shown(ui::New<ui::GradeConverterDialog>(nullptr));
+    }
 
   private slots:
     void cleanup() {
-        ui::SetMainWindow(nullptr);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm7"), 0);
+        ui::SetPlacementAnchor(nullptr);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::GradeConverterDialog"), 0);
     }
 
     void createdWithGrade24SelectedAndDesignTexts() {
@@ -120,17 +123,17 @@ class TestGradeConv : public QObject {
     void placesItselfFromTheMainWindowWhenCreated() {
         QWidget mainWindow;
         mainWindow.move(100, 100);
-        ui::SetMainWindow(&mainWindow);
-        std::unique_ptr<QWidget> first(ui::NewGradeConverter(nullptr));
+        ui::SetPlacementAnchor(&mainWindow);
+        std::unique_ptr<QWidget> first(ui::New<ui::GradeConverterDialog>(nullptr));
         QCOMPARE(first->pos(), QPoint(250, 140));
         mainWindow.move(0, 300);
-        std::unique_ptr<QWidget> second(ui::NewGradeConverter(nullptr));
+        std::unique_ptr<QWidget> second(ui::New<ui::GradeConverterDialog>(nullptr));
         QCOMPARE(second->pos(), QPoint(150, 340));
     }
 
     void modalOpeningShowsARealBoxAndLeavesNothing() {
         QWidget mainWindow;
-        ui::SetMainWindow(&mainWindow);
+        ui::SetPlacementAnchor(&mainWindow);
         QString boxTitle, boxText;
         bool boxHasOwner = true;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -144,21 +147,21 @@ class TestGradeConv : public QObject {
             });
             Convert(dialog, "x");
         });
-        ui::OpenGradeConverter(&mainWindow);
+        ui::Open<ui::GradeConverterDialog>(&mainWindow);
         QCOMPARE(boxTitle, QString("Invalid Number"));
         QCOMPARE(boxText, QString("Please enter a valid number."));
         QCOMPARE(icon, QMessageBox::Information);
         QVERIFY(!boxHasOwner);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm7"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::GradeConverterDialog"), 0);
 
         QStringList secondTexts;
         test::WhenModalAppears([&](QWidget* dialog) {
             secondTexts = test::Texts(dialog, QStringList{"edit1"} + kResultFields);
             secondTexts << Grade(dialog)->currentText();
         });
-        ui::OpenGradeConverter(&mainWindow);
+        ui::Open<ui::GradeConverterDialog>(&mainWindow);
         QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "24"}));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm7"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::GradeConverterDialog"), 0);
     }
 };
 

@@ -10,10 +10,17 @@
 #include <map>
 #include <memory>
 
-#include "app/style.h"
-#include "ui/common/openers.h"
-#include "ui/main/main.h"
-#include "ui_test_support.h"
+#include "tests/support/window_support.h"
+#include "ui/AboutDialog.h"
+#include "ui/BuyGoldDialog.h"
+#include "ui/GradeConverterDialog.h"
+#include "ui/LiraConverterDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/PriceChartWindow.h"
+#include "ui/SellGoldDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/common/open_window.h"
+#include "ui/style/carbon_style.h"
 
 using namespace myrtavo;
 
@@ -24,13 +31,13 @@ namespace {
 const std::map<QString, std::function<QWidget*()>>& Windows() {
     static const std::map<QString, std::function<QWidget*()>> windows = {
         {"main", [] { return static_cast<QWidget*>(ui::NewMainWindow()); }},
-        {"gold-price", [] { return ui::NewGoldPrice(nullptr); }},
-        {"settings", [] { return ui::NewSettings(nullptr); }},
-        {"about", [] { return ui::NewAbout(nullptr); }},
-        {"lira-converter", [] { return ui::NewLiraConverter(nullptr); }},
-        {"grade-converter", [] { return ui::NewGradeConverter(nullptr); }},
-        {"buy-gold", [] { return ui::NewBuyGold(nullptr); }},
-        {"sell-gold", [] { return ui::NewSellGold(nullptr); }},
+        {"gold-price", [] { return ui::New<ui::PriceChartWindow>(nullptr); }},
+        {"settings", [] { return ui::New<ui::SettingsDialog>(nullptr); }},
+        {"about", [] { return ui::New<ui::AboutDialog>(nullptr); }},
+        {"lira-converter", [] { return ui::New<ui::LiraConverterDialog>(nullptr); }},
+        {"grade-converter", [] { return ui::New<ui::GradeConverterDialog>(nullptr); }},
+        {"buy-gold", [] { return ui::New<ui::BuyGoldDialog>(nullptr); }},
+        {"sell-gold", [] { return ui::New<ui::SellGoldDialog>(nullptr); }},
     };
     return windows;
 }

@@ -7,9 +7,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/common/openers.h"
+#include "tests/support/window_support.h"
+#include "ui/LiraConverterDialog.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
-#include "ui_test_support.h"
 
 using namespace myrtavo;
 
@@ -31,7 +32,9 @@ class TestLiraConvert : public QObject {
 
     std::unique_ptr<test::TempConfig> config_;
 
-    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewLiraConverter(nullptr)); }
+    std::unique_ptr<QDialog> NewShown() {
+        return test::Shown(ui::New<ui::LiraConverterDialog>(nullptr));
+    }
 
   private slots:
     void init() {
@@ -40,9 +43,9 @@ class TestLiraConvert : public QObject {
     }
 
     void cleanup() {
-        ui::SetMainWindow(nullptr);
+        ui::SetPlacementAnchor(nullptr);
         config_.reset();
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm6"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::LiraConverterDialog"), 0);
     }
 
     void windowIsFixedWithCloseBoxOnly() {
@@ -142,11 +145,11 @@ class TestLiraConvert : public QObject {
     void placesItselfFromTheMainWindowWhenCreated() {
         QWidget mainWindow;
         mainWindow.move(100, 100);
-        ui::SetMainWindow(&mainWindow);
-        std::unique_ptr<QWidget> first(ui::NewLiraConverter(nullptr));
+        ui::SetPlacementAnchor(&mainWindow);
+        std::unique_ptr<QWidget> first(ui::New<ui::LiraConverterDialog>(nullptr));
         QCOMPARE(first->pos(), QPoint(140, 130));
         mainWindow.move(300, 20);
-        std::unique_ptr<QWidget> second(ui::NewLiraConverter(nullptr));
+        std::unique_ptr<QWidget> second(ui::New<ui::LiraConverterDialog>(nullptr));
         QCOMPARE(second->pos(), QPoint(340, 50));
         QCOMPARE(first->pos(), QPoint(140, 130));
     }
@@ -156,7 +159,7 @@ class TestLiraConvert : public QObject {
     void modalOpeningStartsAfreshAndLeavesNothing() {
         QWidget mainWindow;
         mainWindow.move(100, 100);
-        ui::SetMainWindow(&mainWindow);
+        ui::SetPlacementAnchor(&mainWindow);
         QString ownerName, boxTitle, boxText;
         QStringList resultsBeforeClosing;
         QPoint position;
@@ -172,21 +175,21 @@ class TestLiraConvert : public QObject {
             Convert(dialog, "x");
         });
         mainWindow.setObjectName("Form3");
-        ui::OpenLiraConverter(&mainWindow);
+        ui::Open<ui::LiraConverterDialog>(&mainWindow);
         QCOMPARE(ownerName, QString("Form3"));
         QCOMPARE(position, QPoint(140, 130));
         QCOMPARE(resultsBeforeClosing, kOneLira);
         QCOMPARE(boxTitle, QString("Myrtavo"));
         QCOMPARE(boxText, QString("'x' is not a valid floating point value"));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm6"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::LiraConverterDialog"), 0);
 
         QStringList secondTexts;
         test::WhenModalAppears([&](QWidget* dialog) {
             secondTexts = test::Texts(dialog, QStringList{"lira_edit"} + kResultFields);
         });
-        ui::OpenLiraConverter(&mainWindow);
+        ui::Open<ui::LiraConverterDialog>(&mainWindow);
         QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "0", "00", "00"}));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm6"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::LiraConverterDialog"), 0);
     }
 };
 

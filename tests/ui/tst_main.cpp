@@ -15,16 +15,17 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/messages.h"
-#include "app/style.h"
-#include "core/number_text.h"
-#include "core/settings_store.h"
+#include "core/number/number_text.h"
+#include "core/store/settings_store.h"
+#include "tests/support/window_support.h"
+#include "ui/MainWindow.h"
+#include "ui/common/current_format.h"
+#include "ui/common/message_box.h"
 #include "ui/common/placement.h"
-#include "ui/main/main.h"
-#include "ui_test_support.h"
+#include "ui/style/carbon_style.h"
 
 using myrtavo::MessageKind;
-using myrtavo::ui::TForm3;
+using myrtavo::ui::MainWindow;
 
 // Receives the addresses the program opens in the browser.
 class UrlCatcher : public QObject {
@@ -41,9 +42,9 @@ class TestMainWindow : public QObject {
   private:
     std::unique_ptr<myrtavo::test::TempConfig> config_;
     std::unique_ptr<myrtavo::test::MessageLog> log_;
-    std::unique_ptr<TForm3> window_;
+    std::unique_ptr<MainWindow> window_;
 
-    TForm3* start() {
+    MainWindow* start() {
         window_.reset(myrtavo::ui::NewMainWindow());
         return window_.get();
     }
@@ -71,7 +72,7 @@ class TestMainWindow : public QObject {
     void initTestCase() { myrtavo::EnsureTahoma(); }
 
     void init() {
-        myrtavo::FormatSettings() = myrtavo::MakeFormatSettings(".", ",");
+        myrtavo::ui::SetCurrentFormat(myrtavo::MakeFormatSettings(".", ","));
         config_ = std::make_unique<myrtavo::test::TempConfig>();
         log_ = std::make_unique<myrtavo::test::MessageLog>();
     }
@@ -81,7 +82,7 @@ class TestMainWindow : public QObject {
         log_.reset();
         config_.reset();
         QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window leaked");
-        QVERIFY(myrtavo::ui::MainWindow() == nullptr);
+        QVERIFY(myrtavo::ui::PlacementAnchor() == nullptr);
     }
 
     void firstStartTellsTheUserWritesTheDefaultsAndFillsThePanel() {
@@ -93,8 +94,7 @@ class TestMainWindow : public QObject {
                  QStringLiteral("Before we start we should install the default data."));
         QCOMPARE(config_->readStore(), myrtavo::test::DefaultStoreText());
         checkDefaultPanel();
-        QCOMPARE(myrtavo::ui::Form3, window_.get());
-        QCOMPARE(myrtavo::ui::MainWindow(), window_.get());
+        QCOMPARE(myrtavo::ui::PlacementAnchor(), window_.get());
     }
 
     void firstStartNoticeIsARealInformationBoxWithoutOwner() {

@@ -10,9 +10,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/common/openers.h"
+#include "tests/support/window_support.h"
+#include "ui/SellGoldDialog.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
-#include "ui_test_support.h"
 
 using namespace myrtavo;
 
@@ -20,7 +21,7 @@ namespace {
 
 const QStringList kResultFields = {"dollar_edit", "dinar_edit"};
 
-QComboBox* Grade(QWidget* dialog) {
+QComboBox* GradeBox(QWidget* dialog) {
     return dialog->findChild<QComboBox*>("ComboBox1");
 }
 enum class Event { None, TypeAmount, ClickChecked, ClickUnchecked, PickNext, TypeGrade, Button };
@@ -32,7 +33,9 @@ class TestSellGold : public QObject {
 
     std::unique_ptr<test::TempConfig> config_;
 
-    std::unique_ptr<QDialog> NewShown() { return test::Shown(ui::NewSellGold(nullptr)); }
+    std::unique_ptr<QDialog> NewShown() {
+        return test::Shown(ui::New<ui::SellGoldDialog>(nullptr));
+    }
 
   private slots:
     void init() {
@@ -41,9 +44,9 @@ class TestSellGold : public QObject {
     }
 
     void cleanup() {
-        ui::SetMainWindow(nullptr);
+        ui::SetPlacementAnchor(nullptr);
         config_.reset();
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm9"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::SellGoldDialog"), 0);
     }
 
     void createdInTheDesignStateWithoutCalculating() {
@@ -52,8 +55,8 @@ class TestSellGold : public QObject {
         QCOMPARE(dialog->windowTitle(), QString("Sell Gold"));
         QCOMPARE(dialog->minimumSize(), QSize(279, 256));
         QCOMPARE(dialog->maximumSize(), QSize(279, 256));
-        QCOMPARE(Grade(dialog.get())->currentIndex(), 0);
-        QCOMPARE(Grade(dialog.get())->currentText(), QString("24"));
+        QCOMPARE(GradeBox(dialog.get())->currentIndex(), 0);
+        QCOMPARE(GradeBox(dialog.get())->currentText(), QString("24"));
         QVERIFY(test::Radio(dialog.get(), "RadioButton1")->isChecked());
         QVERIFY(!test::Radio(dialog.get(), "RadioButton2")->isChecked());
         QCOMPARE(test::Texts(dialog.get(), QStringList{"Edit1"} + kResultFields),
@@ -87,7 +90,7 @@ class TestSellGold : public QObject {
         test::MessageLog log;
         auto dialog = NewShown();
         test::SetText(dialog.get(), "Edit1", amount);
-        for (int i = 0; i < grade; ++i) QTest::keyClick(Grade(dialog.get()), Qt::Key_Down);
+        for (int i = 0; i < grade; ++i) QTest::keyClick(GradeBox(dialog.get()), Qt::Key_Down);
         if (gram) test::Click(dialog.get(), "RadioButton2");
         test::Click(dialog.get(), "Button1");
         QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
@@ -126,10 +129,10 @@ class TestSellGold : public QObject {
                 test::Click(dialog.get(), "RadioButton2");
                 break;
             case Event::PickNext:
-                QTest::keyClick(Grade(dialog.get()), Qt::Key_Down);
+                QTest::keyClick(GradeBox(dialog.get()), Qt::Key_Down);
                 break;
             case Event::TypeGrade:
-                test::TypeInto(Grade(dialog.get())->lineEdit(), "25");
+                test::TypeInto(GradeBox(dialog.get())->lineEdit(), "25");
                 break;
             case Event::Button:
                 test::Click(dialog.get(), "Button1");
@@ -153,15 +156,15 @@ class TestSellGold : public QObject {
         QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"156.00", "195,000"}));
 
         // A text that names no grade selects none: the run writes nothing.
-        test::TypeInto(Grade(dialog.get())->lineEdit(), "19");
-        QCOMPARE(Grade(dialog.get())->currentIndex(), -1);
-        QCOMPARE(Grade(dialog.get())->currentText(), QString("19"));
+        test::TypeInto(GradeBox(dialog.get())->lineEdit(), "19");
+        QCOMPARE(GradeBox(dialog.get())->currentIndex(), -1);
+        QCOMPARE(GradeBox(dialog.get())->currentText(), QString("19"));
         test::SetText(dialog.get(), "Edit1", "2");
         test::Click(dialog.get(), "Button1");
         QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"156.00", "195,000"}));
         // "1" then "18": the second key selects grade 18 and recomputes.
-        test::TypeInto(Grade(dialog.get())->lineEdit(), "18");
-        QCOMPARE(Grade(dialog.get())->currentIndex(), 2);
+        test::TypeInto(GradeBox(dialog.get())->lineEdit(), "18");
+        QCOMPARE(GradeBox(dialog.get())->currentIndex(), 2);
         QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"78.00", "97,500"}));
         QVERIFY(log.messages.isEmpty());
     }
@@ -173,7 +176,7 @@ class TestSellGold : public QObject {
         test::Click(dialog.get(), "Button1");
         config_->writeStore(QByteArray(test::DefaultStoreText())
                                 .replace("\"dolarprice\"=\"1250\"", "\"dolarprice\"=\"abc\""));
-        QTest::keyClick(Grade(dialog.get()), Qt::Key_Down);
+        QTest::keyClick(GradeBox(dialog.get()), Qt::Key_Down);
         QCOMPARE(log.messages.size(), 1);
         QCOMPARE(log.messages[0].title, QString("Invalid Amount"));
         QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"455.00", "650,000"}));
@@ -188,17 +191,17 @@ class TestSellGold : public QObject {
     void placesItselfFromTheMainWindowWhenCreated() {
         QWidget mainWindow;
         mainWindow.move(100, 100);
-        ui::SetMainWindow(&mainWindow);
-        std::unique_ptr<QWidget> first(ui::NewSellGold(nullptr));
+        ui::SetPlacementAnchor(&mainWindow);
+        std::unique_ptr<QWidget> first(ui::New<ui::SellGoldDialog>(nullptr));
         QCOMPARE(first->pos(), QPoint(170, 140));
         mainWindow.move(10, 400);
-        std::unique_ptr<QWidget> second(ui::NewSellGold(nullptr));
+        std::unique_ptr<QWidget> second(ui::New<ui::SellGoldDialog>(nullptr));
         QCOMPARE(second->pos(), QPoint(80, 440));
     }
 
     void modalOpeningShowsARealBoxAndLeavesNothing() {
         QWidget mainWindow;
-        ui::SetMainWindow(&mainWindow);
+        ui::SetPlacementAnchor(&mainWindow);
         QString boxTitle, boxText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         test::WhenModalAppears([&](QWidget* dialog) {
@@ -212,21 +215,21 @@ class TestSellGold : public QObject {
             test::SetText(dialog, "Edit1", "");
             test::Click(dialog, "Button1");
         });
-        ui::OpenSellGold(&mainWindow);
+        ui::Open<ui::SellGoldDialog>(&mainWindow);
         QCOMPARE(boxTitle, QString("Invalid Amount"));
         QCOMPARE(boxText, QString("Please Enter a valid Number ."));
         QCOMPARE(icon, QMessageBox::Information);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm9"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::SellGoldDialog"), 0);
 
         QStringList secondState;
         test::WhenModalAppears([&](QWidget* dialog) {
             secondState = test::Texts(dialog, QStringList{"Edit1"} + kResultFields);
-            secondState << Grade(dialog)->currentText()
+            secondState << GradeBox(dialog)->currentText()
                         << (test::Radio(dialog, "RadioButton1")->isChecked() ? "msqal" : "gram");
         });
-        ui::OpenSellGold(&mainWindow);
+        ui::Open<ui::SellGoldDialog>(&mainWindow);
         QCOMPARE(secondState, QStringList({"0", "0", "0", "24", "msqal"}));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::TForm9"), 0);
+        QCOMPARE(test::LiveWidgets("myrtavo::ui::SellGoldDialog"), 0);
     }
 };
 

@@ -7,12 +7,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/messages.h"
-#include "core/number_text.h"
-#include "core/settings_store.h"
-#include "ui/common/openers.h"
+#include "core/number/number_text.h"
+#include "core/store/settings_store.h"
+#include "tests/support/window_support.h"
+#include "ui/SettingsDialog.h"
+#include "ui/common/current_format.h"
+#include "ui/common/message_box.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
-#include "ui_test_support.h"
 
 using myrtavo::MessageKind;
 
@@ -37,7 +39,7 @@ class TestSettingsDialog : public QObject {
     std::unique_ptr<QWidget> dialog_;
 
     QWidget* open() {
-        dialog_.reset(myrtavo::ui::NewSettings(nullptr));
+        dialog_.reset(myrtavo::ui::New<myrtavo::ui::SettingsDialog>(nullptr));
         return dialog_.get();
     }
     QLineEdit* edit(const char* name) const { return dialog_->findChild<QLineEdit*>(name); }
@@ -62,12 +64,12 @@ class TestSettingsDialog : public QObject {
 
   private slots:
     void init() {
-        myrtavo::FormatSettings() = myrtavo::MakeFormatSettings(".", ",");
+        myrtavo::ui::SetCurrentFormat(myrtavo::MakeFormatSettings(".", ","));
         config_ = std::make_unique<myrtavo::test::TempConfig>();
         log_ = std::make_unique<myrtavo::test::MessageLog>();
         main_ = std::make_unique<QWidget>();
         main_->move(200, 120);
-        myrtavo::ui::SetMainWindow(main_.get());
+        myrtavo::ui::SetPlacementAnchor(main_.get());
         qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
     }
 
@@ -165,7 +167,7 @@ class TestSettingsDialog : public QObject {
     }
 
     void designTextsFollowTheDecimalSeparator() {
-        myrtavo::FormatSettings() = myrtavo::MakeFormatSettings(",", ".");
+        myrtavo::ui::SetCurrentFormat(myrtavo::MakeFormatSettings(",", "."));
         open();
         QCOMPARE(edit("Edit2")->text(), QStringLiteral("7,216"));
         QCOMPARE(edit("Edit5")->text(), QStringLiteral("0,35"));
@@ -244,7 +246,7 @@ class TestSettingsDialog : public QObject {
             modal->findChild<QLineEdit*>("Edit1")->setText("70");
             modal->findChild<QPushButton*>("Button1")->click();
         });
-        myrtavo::ui::OpenSettings(main_.get());
+        myrtavo::ui::Open<myrtavo::ui::SettingsDialog>(main_.get());
         QCOMPARE(main_->findChildren<QDialog*>().size(), 0);
         QCOMPARE(stored().at(1), QStringLiteral("70"));
     }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/reg_file.h"
-#include "core/settings_store.h"
+#include "core/store/reg_file.h"
+#include "core/store/settings_store.h"
 
 namespace myrtavo {
 namespace {

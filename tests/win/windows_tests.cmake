@@ -26,7 +26,8 @@ endif()
 foreach(source ${MYRTAVO_WINDOWS_TESTS})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE myrtavo_cli myrtavo_core GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE myrtavo_cli myrtavo_core myrtavo_test_support_core
+    GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     MYRTAVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
     MYRTAVO_CALC="$<TARGET_FILE:myrtavo-calc>")

@@ -8,11 +8,11 @@ namespace {
 QPointer<QWidget> mainWindow;
 }
 
-QWidget* MainWindow() {
+QWidget* PlacementAnchor() {
     return mainWindow.data();
 }
 
-void SetMainWindow(QWidget* window) {
+void SetPlacementAnchor(QWidget* window) {
     mainWindow = window;
 }
 

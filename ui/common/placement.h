@@ -6,8 +6,8 @@ class QWidget;
 namespace myrtavo::ui {
 
 // The main window (the global Form3); null before it exists.
-QWidget* MainWindow();
-void SetMainWindow(QWidget* window);
+QWidget* PlacementAnchor();
+void SetPlacementAnchor(QWidget* window);
 
 // Moves `window` (outer position) to the main window's outer top-left plus (dx, dy).
 void PlaceFromMainWindow(QWidget* window, int dx, int dy);

@@ -1,0 +1,28 @@
+// The main window's price panel and the zakah.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/formulas/calculation.h"
+
+namespace myrtavo {
+
+// Each sequence opens the store at `location` itself; the first failure passes on and the
+// outputs already delivered stay.
+
+// The price panel of every start and of Refresh: Label4, Label5, Label10, Label11, Label20,
+// Label8.
+void PricePanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out);
+// Edit2, Label2, Label15, Label16 from the amount in msqal typed in Edit1.
+void Zakah(const StoreLocation& location, const std::string& edit1Text,
+           const TFormatSettings& settings, const Output& out);
+
+// The main window's start: opens the store, and when no Grade is stored calls notice(), writes
+// the defaults (SaveDefaultData, its failure to showMessage) and runs the first-start panel;
+// otherwise the normal-start panel. A failure of the store or the panel passes on.
+void StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
+                const std::function<void()>& notice,
+                const std::function<void(const std::string&)>& showMessage);
+
+}  // namespace myrtavo

@@ -1,0 +1,129 @@
+#include "core/formulas/trade_formulas.h"
+
+#include <exception>
+#include <memory>
+
+#include "core/number/float_math.h"
+
+namespace myrtavo {
+namespace {
+
+const InfoBox kPermissionBox{
+    "Permision Error!",
+    "Unable to create Registry data, Make sure you have Administrator Privilege."};
+const InfoBox kInvalidAmountBox{"Invalid Amount", "Please Enter a valid Number ."};
+
+// One row's view of the store: each call reads and converts the value afresh, so every row
+// reads its values itself, in the order its statements name them.
+class Prices {
+  public:
+    Prices(SettingsStore& Regkey, const TFormatSettings& settings)
+        : Regkey_(Regkey), settings_(settings) {}
+    Extended gold() { return Read("goldprice"); }
+    Extended dollar() { return Read("dolarprice"); }
+    Extended msqal() { return Read("wofmsqal"); }
+
+  private:
+    Extended Read(const char* name) { return ReadNumber(Regkey_, name, settings_); }
+    SettingsStore& Regkey_;
+    const TFormatSettings& settings_;
+};
+
+// Creates the store (outer protection), then runs `rows` under the inner protection.
+template <typename Rows>
+std::optional<InfoBox> Protected(const StoreLocation& location, Rows rows) {
+    std::unique_ptr<SettingsStore> Regkey;
+    try {
+        Regkey = std::make_unique<SettingsStore>(location);
+    } catch (const std::exception&) {
+        return kPermissionBox;
+    }
+    try {
+        Regkey->OpenKey(kSettingsKey, true);
+        rows(*Regkey);
+    } catch (const std::exception&) {
+        return kInvalidAmountBox;
+    }
+    return std::nullopt;
+}
+
+// amount x 24 / grade: the weight of grade-`grade` gold that holds `amount` of pure gold.
+Extended OfGrade(Extended amount, Extended grade) {
+    return Div(Mul(amount, 24.0L), grade);
+}
+
+}  // namespace
+
+std::optional<InfoBox> BuyGold(const StoreLocation& location, const std::string& edit1Text,
+                               Currency currency, Unit unit, const TFormatSettings& settings,
+                               const Output& out) {
+    return Protected(location, [&](SettingsStore& Regkey) {
+        Prices read(Regkey, settings);
+        const double origin = Store(StrToFloat(edit1Text, settings));
+        if (currency == Currency::None) return;
+        const bool inDinars = currency == Currency::Dinar;
+
+        // One row: reads goldprice, then dolarprice for a sum in dinars, then wofmsqal for a
+        // result in msqal; the value is origin [x 24 / grade] / goldprice [/ dolarprice]
+        // [/ wofmsqal], left to right.
+        const auto row = [&](const char* target, int grade, bool inMsqal) {
+            const Extended g = read.gold();
+            const Extended d = inDinars ? read.dollar() : 0;
+            const Extended m = inMsqal ? read.msqal() : 0;
+            Extended value = grade == 24 ? Extended(origin) : OfGrade(origin, grade);
+            value = Div(value, g);
+            if (inDinars) value = Div(value, d);
+            if (inMsqal) value = Div(value, m);
+            out(target, FormatFloat("0.00", value, settings));
+        };
+        if (unit == Unit::Msqal) {
+            row("Edit2", 24, true);  // B1, B7
+            row("Edit3", 21, true);  // B2, B8
+            row("Edit4", 18, true);  // B3, B9
+        }
+        if (unit == Unit::Gram) {
+            row("Edit2", 24, false);  // B4, B10
+            row("Edit3", 21, false);  // B5, B11
+            row("Edit4", 18, false);  // B6, B12
+        }
+    });
+}
+
+std::optional<InfoBox> converttocur(const StoreLocation& location, const std::string& edit1Text,
+                                    Grade grade, Unit unit, const TFormatSettings& settings,
+                                    const Output& out) {
+    return Protected(location, [&](SettingsStore& Regkey) {
+        Prices read(Regkey, settings);
+        const double origin = Store(StrToFloat(edit1Text, settings));
+        if (grade == Grade::None) return;
+        // The pure-gold share of each grade (24, 21, 18, 9).
+        constexpr Extended kShare[] = {0, 1.0L, 0.875L, 0.75L, 0.375L};
+        const Extended share = kShare[static_cast<int>(grade)];
+
+        // The gold's worth in dollars at goldprice g: g x origin for grade 24, otherwise
+        // origin x share x g.
+        const auto worth = [&](Extended g) {
+            return grade == Grade::Grade24 ? Mul(g, origin) : Mul(Mul(origin, share), g);
+        };
+        // A row pair: the dollar row reads goldprice [, wofmsqal]; the dinar row reads
+        // goldprice, dolarprice [, wofmsqal]; grams per msqal is the last factor.
+        const auto rows = [&](bool inMsqal) {
+            Extended g = read.gold();
+            Extended m = inMsqal ? read.msqal() : 0;
+            Extended value = worth(g);
+            if (inMsqal) value = Mul(value, m);
+            out("dollar_edit", FormatFloat("00.00", value, settings));
+
+            g = read.gold();
+            const Extended d = read.dollar();
+            m = inMsqal ? read.msqal() : 0;
+            value = Mul(worth(g), d);
+            if (inMsqal) value = Mul(value, m);
+            out("dinar_edit", FormatFloat("###,00", value, settings));
+        };
+        if (unit == Unit::Msqal) rows(true);  // S1..S8
+        if (unit == Unit::Gram) rows(false);  // S9..S16
+    });
+}
+
+}  // namespace myrtavo

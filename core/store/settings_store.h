@@ -1,0 +1,61 @@
+// The settings store: six named values under one registry key of the current user. On Windows
+// the registry itself; elsewhere a per-user file in the registry editor's text format.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/number/number_text.h"
+
+namespace myrtavo {
+
+// The key every handler opens, below HKEY_CURRENT_USER.
+inline constexpr const char* kSettingsKey = "Software\\myrtavo\\Setting";
+
+// Where the store lives. On systems without a registry: a .reg file; an empty path means the
+// user's own file (see DefaultStoreFile). On Windows: empty means HKEY_CURRENT_USER itself; a
+// non-empty path names a key below HKEY_CURRENT_USER (e.g. "Software\\myrtavo-test\\1") that
+// stands in for it, so every key opened is taken below that one (a scratch registry for tests).
+using StoreLocation = std::filesystem::path;
+
+#ifndef _WIN32
+// $XDG_CONFIG_HOME/myrtavo/settings.reg (an unset, empty or relative XDG_CONFIG_HOME is ignored:
+// then ~/.config/myrtavo/settings.reg).
+std::filesystem::path DefaultStoreFile();
+#endif
+
+class StoreBackend;
+
+// One store object, created and released within one handler. Releasing it closes the key.
+// Failures are ERegistryException with the messages "Invalid data type for '%s'",
+// "Failed to get data for '%s'", "Failed to set data for '%s'".
+class SettingsStore {
+  public:
+    explicit SettingsStore(const StoreLocation& location = {});
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens the key, creating it when absent; the result is a success flag no caller needs.
+    bool OpenKey(const std::string& key = kSettingsKey, bool canCreate = true);
+    std::string ReadString(const std::string& name);
+    int32_t ReadInteger(const std::string& name);
+    void WriteString(const std::string& name, const std::string& value);
+    void WriteInteger(const std::string& name, int32_t value);
+    bool ValueExists(const std::string& name);
+    void CloseKey();
+
+  private:
+    std::unique_ptr<StoreBackend> backend_;
+};
+
+// Writes the six defaults in order (weightoflira, goldprice, dolarprice, wofmsqal, addition,
+// Grade last), the two decimal texts with the current decimal separator. Never passes a failure
+// on: its message goes to showMessage (a plain message) and the writes stop there.
+void SaveDefaultData(const StoreLocation& location, const TFormatSettings& settings,
+                     const std::function<void(const std::string&)>& showMessage);
+
+}  // namespace myrtavo

@@ -1,0 +1,32 @@
+// Where a store object keeps its values: the operations the store's read and type rules are
+// built on. One backend per store object; the file backend is used on systems without a registry.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/store/reg_file.h"
+
+namespace myrtavo {
+
+class StoreBackend {
+  public:
+    virtual ~StoreBackend() = default;
+
+    // Opens the key below HKEY_CURRENT_USER, creating it when absent and canCreate is set. False
+    // when it can be neither opened nor created; the store then has no open key.
+    virtual bool Open(const std::string& key, bool canCreate) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+
+    // The value of the open key, nullopt when there is none. Only called with an open key.
+    virtual std::optional<RegValue> Read(const std::string& name) = 0;
+
+    // Creates or replaces a value; false when it was refused. Only called with an open key.
+    virtual bool Write(const std::string& name, const RegValue& value) = 0;
+
+    // A failure that is not one of the store's own refusals (a damaged file) is thrown by the
+    // backend as ERegistryException and passes through the store unchanged.
+};
+
+}  // namespace myrtavo

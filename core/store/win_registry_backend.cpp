@@ -1,0 +1,86 @@
+#ifdef _WIN32
+
+#include "core/store/win_registry_backend.h"
+#include "core/text/wide_text.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+namespace myrtavo {
+namespace {
+
+HKEY Handle(void* key) {
+    return static_cast<HKEY>(key);
+}
+
+}  // namespace
+
+WinRegistryBackend::WinRegistryBackend(std::wstring base) : base_(std::move(base)) {
+    while (!base_.empty() && base_.back() == L'\\') base_.pop_back();
+}
+
+WinRegistryBackend::~WinRegistryBackend() {
+    Close();
+}
+
+bool WinRegistryBackend::Open(const std::string& key, bool canCreate) {
+    Close();
+    std::wstring path = WidenUtf8(key);
+    if (!base_.empty()) path = path.empty() ? base_ : base_ + L"\\" + path;
+    HKEY opened = nullptr;
+    LONG status;
+    if (canCreate)
+        status =
+            ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &opened, nullptr);
+    else
+        status = ::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &opened);
+    if (status != ERROR_SUCCESS) return false;
+    key_ = opened;
+    return true;
+}
+
+void WinRegistryBackend::Close() {
+    if (key_) ::RegCloseKey(Handle(key_));
+    key_ = nullptr;
+}
+
+std::optional<RegValue> WinRegistryBackend::Read(const std::string& name) {
+    const std::wstring wideName = WidenUtf8(name);
+    RegValue value;
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    LONG status =
+        ::RegQueryValueExW(Handle(key_), wideName.c_str(), nullptr, &type, nullptr, &size);
+    // The value may grow between the two calls: ask again until the buffer holds it.
+    while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
+        value.data.resize(size);
+        status = ::RegQueryValueExW(Handle(key_), wideName.c_str(), nullptr, &type,
+                                    value.data.empty() ? nullptr : value.data.data(), &size);
+        if (status == ERROR_SUCCESS) {
+            value.data.resize(size);
+            value.type = type;
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool WinRegistryBackend::Write(const std::string& name, const RegValue& value) {
+    const std::wstring wideName = WidenUtf8(name);
+    return ::RegSetValueExW(Handle(key_), wideName.c_str(), 0, value.type,
+                            value.data.empty() ? nullptr : value.data.data(),
+                            static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
+}
+
+}  // namespace myrtavo
+
+#endif  // _WIN32

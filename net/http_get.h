@@ -1,0 +1,22 @@
+// One HTTP GET into memory, with limits on time and size.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace myrtavo::net {
+
+// How long a download may take and how large its body may grow before it is given up.
+struct DownloadLimits {
+    std::chrono::milliseconds connect{10'000};  // the connection attempt, name lookup included
+    std::chrono::milliseconds total{20'000};    // the whole transfer, connection included
+    std::size_t maxBody{32u * 1024u * 1024u};   // bytes
+};
+
+// Sends one HTTP/1.1 GET for `url` (http:// only) on a new connection and returns the body of a
+// 2xx answer. Redirects are not followed. Fails with EIdHTTPProtocolException for any other
+// status, EIdSocketError when the connection cannot be made, breaks off or exceeds a limit.
+std::string HttpGet(const std::string& url, const DownloadLimits& limits = {});
+
+}  // namespace myrtavo::net

@@ -1,0 +1,74 @@
+// Shared by the window tests: an isolated settings folder, a record of every message shown, a
+// helper that answers a real modal box, and small helpers that reach a window's named children.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "ui/common/message_box.h"
+
+class QDialog;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace myrtavo::test {
+
+// Points XDG_CONFIG_HOME at a fresh temporary folder while alive.
+class TempConfig {
+  public:
+    TempConfig();
+    ~TempConfig();
+    QString storeFile() const;  // <folder>/myrtavo/settings.reg
+    void writeStore(const QByteArray& content) const;
+    QByteArray readStore() const;
+
+  private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+// While alive, every message goes to `messages` instead of the screen.
+class MessageLog {
+  public:
+    MessageLog();
+    ~MessageLog();
+    QList<ShownMessage> messages;
+};
+
+// The store file of the six defaults, "." as decimal separator.
+QByteArray DefaultStoreText();
+
+// Starts a timer that, once a modal widget is up, hands it to `inspect` and then closes it
+// (accept). Call before the code that shows the box; returns at once.
+void WhenModalAppears(std::function<void(QWidget* modal)> inspect);
+
+// Shows a newly created dialog and takes ownership of it.
+std::unique_ptr<QDialog> Shown(QWidget* created);
+
+// The texts of the line edits of `window` with these names, in the order given.
+QStringList Texts(QWidget* window, const QStringList& names);
+
+// Sets the text of the line edit of `window` with this name, as a program would.
+void SetText(QWidget* window, const char* name, const QString& text);
+
+// Selects all the edit's text (Ctrl+A) and types `text` over it, key by key.
+void TypeInto(QLineEdit* edit, const QString& text);
+
+// A left mouse click on the child of `window` with this name.
+void Click(QWidget* window, const char* name);
+
+// The radio button of `window` with this name.
+QRadioButton* Radio(QWidget* window, const char* name);
+
+// How many widgets of this class (or a class derived from it) are alive, e.g.
+// LiveWidgets("myrtavo::ui::BuyGoldDialog").
+int LiveWidgets(const char* className);
+
+}  // namespace myrtavo::test

@@ -1,0 +1,212 @@
+// Pictures of the program's windows, for its documentation:
+//   myrtavo-screenshots OUTPUT_DIR      renders each window, with the program's style and a
+//                                       temporary store of the default settings, to
+//                                       OUTPUT_DIR/<window>.png (main, gold-price, settings, about,
+//                                       lira-converter, grade-converter, buy-gold, sell-gold); the
+//                                       calculating windows show a worked example
+//   myrtavo-screenshots --chart FILE    draws a sample one-day gold price chart to FILE, for a
+//                                       local server to hand to the chart window
+// Messages the windows would show are written to standard error instead.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/number/number_text.h"
+#include "core/store/settings_store.h"
+#include "platform/regional_settings.h"
+#include "ui/MainWindow.h"
+#include "ui/PriceChartWindow.h"
+#include "ui/common/current_format.h"
+#include "ui/common/message_box.h"
+#include "ui/common/window_list.h"
+#include "ui/style/carbon_style.h"
+
+namespace {
+
+// A day of gold prices in US dollars per gram, one every ten minutes: a fixed, gently wandering
+// series around the default price of the settings.
+std::vector<double> DayOfPrices() {
+    std::vector<double> prices;
+    double price = 51.86;
+    unsigned state = 20240611u;
+    for (int step = 0; step < 144; ++step) {
+        state = state * 1103515245u + 12345u;
+        const double noise = static_cast<double>((state >> 16) & 0x7fff) / 32767.0 - 0.5;
+        price += 0.045 * noise + 0.012 * std::sin(step / 11.0) + 0.0015;
+        prices.push_back(price);
+    }
+    return prices;
+}
+
+// A chart in the manner of a price service's one-day chart, 449 x 273 pixels like the chart
+// window's image area.
+QImage DrawChart() {
+    QImage image(449, 273, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QFont title(QStringLiteral("Tahoma"));
+    title.setPixelSize(13);
+    title.setBold(true);
+    QFont small(QStringLiteral("Tahoma"));
+    small.setPixelSize(10);
+
+    const QRectF plot(24, 30, 360, 208);  // the price axis stands to its right
+    const std::vector<double> prices = DayOfPrices();
+    const double low = std::floor(*std::min_element(prices.begin(), prices.end()) * 10 - 1) / 10;
+    const double high = std::ceil(*std::max_element(prices.begin(), prices.end()) * 10 + 1) / 10;
+    const auto x = [&](int step) { return plot.left() + plot.width() * step / 143.0; };
+    const auto y = [&](double price) {
+        return plot.bottom() - plot.height() * (price - low) / (high - low);
+    };
+
+    painter.setFont(title);
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    painter.drawText(QPointF(24, 20), QStringLiteral("GOLD  1 Day"));
+    painter.setFont(small);
+    painter.setPen(QColor(0x77, 0x77, 0x77));
+    painter.drawText(QPointF(118, 20), QStringLiteral("USD per gram"));
+
+    // Grid, price axis and hours.
+    painter.setPen(QPen(QColor(0xe4, 0xe4, 0xe4), 1));
+    const double last = prices.back();
+    for (double price = low; price <= high + 1e-9; price += 0.1) {
+        painter.drawLine(QPointF(plot.left(), y(price)), QPointF(plot.right(), y(price)));
+        if (std::abs(y(price) - y(last)) < 14) continue;  // the boxed last price stands there
+        painter.save();
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        painter.drawText(QPointF(plot.right() + 6, y(price) + 4), QString::number(price, 'f', 2));
+        painter.restore();
+    }
+    for (int hour = 0; hour <= 24; hour += 4) {
+        const double at = x(hour * 6 == 144 ? 143 : hour * 6);
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        painter.save();
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        const QString label = QStringLiteral("%1:00").arg(hour % 24, 2, 10, QLatin1Char('0'));
+        painter.drawText(QRectF(at - 20, plot.bottom() + 4, 40, 14), Qt::AlignCenter, label);
+        painter.restore();
+    }
+    painter.setPen(QPen(QColor(0xaa, 0xaa, 0xaa), 1));
+    painter.drawRect(plot);
+
+    // The price line over a light fill.
+    QPainterPath line;
+    line.moveTo(x(0), y(prices[0]));
+    for (int step = 1; step < static_cast<int>(prices.size()); ++step)
+        line.lineTo(x(step), y(prices[step]));
+    QPainterPath area = line;
+    area.lineTo(x(143), plot.bottom());
+    area.lineTo(x(0), plot.bottom());
+    area.closeSubpath();
+    painter.fillPath(area, QColor(0xd9, 0xa4, 0x1e, 50));
+    painter.setPen(QPen(QColor(0xb0, 0x7d, 0x00), 1.6));
+    painter.drawPath(line);
+
+    // The last price, boxed on the axis.
+    const QRectF box(plot.right() + 2, y(last) - 8, 46, 16);
+    painter.fillRect(box, QColor(0xb0, 0x7d, 0x00));
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, QString::number(last, 'f', 2));
+
+    painter.setPen(QColor(0x99, 0x99, 0x99));
+    painter.drawText(QRectF(24, 256, 415, 14), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Sample data"));
+    return image;
+}
+
+// Types `text` into the line edit `edit` of `window`, then presses the push button `button`.
+void Enter(QWidget* window, const char* edit, const QString& text, const char* button) {
+    window->findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(text);
+    window->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+}
+
+bool Save(QWidget* window, const QString& file) {
+    window->show();
+    QApplication::processEvents();
+    // The edit that takes the focus selects its text; a user who has just typed sees none.
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) edit->deselect();
+    QApplication::processEvents();
+    const bool saved = window->grab().save(file);
+    std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
+    window->hide();
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    myrtavo::EnsureTahoma();
+    if (argc == 3 && QByteArray(argv[1]) == "--chart") {
+        const bool saved = DrawChart().save(QString::fromLocal8Bit(argv[2]));
+        if (!saved) std::fprintf(stderr, "could not write %s\n", argv[2]);
+        return saved ? 0 : 1;
+    }
+    if (argc != 2) {
+        std::fprintf(stderr,
+                     "usage: myrtavo-screenshots OUTPUT_DIR\n"
+                     "       myrtavo-screenshots --chart FILE\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    myrtavo::SetMessageRecorder([](const myrtavo::ShownMessage& message) {
+        std::fprintf(stderr, "message: %s: %s\n", qPrintable(message.title),
+                     qPrintable(message.text));
+    });
+    myrtavo::ApplyCarbonStyle();
+    myrtavo::ui::SetCurrentFormat(myrtavo::ReadRegionalSettings());
+    myrtavo::SaveDefaultData({}, myrtavo::ui::CurrentFormat(), [](const std::string& text) {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+    });
+
+    using namespace myrtavo::ui;
+    bool ok = true;
+    std::unique_ptr<MainWindow> mainWindow(NewMainWindow());
+    Enter(mainWindow.get(), "Edit1", QStringLiteral("100"), "Button2");
+    ok &= Save(mainWindow.get(), QStringLiteral("%1/main.png").arg(output));
+
+    // The worked example each calculating dialog shows.
+    const std::map<std::string, std::function<void(QWidget*)>> examples = {
+        {"TForm1",
+         [&ok](QWidget* w) {
+             if (static_cast<PriceChartWindow*>(w)->Created()) return;
+             std::fprintf(stderr, "the chart window has no chart\n");
+             ok = false;
+         }},
+        {"TForm6", [](QWidget* w) { Enter(w, "lira_edit", QStringLiteral("1"), "Button1"); }},
+        {"TForm7", [](QWidget* w) { Enter(w, "edit1", QStringLiteral("10"), "Button1"); }},
+        {"TForm8", [](QWidget* w) { Enter(w, "Edit1", QStringLiteral("1000"), "Button1"); }},
+        {"TForm9", [](QWidget* w) { Enter(w, "Edit1", QStringLiteral("10"), "Button1"); }},
+    };
+    for (const DialogEntry& dialog : Dialogs()) {
+        std::unique_ptr<QWidget> window(dialog.create(nullptr));
+        if (const auto example = examples.find(dialog.name); example != examples.end())
+            example->second(window.get());
+        ok &=
+            Save(window.get(), QStringLiteral("%1/%2.png").arg(output, QLatin1String(dialog.slug)));
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,60 @@
+#include "ui/AboutDialog.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "ui/common/guarded.h"
+#include "ui/common/message_box.h"
+#include "ui/common/placement.h"
+#include "ui_AboutDialog.h"
+
+namespace myrtavo::ui {
+
+QString AuthorSiteHost() {
+    QString address = QStringLiteral(MYRTAVO_AUTHOR_SITE_URL);
+    if (const qsizetype scheme = address.indexOf(QStringLiteral("://")); scheme >= 0)
+        address.remove(0, scheme + 3);
+    while (address.endsWith(u'/')) address.chop(1);
+    return address;
+}
+
+AboutDialog::AboutDialog(QWidget* owner)
+    : FixedDialog(owner), ui_(std::make_unique<Ui::AboutDialog>()) {
+    ui_->setupUi(this);
+    ApplyDesign();
+    ui_->Label6->setText(AuthorSiteHost());
+    ui_->Label6->installEventFilter(this);
+    connect(ui_->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
+    FormCreate();
+}
+
+AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::FormCreate() {
+    PlaceFromMainWindow(this, 70, 30);
+    ui_->Button1->setFocus();
+}
+
+void AboutDialog::Button1Click() {
+    close();
+}
+
+void AboutDialog::Label6Click() {
+    // The browser's answer is not looked at: when nothing opens, nothing is reported.
+    Guarded([] { QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_AUTHOR_SITE_URL))); });
+}
+
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Label6 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            ui_->Label6->rect().contains(mouse->position().toPoint())) {
+            Label6Click();
+            return true;
+        }
+    }
+    return FixedDialog::eventFilter(watched, event);
+}
+
+}  // namespace myrtavo::ui

@@ -1,0 +1,45 @@
+#include "ui/GradeConverterDialog.h"
+
+#include <QLineEdit>
+
+#include "core/formulas/conversion_formulas.h"
+#include "ui/common/current_format.h"
+#include "ui/common/guarded.h"
+#include "ui/common/message_box.h"
+#include "ui/common/output_to.h"
+#include "ui/common/placement.h"
+#include "ui/common/typed_combo_box.h"
+#include "ui_GradeConverterDialog.h"
+
+namespace myrtavo::ui {
+
+GradeConverterDialog::GradeConverterDialog(QWidget* owner)
+    : FixedDialog(owner), ui_(std::make_unique<Ui::GradeConverterDialog>()) {
+    ui_->setupUi(this);
+    ApplyDesign();
+    PrepareTypedComboBox(ui_->ComboBox1);
+    connect(ui_->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { SelectTypedItem(ui_->ComboBox1); });
+    connect(ui_->Button1, &QPushButton::clicked, this, &GradeConverterDialog::Button1Click);
+    FormCreate();
+}
+
+GradeConverterDialog::~GradeConverterDialog() = default;
+
+void GradeConverterDialog::FormCreate() {
+    PlaceFromMainWindow(this, 150, 40);
+    ui_->ComboBox1->setCurrentIndex(0);
+    ui_->edit1->setFocus();
+}
+
+void GradeConverterDialog::Button1Click() {
+    Guarded([this] {
+        const auto box =
+            ConvertGrade(ui_->edit1->text().toStdString(), GradeAt(ui_->ComboBox1->currentIndex()),
+                         CurrentFormat(), OutputTo(this));
+        if (box)
+            InformationBox(QString::fromStdString(box->title), QString::fromStdString(box->text));
+    });
+}
+
+}  // namespace myrtavo::ui

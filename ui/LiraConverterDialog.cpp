@@ -1,0 +1,41 @@
+#include "ui/LiraConverterDialog.h"
+
+#include "core/errors.h"
+#include "core/formulas/conversion_formulas.h"
+#include "ui/common/current_format.h"
+#include "ui/common/guarded.h"
+#include "ui/common/message_box.h"
+#include "ui/common/output_to.h"
+#include "ui/common/placement.h"
+#include "ui/common/typed_combo_box.h"
+#include "ui_LiraConverterDialog.h"
+
+namespace myrtavo::ui {
+
+LiraConverterDialog::LiraConverterDialog(QWidget* owner)
+    : FixedDialog(owner), ui_(std::make_unique<Ui::LiraConverterDialog>()) {
+    ui_->setupUi(this);
+    ApplyDesign();
+    connect(ui_->Button1, &QPushButton::clicked, this, &LiraConverterDialog::Button1Click);
+    FormCreate();
+}
+
+LiraConverterDialog::~LiraConverterDialog() = default;
+
+void LiraConverterDialog::FormCreate() {
+    PlaceFromMainWindow(this, 40, 30);
+    ui_->lira_edit->setFocus();
+}
+
+void LiraConverterDialog::Button1Click() {
+    Guarded([this] {
+        try {
+            ConvertLira(StoreLocation{}, ui_->lira_edit->text().toStdString(), CurrentFormat(),
+                        OutputTo(this));
+        } catch (const Exception& failure) {
+            ShowMessage(QString::fromStdString(failure.Message()));
+        }
+    });
+}
+
+}  // namespace myrtavo::ui

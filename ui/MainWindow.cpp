@@ -1,0 +1,176 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "core/errors.h"
+#include "core/formulas/price_formulas.h"
+#include "core/number/number_text.h"
+#include "core/store/settings_store.h"
+#include "ui/AboutDialog.h"
+#include "ui/BuyGoldDialog.h"
+#include "ui/GradeConverterDialog.h"
+#include "ui/LiraConverterDialog.h"
+#include "ui/PriceChartWindow.h"
+#include "ui/SellGoldDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/common/current_format.h"
+#include "ui/common/guarded.h"
+#include "ui/common/label_fit.h"
+#include "ui/common/message_box.h"
+#include "ui/common/open_window.h"
+#include "ui/common/output_to.h"
+#include "ui/common/placement.h"
+#include "ui_MainWindow.h"
+
+namespace myrtavo::ui {
+
+namespace {
+
+void ShowPlain(const std::string& text) {
+    ShowMessage(QString::fromStdString(text));
+}
+
+}  // namespace
+
+QPoint CentredPosition(QSize screen, QSize window) {
+    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+    ui_->setupUi(this);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed client area of 594 x 310 below the menu.
+    ui_->ClientArea->setFixedSize(594, 310);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui_->AuthorSite1->setText(QStringLiteral(MYRTAVO_AUTHOR_SITE_NAME));
+    ui_->PriceSite1->setText(QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
+    setWindowIcon(QApplication::windowIcon());
+    ui_->Button1->setFocus();  // the first control in tab order
+    KeepLabelsFitted(this);
+    connectHandlers();
+    // Every dialog places itself from this window.
+    SetPlacementAnchor(this);
+    Guarded([this] { FormCreate(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectHandlers() {
+    const auto guard = [this](void (MainWindow::*handler)()) {
+        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui_->Button1, &QPushButton::clicked, this, guard(&MainWindow::Button1Click));
+    connect(ui_->Button2, &QPushButton::clicked, this, guard(&MainWindow::Button2Click));
+    connect(ui_->Button3, &QPushButton::clicked, this, guard(&MainWindow::Button3Click));
+    connect(ui_->Button4, &QPushButton::clicked, this, guard(&MainWindow::Button4Click));
+    connect(ui_->Button5, &QPushButton::clicked, this, guard(&MainWindow::Button5Click));
+    connect(ui_->Button6, &QPushButton::clicked, this, guard(&MainWindow::Button6Click));
+    connect(ui_->Button7, &QPushButton::clicked, this, guard(&MainWindow::Button7Click));
+    connect(ui_->Settings1, &QAction::triggered, this, guard(&MainWindow::Settings1Click));
+    connect(ui_->GetTodaysGoldPrice1, &QAction::triggered, this,
+            guard(&MainWindow::GetTodaysGoldPrice1Click));
+    connect(ui_->LiraConverter1, &QAction::triggered, this,
+            guard(&MainWindow::LiraConverter1Click));
+    connect(ui_->N4, &QAction::triggered, this, guard(&MainWindow::N4Click));
+    connect(ui_->BuyGold1, &QAction::triggered, this, guard(&MainWindow::BuyGold1Click));
+    connect(ui_->SellGold1, &QAction::triggered, this, guard(&MainWindow::SellGold1Click));
+    connect(ui_->Exit1, &QAction::triggered, this, guard(&MainWindow::Exit1Click));
+    connect(ui_->AuthorSite1, &QAction::triggered, this, guard(&MainWindow::AuthorSite1Click));
+    connect(ui_->PriceSite1, &QAction::triggered, this, guard(&MainWindow::PriceSite1Click));
+    connect(ui_->AboutUs1, &QAction::triggered, this, guard(&MainWindow::AboutUs1Click));
+}
+
+void MainWindow::FormCreate() {
+    // Centre the outer window (frame, caption and menu included) on the primary screen.
+    layout()->activate();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(CentredPosition(screen->geometry().size(), frameGeometry().size()));
+    const Output out = OutputTo(this);
+    const auto notice = [] {
+        InformationBox(QStringLiteral("Default Data Not Installed"),
+                       QStringLiteral("Before we start we should install the default data."));
+    };
+    try {
+        StartPanel(StoreLocation{}, CurrentFormat(), out, notice, ShowPlain);
+    } catch (const Exception& failure) {
+        ShowPlain(failure.Message());
+    }
+}
+
+void MainWindow::Button2Click() {
+    Zakah(StoreLocation{}, ui_->Edit1->text().toStdString(), CurrentFormat(), OutputTo(this));
+}
+
+void MainWindow::Button3Click() {
+    PricePanel(StoreLocation{}, CurrentFormat(), OutputTo(this));
+}
+
+void MainWindow::Button1Click() {
+    Open<PriceChartWindow>(this);
+}
+void MainWindow::GetTodaysGoldPrice1Click() {
+    Open<PriceChartWindow>(this);
+}
+void MainWindow::Settings1Click() {
+    Open<SettingsDialog>(this);
+}
+void MainWindow::Button4Click() {
+    Open<LiraConverterDialog>(this);
+}
+void MainWindow::LiraConverter1Click() {
+    Open<LiraConverterDialog>(this);
+}
+void MainWindow::Button5Click() {
+    Open<GradeConverterDialog>(this);
+}
+void MainWindow::N4Click() {
+    Open<GradeConverterDialog>(this);
+}
+void MainWindow::Button6Click() {
+    Open<BuyGoldDialog>(this);
+}
+void MainWindow::BuyGold1Click() {
+    Open<BuyGoldDialog>(this);
+}
+void MainWindow::Button7Click() {
+    Open<SellGoldDialog>(this);
+}
+void MainWindow::SellGold1Click() {
+    Open<SellGoldDialog>(this);
+}
+void MainWindow::AboutUs1Click() {
+    Open<AboutDialog>(this);
+}
+
+void MainWindow::Exit1Click() {
+    QApplication::quit();
+}
+
+void MainWindow::AuthorSite1Click() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_AUTHOR_SITE_URL)));
+}
+
+void MainWindow::PriceSite1Click() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_PRICE_SITE_URL)));
+}
+
+MainWindow* NewMainWindow() {
+    return new MainWindow;
+}
+
+}  // namespace myrtavo::ui

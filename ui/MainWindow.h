@@ -1,0 +1,68 @@
+// The main window: the zakah of an amount of gold, the price panel, and the commands that open
+// every other window.
+//
+// Controls that their names do not explain:
+//   Edit1   — the amount of gold in msqal;          Edit2   — the zakah in msqal
+//   Label2  — the zakah in US dollars;               Label15 — the zakah in Iraqi dinars
+//   Label16 — the zakah in grams
+//   Label5, Label10, Label11 — one msqal of grade 24, 21, 18 gold in US dollars
+//   Label4  — lira price in US dollars;              Label20 — lira price in dinars
+//   Label8  — weight of one lira in grams
+//   Button1 — "Gold Price Today";  Button2 — "Calculate";  Button3 — "Refresh"
+//   Button4..Button7 — lira converter, grade converter, buy gold, sell gold
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace myrtavo::ui {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void Button1Click();  // Gold Price Today
+    void Button2Click();  // Calculate
+    void Button3Click();  // Refresh
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Settings1Click();
+    void GetTodaysGoldPrice1Click();
+    void LiraConverter1Click();
+    void N4Click();
+    void BuyGold1Click();
+    void SellGold1Click();
+    void Exit1Click();
+    void AuthorSite1Click();
+    void PriceSite1Click();
+    void AboutUs1Click();
+
+  private:
+    // The creation handler: centres the window, writes the defaults on the first run (after
+    // telling the user) and fills the price panel. Failures are shown as plain messages.
+    void FormCreate();
+    void connectHandlers();
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+};
+
+// Creates the main window: it becomes the window every dialog places itself by, and runs its
+// creation handler.
+MainWindow* NewMainWindow();
+
+// Left and top that centre a window of outer size `window` on a screen of size `screen`; the
+// division truncates toward zero, so a screen narrower than the window gives a negative left.
+QPoint CentredPosition(QSize screen, QSize window);
+
+}  // namespace myrtavo::ui

@@ -1,0 +1,25 @@
+// The chart as an image: downloaded with net::HttpGet and decoded by Qt's image readers.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "net/http_get.h"
+#include "net/image_format.h"
+
+namespace myrtavo::ui {
+
+using net::DownloadLimits;
+using net::ImageFormat;
+
+// Decodes `body` with the decoder of `format` alone; EImageDecodeError when it cannot.
+QImage DecodeImage(const QByteArray& body, ImageFormat format);
+
+// Fetches `URL` and decodes it: with `ImageType`, by that decoder; without, by the format the
+// body's first bytes announce, or EInvalidImage "Unrecognized file format!".
+QImage DownloadImage(const QString& URL, std::optional<ImageFormat> ImageType = std::nullopt,
+                     const DownloadLimits& limits = {});
+
+}  // namespace myrtavo::ui

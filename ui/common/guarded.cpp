@@ -1,0 +1,23 @@
+#include "ui/common/guarded.h"
+
+#include <QString>
+#include <exception>
+
+#include "core/errors.h"
+#include "ui/common/message_box.h"
+
+namespace myrtavo {
+
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Exception& failure) {
+        ShowErrorReport(QString::fromStdString(failure.Message()));
+    } catch (const std::exception& failure) {
+        ShowErrorReport(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        ShowErrorReport(QStringLiteral("Unknown failure"));
+    }
+}
+
+}  // namespace myrtavo

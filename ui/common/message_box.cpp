@@ -1,0 +1,73 @@
+#include "ui/common/message_box.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "core/errors.h"
+
+namespace myrtavo {
+namespace {
+
+std::function<void(const ShownMessage&)>& Recorder() {
+    static std::function<void(const ShownMessage&)> recorder;
+    return recorder;
+}
+
+bool Record(MessageKind kind, const QString& title, const QString& text) {
+    return RecordMessage({kind, title, text});
+}
+
+const QString kApplicationTitle = QStringLiteral("Myrtavo");
+
+}  // namespace
+
+void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder) {
+    Recorder() = std::move(recorder);
+}
+
+bool RecordMessage(const ShownMessage& message) {
+    if (!Recorder()) return false;
+    Recorder()(message);
+    return true;
+}
+
+void InformationBox(const QString& title, const QString& text) {
+    if (Record(MessageKind::Information, title, text)) return;
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("InformationBox"));
+    box.exec();
+}
+
+void ShowMessage(const QString& text) {
+    if (Record(MessageKind::Plain, kApplicationTitle, text)) return;
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("PlainMessage"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    // Long texts wrap at half the screen's width. A box without an owner is centred on the
+    // screen when it shows.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        box.setStyleSheet(
+            QStringLiteral("QLabel { max-width: %1px; }").arg(screen->geometry().width() / 2));
+    box.exec();
+}
+
+QString ErrorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+void ShowErrorReport(const QString& message) {
+    const QString text = ErrorReportText(message);
+    if (Record(MessageKind::Error, kApplicationTitle, text)) return;
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorReport"));
+    box.exec();
+}
+
+}  // namespace myrtavo

@@ -1,0 +1,34 @@
+// The three ways the program shows a message, behind one door so tests can record or answer
+// them: the information box, the plain message and the default error report.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace myrtavo {
+
+// StyleError: the toolkit's window "Style '%s' not found" (titled "Error", one "Close").
+enum class MessageKind { Information, Plain, Error, StyleError };
+
+struct ShownMessage {
+    MessageKind kind;
+    QString title;
+    QString text;
+};
+
+// An information box: no owner window, the information icon, one OK button.
+void InformationBox(const QString& title, const QString& text);
+// The plain message: titled "Myrtavo", no icon, the text unchanged, OK is default and cancel.
+void ShowMessage(const QString& text);
+// The default error report: titled "Myrtavo", the stop icon, the message with a full stop
+// appended when its last character sorts after ".".
+void ShowErrorReport(const QString& message);
+// The text the default error report shows for a failure's message.
+QString ErrorReportText(const QString& message);
+
+// Tests: while a recorder is set, every message goes to it instead of the screen.
+void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder);
+// Hands `message` to the recorder; false (and nothing done) when none is set.
+bool RecordMessage(const ShownMessage& message);
+
+}  // namespace myrtavo

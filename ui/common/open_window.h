@@ -1,0 +1,31 @@
+// The one way to create a window: its constructor places it and runs its creation handler.
+// New<W> makes an instance (the start-up creates each dialog once this way); Open<W> makes a
+// fresh instance owned by `owner`, shows it modally and destroys it when it closes.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+namespace myrtavo::ui {
+
+template <typename Window>
+QWidget* New(QWidget* owner) {
+    return new Window(owner);
+}
+
+template <typename Window>
+void Open(QWidget* owner) {
+    auto* window = new Window(owner);
+    // A window whose creation failed (the chart that could not be downloaded) has told the user
+    // already and is never shown.
+    if constexpr (requires { window->Created(); }) {
+        if (!window->Created()) {
+            delete window;
+            return;
+        }
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->exec();  // exec() deletes a window marked delete-on-close once it returns
+}
+
+}  // namespace myrtavo::ui

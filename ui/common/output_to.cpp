@@ -1,0 +1,21 @@
+#include "ui/common/output_to.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/common/label_fit.h"
+
+namespace myrtavo::ui {
+
+Output OutputTo(QWidget* window) {
+    return [window](const std::string& control, const std::string& text) {
+        const QString name = QString::fromStdString(control);
+        const QString value = QString::fromStdString(text);
+        if (auto* edit = window->findChild<QLineEdit*>(name))
+            edit->setText(value);
+        else if (auto* label = window->findChild<QLabel*>(name))
+            SetLabelText(label, value);
+    };
+}
+
+}  // namespace myrtavo::ui
