@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
-          appstream desktop-file-utils g++-mingw-w64-x86-64-posix wine64)
+          appstream desktop-file-utils clang-format g++-mingw-w64-x86-64-posix wine64)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||

@@ -8,19 +8,27 @@ Extended ReadNumber(SettingsStore& Regkey, const char* name, const TFormatSettin
 
 Currency CurrencyAt(int index) {
     switch (index) {
-        case 0: return Currency::Dollar;
-        case 1: return Currency::Dinar;
-        default: return Currency::None;
+        case 0:
+            return Currency::Dollar;
+        case 1:
+            return Currency::Dinar;
+        default:
+            return Currency::None;
     }
 }
 
 Grade GradeAt(int index) {
     switch (index) {
-        case 0: return Grade::Grade24;
-        case 1: return Grade::Grade21;
-        case 2: return Grade::Grade18;
-        case 3: return Grade::Grade9;
-        default: return Grade::None;
+        case 0:
+            return Grade::Grade24;
+        case 1:
+            return Grade::Grade21;
+        case 2:
+            return Grade::Grade18;
+        case 3:
+            return Grade::Grade9;
+        default:
+            return Grade::None;
     }
 }
 
