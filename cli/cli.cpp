@@ -24,14 +24,19 @@ const char* const kUsage =
     "  parse TEXT                the number as 20 hex digits of the 80-bit value\n"
     "  general TEXT              the number in the general format\n"
     "  format PATTERN TEXT       the number laid out by a pattern\n"
-    "  get NAME | set NAME TEXT | set-int NAME N\n";
+    "  get NAME | set NAME TEXT | set-int NAME N\n"
+    "  nisab AMOUNT              whether an amount in msqal reaches the nisab\n"
+    "  hawl [TODAY]              when the zakah year that started on HawlStart falls due\n"
+    "  set-hawl YYYY-MM-DD       stores the start of the zakah year\n";
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
-        {"panel", CmdPanel},     {"refresh", CmdRefresh}, {"zakah", CmdZakah}, {"lira", CmdLira},
-        {"grade", CmdGrade},     {"buy", CmdBuy},         {"sell", CmdSell},   {"parse", CmdParse},
-        {"general", CmdGeneral}, {"format", CmdFormat},   {"get", CmdGet},     {"set", CmdSet},
-        {"set-int", CmdSetInt},
+        {"panel", CmdPanel},      {"refresh", CmdRefresh}, {"zakah", CmdZakah},
+        {"lira", CmdLira},        {"grade", CmdGrade},     {"buy", CmdBuy},
+        {"sell", CmdSell},        {"parse", CmdParse},     {"general", CmdGeneral},
+        {"format", CmdFormat},    {"get", CmdGet},         {"set", CmdSet},
+        {"set-int", CmdSetInt},   {"nisab", CmdNisab},     {"hawl", CmdHawl},
+        {"set-hawl", CmdSetHawl},
     };
     return commands;
 }

@@ -51,6 +51,9 @@ int CmdLira(Context&, const std::vector<std::string>&);     // sequence_commands
 int CmdGrade(Context&, const std::vector<std::string>&);    // sequence_commands.cpp
 int CmdBuy(Context&, const std::vector<std::string>&);      // sequence_commands.cpp
 int CmdSell(Context&, const std::vector<std::string>&);     // sequence_commands.cpp
+int CmdNisab(Context&, const std::vector<std::string>&);    // zakah_commands.cpp
+int CmdHawl(Context&, const std::vector<std::string>&);     // zakah_commands.cpp
+int CmdSetHawl(Context&, const std::vector<std::string>&);  // zakah_commands.cpp
 
 // The whole program: options, command, output and exit status. `regional` is what the user's
 // regional settings give; --decimal and --thousand replace one separator each.

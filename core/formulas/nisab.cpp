@@ -1,0 +1,46 @@
+#include "core/formulas/nisab.h"
+
+#include "core/number/float_math.h"
+
+namespace myrtavo {
+
+TFormatSettings NisabTextFormat() {
+    return TFormatSettings{".", ""};
+}
+
+NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountText,
+                      const TFormatSettings& settings) {
+    SettingsStore Regkey(location);
+    Regkey.OpenKey(kSettingsKey, true);
+    const double a = Store(StrToFloat(amountText, settings));
+    const Extended m = ReadNumber(Regkey, "wofmsqal", settings);
+    const int32_t grade = Regkey.ReadInteger("Grade");
+    const Extended G = grade;
+    const Extended N = Regkey.ValueExists(kNisabGramsName)
+                           ? ReadNumber(Regkey, kNisabGramsName, NisabTextFormat())
+                           : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
+    NisabCheck check;
+    check.grade = grade;
+    check.pureGrams = Store(Div(Mul(Mul(a, m), G), 24.0L));
+    check.nisabGrams = Store(N);
+    check.nisabMsqal = Store(Div(Div(Mul(N, 24.0L), G), m));
+    check.due = check.pureGrams >= check.nisabGrams;
+    return check;
+}
+
+std::string NisabLine(const NisabCheck& check, const std::string& amountText,
+                      const TFormatSettings& settings) {
+    const auto figure = [&](double value) { return FormatFloat("0.00", value, settings); };
+    const std::string grade = "grade " + std::to_string(check.grade);
+    const std::string nisab = figure(check.nisabGrams) + " g";
+    const std::string nisabMsqal = figure(check.nisabMsqal) + " msqal of " + grade;
+    if (check.due)
+        return "Zakah is due: " + amountText + " msqal of " + grade + " hold " +
+               figure(check.pureGrams) + " g of pure gold; the nisab is " + nisab + " (" +
+               nisabMsqal + ").";
+    return "Below the nisab: no zakah is due on " + amountText + " msqal of " + grade + " (" +
+           figure(check.pureGrams) + " g of pure gold; the nisab is " + nisab + ", " + nisabMsqal +
+           ").";
+}
+
+}  // namespace myrtavo

@@ -1,0 +1,36 @@
+// The nisab: whether an amount of gold reaches the least on which zakah is due.
+#pragma once
+
+#include <string>
+
+#include "core/formulas/calculation.h"
+
+namespace myrtavo {
+
+// The stored nisab in grams of pure gold, written and read with "." whatever the regional
+// settings; absent means kDefaultNisabGrams.
+inline constexpr const char* kNisabGramsName = "NisabGrams";
+inline constexpr const char* kDefaultNisabGrams = "85";
+
+// The separators the stored nisab is written and read with.
+TFormatSettings NisabTextFormat();
+
+struct NisabCheck {
+    double pureGrams = 0;   // P = a x m x G / 24
+    double nisabGrams = 0;  // N
+    double nisabMsqal = 0;  // N x 24 / G / m: the nisab in msqal of the zakah grade
+    int grade = 0;          // G
+    bool due = false;       // P >= N
+};
+
+// Checks `amountText` (msqal of the stored zakah grade) against the stored nisab, reading
+// wofmsqal, Grade and NisabGrams; the failures of the number rules pass on.
+NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountText,
+                      const TFormatSettings& settings);
+
+// The main window's line for a check: "Zakah is due: 100 msqal of grade 21 hold 437.50 g of pure
+// gold; the nisab is 85.00 g (19.43 msqal of grade 21)." or "Below the nisab: ...".
+std::string NisabLine(const NisabCheck& check, const std::string& amountText,
+                      const TFormatSettings& settings);
+
+}  // namespace myrtavo

@@ -1,0 +1,42 @@
+#include "core/formulas/zakah_year.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+
+namespace myrtavo {
+
+ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today) {
+    ZakahYear year;
+    year.start = start;
+    year.startHijri = HijriFromJulianDay(JulianDay(start));
+    const int64_t todayDay = JulianDay(today);
+    // No anniversary before the Hijri year that precedes today's can fall on or after today.
+    const int todayYear = HijriFromJulianDay(todayDay).year;
+    for (int later = std::max(year.startHijri.year + 1, todayYear - 1);; ++later) {
+        const int month = year.startHijri.month;
+        const HijriDate due{later, month,
+                            std::min(year.startHijri.day, HijriMonthLength(later, month))};
+        const int64_t dueDay = JulianDay(due);
+        if (dueDay >= todayDay) {
+            year.dueHijri = due;
+            year.due = CivilFromJulianDay(dueDay);
+            year.daysLeft = dueDay - todayDay;
+            return year;
+        }
+    }
+}
+
+std::optional<CivilDate> ReadHawlStart(const StoreLocation& location) {
+    SettingsStore Regkey(location);
+    Regkey.OpenKey(kSettingsKey, true);
+    if (!Regkey.ValueExists(kHawlStartName)) return std::nullopt;
+    const std::string text = Regkey.ReadString(kHawlStartName);
+    const std::optional<CivilDate> start = ParseIsoDate(text);
+    if (!start)
+        throw EConvertError("'" + text + "' stored as " + kHawlStartName +
+                            " is not a date of the form YYYY-MM-DD");
+    return start;
+}
+
+}  // namespace myrtavo

@@ -1,0 +1,31 @@
+// The zakah year (hawl): when the zakah on gold held since a given day falls due.
+#pragma once
+
+#include <cstdint>
+
+#include "core/calendar/dates.h"
+#include "core/formulas/calculation.h"
+
+namespace myrtavo {
+
+// The stored start of the zakah year, "YYYY-MM-DD" (absent: none).
+inline constexpr const char* kHawlStartName = "HawlStart";
+
+struct ZakahYear {
+    CivilDate start;
+    HijriDate startHijri;
+    CivilDate due;
+    HijriDate dueHijri;
+    int64_t daysLeft = 0;  // from today to the due date; 0 on the day itself
+};
+
+// The due date is the first anniversary of `start` in the Hijri calendar, one or more Hijri years
+// after it, that falls on or after `today`: the same day and month of a later Hijri year, or that
+// month's last day when the month is shorter that year.
+ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today);
+
+// The stored start: nullopt when none is stored. A stored value that is not a valid date (or not
+// a text) fails with EConvertError naming it.
+std::optional<CivilDate> ReadHawlStart(const StoreLocation& location);
+
+}  // namespace myrtavo
