@@ -1,0 +1,218 @@
+// The nisab and the zakah year: figures over a real store, the calendar arithmetic, and the
+// failures that stay inside the check. Expected dates were worked out by hand from the rules of
+// the tabular calendar (and agree with Qt's IslamicCivil calendar, see tests/ui/tst_calendar).
+#include <gtest/gtest.h>
+
+#include "core/calendar/dates.h"
+#include "core/errors.h"
+#include "core/formulas/nisab.h"
+#include "core/formulas/zakah_year.h"
+#include "tests/support/formula_store_fixture.h"
+
+namespace myrtavo {
+namespace {
+
+using test::kComma;
+using test::kPoint;
+using test::StoreFolder;
+using test::StoreValues;
+
+struct NisabCase {
+    const char* name;
+    StoreValues store;
+    const char* amount;
+    const char* pure;
+    const char* nisab;
+    const char* nisabMsqal;
+    bool due;
+};
+
+class NisabFigures : public ::testing::TestWithParam<NisabCase> {};
+
+TEST_P(NisabFigures, PureGoldAgainstTheStoredNisab) {
+    const NisabCase& c = GetParam();
+    StoreFolder store;
+    store.Write(c.store);
+    const NisabCheck check = CheckNisab(store.file(), c.amount, kPoint);
+    EXPECT_EQ(FormatFloat("0.00", check.pureGrams, kPoint), c.pure);
+    EXPECT_EQ(FormatFloat("0.00", check.nisabGrams, kPoint), c.nisab);
+    EXPECT_EQ(FormatFloat("0.00", check.nisabMsqal, kPoint), c.nisabMsqal);
+    EXPECT_EQ(check.due, c.due);
+}
+
+StoreValues Grade(int grade) {
+    char dword[32];
+    std::snprintf(dword, sizeof dword, "dword:%08x", grade);
+    return StoreValues::Defaults().Data("Grade", dword);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nisab, NisabFigures,
+    ::testing::Values(
+        // 17 msqal of grade 24 at 5 g are exactly 85 g of pure gold: due.
+        NisabCase{"ExactlyTheNisab", Grade(24), "17", "85.00", "85.00", "17.00", true},
+        NisabCase{"JustBelow", Grade(24), "16.99", "84.95", "85.00", "17.00", false},
+        NisabCase{"JustAbove", Grade(24), "17.01", "85.05", "85.00", "17.00", true},
+        NisabCase{"Grade21", StoreValues::Defaults(), "100", "437.50", "85.00", "19.43", true},
+        NisabCase{"Grade21Below", StoreValues::Defaults(), "10", "43.75", "85.00", "19.43", false},
+        NisabCase{"Grade18OtherMsqal", Grade(18).Text("wofmsqal", "4.25"), "30", "95.63", "85.00",
+                  "26.67", true},
+        NisabCase{"CustomNisab", StoreValues::Defaults().Text("NisabGrams", "87.48"), "100",
+                  "437.50", "87.48", "20.00", true},
+        NisabCase{"NegativeAmount", StoreValues::Defaults(), "-5", "-21.88", "85.00", "19.43",
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Nisab, TheLineSaysWhetherZakahIsDue) {
+    StoreFolder store;
+    store.Write(StoreValues::Defaults());
+    EXPECT_EQ(NisabLine(CheckNisab(store.file(), "100", kPoint), "100", kPoint),
+              "Zakah is due: 100 msqal of grade 21 hold 437.50 g of pure gold; the nisab is "
+              "85.00 g (19.43 msqal of grade 21).");
+    EXPECT_EQ(NisabLine(CheckNisab(store.file(), "10", kPoint), "10", kPoint),
+              "Below the nisab: no zakah is due on 10 msqal of grade 21 (43.75 g of pure gold; "
+              "the nisab is 85.00 g, 19.43 msqal of grade 21).");
+}
+
+TEST(Nisab, TheStoredNisabIsReadWithAPointWhateverTheSeparators) {
+    StoreFolder store;
+    SaveDefaultData(store.file(), kComma, [](const std::string& m) { ADD_FAILURE() << m; });
+    store.Write(StoreValues::Defaults()
+                    .Text("weightoflira", "7,216")
+                    .Text("addition", "0,35")
+                    .Text("NisabGrams", "85.5"));
+    const NisabCheck check = CheckNisab(store.file(), "100", kComma);
+    EXPECT_EQ(FormatFloat("0.00", check.nisabGrams, kComma), "85,50");
+    EXPECT_EQ(FormatFloat("0.00", check.pureGrams, kComma), "437,50");
+}
+
+TEST(Nisab, FailuresOfTheCheckPassOn) {
+    const struct {
+        const char* name;
+        StoreValues store;
+        const char* amount;
+        const char* failureClass;
+        const char* message;
+    } cases[] = {
+        {"grade zero", Grade(0), "100", "EZeroDivide", "Floating point division by zero"},
+        {"msqal weight zero", StoreValues::Defaults().Text("wofmsqal", "0"), "100", "EZeroDivide",
+         "Floating point division by zero"},
+        {"nisab not a number", StoreValues::Defaults().Text("NisabGrams", "junk"), "100",
+         "EConvertError", "'junk' is not a valid floating point value"},
+        {"nisab with a comma", StoreValues::Defaults().Text("NisabGrams", "85,5"), "100",
+         "EConvertError", "'85,5' is not a valid floating point value"},
+        {"nisab of the wrong type", StoreValues::Defaults().Data("NisabGrams", "dword:00000055"),
+         "100", "ERegistryException", "Invalid data type for 'NisabGrams'"},
+        {"amount not a number", StoreValues::Defaults(), "abc", "EConvertError",
+         "'abc' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolder store;
+        store.Write(c.store);
+        try {
+            CheckNisab(store.file(), c.amount, kPoint);
+            ADD_FAILURE() << "no failure";
+        } catch (const Exception& failure) {
+            EXPECT_STREQ(failure.ClassName(), c.failureClass);
+            EXPECT_EQ(failure.Message(), c.message);
+        }
+    }
+}
+
+// --- the calendar -------------------------------------------------------------------------------
+
+TEST(Calendar, KnownDays) {
+    EXPECT_EQ(JulianDay(CivilDate{2000, 1, 1}), 2451545);
+    EXPECT_EQ(JulianDay(CivilDate{1970, 1, 1}), 2440588);
+    EXPECT_EQ(JulianDay(HijriDate{1, 1, 1}), 1948440);  // Friday 16 July 622 (Julian)
+    EXPECT_EQ(HijriFromJulianDay(JulianDay(CivilDate{2026, 12, 17})), (HijriDate{1448, 7, 7}));
+    EXPECT_EQ(CivilFromJulianDay(2451545), (CivilDate{2000, 1, 1}));
+    EXPECT_TRUE(IsHijriLeapYear(1445));
+    EXPECT_FALSE(IsHijriLeapYear(1446));
+    EXPECT_EQ(HijriMonthLength(1445, 12), 30);
+    EXPECT_EQ(HijriMonthLength(1446, 12), 29);
+}
+
+TEST(Calendar, DateTexts) {
+    EXPECT_EQ(ParseIsoDate("2024-02-29"), (CivilDate{2024, 2, 29}));
+    for (const char* text : {"2026-02-30", "2023-02-29", "2026-13-01", "2026-00-10", "2026-1-01",
+                             "26-01-01", "2026/01/01", "0999-01-01", "2026-01-01 ", ""})
+        EXPECT_EQ(ParseIsoDate(text), std::nullopt) << text;
+    EXPECT_EQ(IsoDate(CivilDate{2026, 3, 5}), "2026-03-05");
+    EXPECT_EQ(HijriNumbers(HijriDate{1448, 7, 7}), "1448-7-7");
+
+    EXPECT_EQ(ParseUtcTimestamp("1970-01-02T00:00:01Z"), 86401);
+    EXPECT_EQ(UtcTimestamp(1797465600), "2026-12-17T00:00:00Z");
+    EXPECT_EQ(ParseUtcTimestamp(UtcTimestamp(1797509045)), 1797509045);
+    for (const char* text : {"2026-12-17T24:00:00Z", "2026-12-17T10:60:00Z", "2026-12-17 10:00:00Z",
+                             "2026-12-17T10:00:00", "2026-02-30T10:00:00Z"})
+        EXPECT_EQ(ParseUtcTimestamp(text), std::nullopt) << text;
+}
+
+struct YearCase {
+    const char* name;
+    CivilDate start;
+    CivilDate today;
+    CivilDate due;
+    HijriDate dueHijri;
+    int64_t daysLeft;
+};
+
+class ZakahYearDates : public ::testing::TestWithParam<YearCase> {};
+
+TEST_P(ZakahYearDates, TheFirstHijriAnniversaryOnOrAfterToday) {
+    const YearCase& c = GetParam();
+    const ZakahYear year = ZakahYearDue(c.start, c.today);
+    EXPECT_EQ(year.due, c.due);
+    EXPECT_EQ(year.dueHijri, c.dueHijri);
+    EXPECT_EQ(year.daysLeft, c.daysLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hawl, ZakahYearDates,
+    ::testing::Values(
+        YearCase{"TwelveDaysLeft", {2025, 12, 27}, {2026, 12, 5}, {2026, 12, 17}, {1448, 7, 7}, 12},
+        YearCase{"DueToday", {2025, 12, 27}, {2026, 12, 17}, {2026, 12, 17}, {1448, 7, 7}, 0},
+        YearCase{"DayAfterGoesToTheNextYear",
+                 {2025, 12, 27},
+                 {2026, 12, 18},
+                 {2027, 12, 6},
+                 {1449, 7, 7},
+                 353},
+        YearCase{"OnTheStartDayItselfAYearAhead",
+                 {2025, 12, 27},
+                 {2025, 12, 27},
+                 {2026, 12, 17},
+                 {1448, 7, 7},
+                 355},
+        // 30 Dhu al-Hijjah 1445 (a long year); the month has 29 days in 1446.
+        YearCase{"ThirtiethInAShorterMonth",
+                 {2024, 7, 7},
+                 {2025, 1, 1},
+                 {2025, 6, 26},
+                 {1446, 12, 29},
+                 176},
+        YearCase{
+            "StartInTheFuture", {2027, 1, 1}, {2026, 12, 17}, {2027, 12, 21}, {1449, 7, 22}, 369},
+        YearCase{"ManyYearsLater", {2000, 1, 1}, {2026, 12, 17}, {2027, 3, 3}, {1448, 9, 24}, 76}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZakahYear, TheStoredStart) {
+    StoreFolder store;
+    store.Write(StoreValues::Defaults());
+    EXPECT_EQ(ReadHawlStart(store.file()), std::nullopt);
+    store.Write(StoreValues::Defaults().Text("HawlStart", "2025-12-27"));
+    EXPECT_EQ(ReadHawlStart(store.file()), (CivilDate{2025, 12, 27}));
+    store.Write(StoreValues::Defaults().Text("HawlStart", "2026-02-30"));
+    try {
+        ReadHawlStart(store.file());
+        ADD_FAILURE() << "no failure";
+    } catch (const EConvertError& failure) {
+        EXPECT_EQ(failure.Message(),
+                  "'2026-02-30' stored as HawlStart is not a date of the form YYYY-MM-DD");
+    }
+}
+
+}  // namespace
+}  // namespace myrtavo
