@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "core/errors.h"
 #include "core/formulas/price_formulas.h"
@@ -22,6 +23,7 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ZakahStatusPanel.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
 #include "ui/common/label_fit.h"
@@ -56,6 +58,15 @@ MainWindow::MainWindow(QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // A fixed client area of 594 x 310 below the menu.
     ui_->ClientArea->setFixedSize(594, 310);
+    // The zakah status lines below the designed client area.
+    status_ = new ZakahStatusPanel;
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(takeCentralWidget());
+    column->addWidget(status_);
+    setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui_->AuthorSite1->setText(QStringLiteral(MYRTAVO_AUTHOR_SITE_NAME));
     ui_->PriceSite1->setText(QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
@@ -110,14 +121,18 @@ void MainWindow::FormCreate() {
     } catch (const Exception& failure) {
         ShowPlain(failure.Message());
     }
+    status_->UpdateFromStore();
 }
 
 void MainWindow::Button2Click() {
+    status_->ClearNisab();
     Zakah(StoreLocation{}, ui_->Edit1->text().toStdString(), CurrentFormat(), OutputTo(this));
+    status_->CheckNisab(ui_->Edit1->text());
 }
 
 void MainWindow::Button3Click() {
     PricePanel(StoreLocation{}, CurrentFormat(), OutputTo(this));
+    status_->UpdateFromStore();
 }
 
 void MainWindow::Button1Click() {
@@ -128,6 +143,7 @@ void MainWindow::GetTodaysGoldPrice1Click() {
 }
 void MainWindow::Settings1Click() {
     Open<SettingsDialog>(this);
+    status_->UpdateFromStore();
 }
 void MainWindow::Button4Click() {
     Open<LiraConverterDialog>(this);

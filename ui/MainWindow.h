@@ -23,6 +23,8 @@ class MainWindow;
 
 namespace myrtavo::ui {
 
+class ZakahStatusPanel;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -55,6 +57,7 @@ class MainWindow : public QMainWindow {
     void connectHandlers();
 
     std::unique_ptr<Ui::MainWindow> ui_;
+    ZakahStatusPanel* status_ = nullptr;
 };
 
 // Creates the main window: it becomes the window every dialog places itself by, and runs its

@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/calendar/dates.h"
 #include "core/errors.h"
+#include "core/formulas/price_date.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
 #include "ui/PriceChartWindow.h"
+#include "ui/ZakahSettingsGroup.h"
+#include "ui/common/clock.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
 #include "ui/common/label_fit.h"
@@ -40,6 +44,10 @@ SettingsDialog::SettingsDialog(QWidget* parent)
             [this] { Guarded([this] { Button2Click(); }); });
     connect(ui_->Button3, &QPushButton::clicked, this,
             [this] { Guarded([this] { Button3Click(); }); });
+    // The zakah settings below the designed controls; the dialog grows to hold them.
+    zakah_ = new ZakahSettingsGroup(this);
+    zakah_->setGeometry(8, 296, 409, 82);
+    setFixedSize(width(), 386);
     Guarded([this] { FormCreate(); });
 }
 
@@ -48,6 +56,13 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::FormCreate() {
     PlaceFromMainWindow(this, 80, 30);
     LoadSettings();
+    try {
+        SettingsStore Regkey;
+        Regkey.OpenKey();
+        zakah_->Load(Regkey);
+    } catch (const Exception&) {
+        // The store cannot be read: LoadSettings has said so.
+    }
 }
 
 void SettingsDialog::LoadSettings() {
@@ -79,7 +94,11 @@ void SettingsDialog::SaveSettings() {
         SettingsStore Regkey;
         Regkey.OpenKey();
         Regkey.WriteString("weightoflira", ui_->Edit2->text().toStdString());
-        Regkey.WriteString("goldprice", ui_->Edit1->text().toStdString());
+        const std::string price = ui_->Edit1->text().toStdString();
+        const bool priceChanges = GoldPriceChanges(Regkey, price);
+        Regkey.WriteString("goldprice", price);
+        if (priceChanges)
+            Regkey.WriteString(kGoldPriceDateName, UtcTimestamp(Now().toUTC().toSecsSinceEpoch()));
         Regkey.WriteString("dolarprice", ui_->Edit3->text().toStdString());
         Regkey.WriteString("wofmsqal", ui_->Edit4->text().toStdString());
         Regkey.WriteString("addition", ui_->Edit5->text().toStdString());
@@ -89,6 +108,7 @@ void SettingsDialog::SaveSettings() {
             Regkey.WriteInteger("Grade", 21);
         else if (ui_->Radio3->isChecked())
             Regkey.WriteInteger("Grade", 18);
+        zakah_->Save(Regkey);
         Regkey.CloseKey();
     } catch (const Exception& failure) {
         ShowMessage(QString::fromStdString(failure.Message()));
@@ -96,6 +116,11 @@ void SettingsDialog::SaveSettings() {
 }
 
 void SettingsDialog::Button1Click() {
+    // A zakah setting that cannot be stored keeps the dialog open and the store as it was.
+    if (const std::optional<QString> problem = zakah_->Problem()) {
+        ShowMessage(*problem);
+        return;
+    }
     SaveSettings();
     close();
 }

@@ -15,6 +15,8 @@ class SettingsDialog;
 
 namespace myrtavo::ui {
 
+class ZakahSettingsGroup;
+
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -40,6 +42,7 @@ class SettingsDialog : public QDialog {
     void FormCreate();
 
     std::unique_ptr<Ui::SettingsDialog> ui_;
+    ZakahSettingsGroup* zakah_ = nullptr;
 };
 
 }  // namespace myrtavo::ui

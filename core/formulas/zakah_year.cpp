@@ -32,6 +32,7 @@ std::optional<CivilDate> ReadHawlStart(const StoreLocation& location) {
     Regkey.OpenKey(kSettingsKey, true);
     if (!Regkey.ValueExists(kHawlStartName)) return std::nullopt;
     const std::string text = Regkey.ReadString(kHawlStartName);
+    if (text.empty()) return std::nullopt;  // cleared in the settings
     const std::optional<CivilDate> start = ParseIsoDate(text);
     if (!start)
         throw EConvertError("'" + text + "' stored as " + kHawlStartName +

@@ -8,7 +8,7 @@
 
 namespace myrtavo {
 
-// The stored start of the zakah year, "YYYY-MM-DD" (absent: none).
+// The stored start of the zakah year, "YYYY-MM-DD" (absent or empty: none).
 inline constexpr const char* kHawlStartName = "HawlStart";
 
 struct ZakahYear {
@@ -24,8 +24,8 @@ struct ZakahYear {
 // month's last day when the month is shorter that year.
 ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today);
 
-// The stored start: nullopt when none is stored. A stored value that is not a valid date (or not
-// a text) fails with EConvertError naming it.
+// The stored start: nullopt when none is stored (or the stored text is empty: cleared). A stored
+// value that is not a valid date (or not a text) fails with EConvertError naming it.
 std::optional<CivilDate> ReadHawlStart(const StoreLocation& location);
 
 }  // namespace myrtavo

@@ -218,10 +218,15 @@ class TestMainWindow : public QObject {
         config_->writeStore(myrtavo::test::DefaultStoreText());
         start();
         QCOMPARE(window_->windowTitle(), QStringLiteral("Myrtavo 0.1"));
-        QWidget* client = window_->centralWidget();
+        QWidget* client = window_->findChild<QWidget*>("ClientArea");
         QCOMPARE(client->size(), QSize(594, 310));
+        QCOMPARE(client->mapTo(window_.get(), QPoint(0, 0)),
+                 QPoint(0, window_->menuBar()->sizeHint().height()));
+        // The zakah status lines below it.
+        QWidget* status = window_->findChild<QWidget*>("ZakahStatus");
+        QCOMPARE(status->size(), QSize(594, 66));
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        QCOMPARE(window_->height(), 310 + window_->menuBar()->sizeHint().height());
+        QCOMPARE(window_->height(), 310 + 66 + window_->menuBar()->sizeHint().height());
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(window_->font().family(), QStringLiteral("Tahoma"));

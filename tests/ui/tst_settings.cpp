@@ -84,7 +84,7 @@ class TestSettingsDialog : public QObject {
     void design() {
         open();
         QCOMPARE(dialog_->windowTitle(), QStringLiteral("Application Settings"));
-        QCOMPARE(dialog_->size(), QSize(425, 298));
+        QCOMPARE(dialog_->size(), QSize(425, 386));  // the zakah settings below the design
         QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
         QVERIFY(!(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(dialog_->windowFlags() & Qt::WindowMinimizeButtonHint));

@@ -1,0 +1,35 @@
+#include "core/formulas/price_date.h"
+
+#include "core/calendar/dates.h"
+#include "core/errors.h"
+
+namespace myrtavo {
+
+GoldPriceAge AgeOfGoldPrice(const StoreLocation& location, int64_t now) {
+    SettingsStore Regkey(location);
+    Regkey.OpenKey(kSettingsKey, true);
+    GoldPriceAge age;
+    if (!Regkey.ValueExists(kGoldPriceDateName)) return age;
+    std::string text;
+    try {
+        text = Regkey.ReadString(kGoldPriceDateName);
+    } catch (const ERegistryException&) {
+        return age;  // not a text: unknown
+    }
+    age.changedAt = ParseUtcTimestamp(text);
+    if (!age.changedAt) return age;
+    const int64_t seconds = now - *age.changedAt;
+    age.daysOld = seconds > 0 ? seconds / 86400 : 0;
+    age.stale = seconds > kStalePriceSeconds;
+    return age;
+}
+
+bool GoldPriceChanges(SettingsStore& Regkey, const std::string& newPrice) {
+    try {
+        return !Regkey.ValueExists("goldprice") || Regkey.ReadString("goldprice") != newPrice;
+    } catch (const ERegistryException&) {
+        return true;
+    }
+}
+
+}  // namespace myrtavo

@@ -1,0 +1,32 @@
+// The age of the stored gold price: when the settings last changed it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/formulas/calculation.h"
+
+namespace myrtavo {
+
+// "YYYY-MM-DDTHH:MM:SSZ" (UTC): when goldprice was last changed by the settings dialog.
+inline constexpr const char* kGoldPriceDateName = "GoldPriceDate";
+
+// A price older than this is stale.
+inline constexpr int64_t kStalePriceSeconds = 24 * 60 * 60;
+
+struct GoldPriceAge {
+    std::optional<int64_t> changedAt;  // seconds since 1970 (UTC); none when absent or not valid
+    int64_t daysOld = 0;               // whole days since then
+    bool stale = true;                 // unknown, or more than 24 hours old
+};
+
+// Reads GoldPriceDate; a value that is absent, not a text or not a valid time is unknown. Other
+// failures of the store (a damaged file) pass on.
+GoldPriceAge AgeOfGoldPrice(const StoreLocation& location, int64_t now);
+
+// What the settings dialog does when it saves `newPrice`: true when it differs from the stored
+// goldprice text (or none can be read), i.e. when GoldPriceDate must be written with the save.
+bool GoldPriceChanges(SettingsStore& Regkey, const std::string& newPrice);
+
+}  // namespace myrtavo

@@ -1,0 +1,132 @@
+#include "ui/ZakahSettingsGroup.h"
+
+#include <QCalendar>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "core/calendar/dates.h"
+#include "core/errors.h"
+#include "core/formulas/nisab.h"
+#include "core/formulas/zakah_year.h"
+#include "ui/common/clock.h"
+#include "ui/common/current_format.h"
+#include "ui/common/label_fit.h"
+
+namespace myrtavo::ui {
+namespace {
+
+// A number text from one set of separators to another: only the decimal separator differs.
+QString WithDecimal(QString text, const std::string& from, const std::string& to) {
+    return text.replace(QString::fromStdString(from), QString::fromStdString(to));
+}
+
+}  // namespace
+
+ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
+    : QGroupBox(QStringLiteral("Zakah"), parent),
+      nisab_(new QLineEdit(this)),
+      hawlOn_(new QCheckBox(QStringLiteral("Zakah year started on"), this)),
+      hawlDate_(new QDateEdit(this)),
+      hawlHijri_(new QLabel(this)) {
+    setObjectName(QStringLiteral("ZakahGroup"));
+    nisab_->setObjectName(QStringLiteral("NisabEdit"));
+    hawlOn_->setObjectName(QStringLiteral("HawlCheck"));
+    hawlDate_->setObjectName(QStringLiteral("HawlDate"));
+    hawlHijri_->setObjectName(QStringLiteral("HawlHijri"));
+
+    auto* nisabLabel = new QLabel(QStringLiteral("Nisab (grams of pure gold)"), this);
+    nisabLabel->setGeometry(8, 24, 150, 16);
+    nisab_->setGeometry(162, 20, 80, 24);
+    nisab_->setText(WithDecimal(QString::fromLatin1(kDefaultNisabGrams), ".",
+                                CurrentFormat().DecimalSeparator));
+
+    hawlOn_->setGeometry(8, 52, 150, 20);
+    hawlDate_->setGeometry(162, 50, 110, 24);
+    hawlDate_->setCalendarPopup(true);
+    hawlDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    hawlDate_->setDate(Now().date());
+    hawlDate_->setEnabled(false);
+    hawlHijri_->setGeometry(280, 54, 130, 16);
+    const QString note = QStringLiteral(
+        "The Hijri date follows the tabular Islamic calendar, which can differ by "
+        "a day or two from the month announced by the sighting of the moon.");
+    for (QWidget* widget : {static_cast<QWidget*>(hawlDate_), static_cast<QWidget*>(hawlHijri_)})
+        widget->setToolTip(note);
+
+    connect(hawlOn_, &QCheckBox::toggled, hawlDate_, &QWidget::setEnabled);
+    connect(hawlOn_, &QCheckBox::toggled, this, &ZakahSettingsGroup::ShowHijri);
+    connect(hawlDate_, &QDateEdit::dateChanged, this, &ZakahSettingsGroup::ShowHijri);
+    ShowHijri();
+    KeepLabelsFitted(this);
+    loadedNisab_ = nisab_->text();
+    loadedHawl_ = HawlText();
+}
+
+void ZakahSettingsGroup::ShowHijri() {
+    if (!hawlOn_->isChecked()) {
+        hawlHijri_->clear();
+        return;
+    }
+    const QDate date = hawlDate_->date();
+    const HijriDate hijri =
+        HijriFromJulianDay(JulianDay(CivilDate{date.year(), date.month(), date.day()}));
+    const QCalendar islamic(QCalendar::System::IslamicCivil);
+    hawlHijri_->setText(
+        QStringLiteral("%1 %2 %3")
+            .arg(hijri.day)
+            .arg(islamic.monthName(QLocale(QLocale::English), hijri.month, hijri.year))
+            .arg(hijri.year));
+}
+
+void ZakahSettingsGroup::Load(SettingsStore& Regkey) {
+    try {
+        if (Regkey.ValueExists(kNisabGramsName))
+            nisab_->setText(WithDecimal(QString::fromStdString(Regkey.ReadString(kNisabGramsName)),
+                                        ".", CurrentFormat().DecimalSeparator));
+    } catch (const Exception&) {
+    }
+    try {
+        if (Regkey.ValueExists(kHawlStartName)) {
+            const std::optional<CivilDate> start = ParseIsoDate(Regkey.ReadString(kHawlStartName));
+            if (start) {
+                hawlDate_->setDate(QDate(start->year, start->month, start->day));
+                hawlOn_->setChecked(true);
+            }
+        }
+    } catch (const Exception&) {
+    }
+    loadedNisab_ = nisab_->text();
+    loadedHawl_ = HawlText();
+}
+
+std::optional<QString> ZakahSettingsGroup::Problem() const {
+    const QString text = nisab_->text();
+    try {
+        if (StrToFloat(text.toStdString(), CurrentFormat()) > 0) return std::nullopt;
+    } catch (const Exception&) {
+    }
+    return QStringLiteral(
+               "The nisab must be a number of grams greater than zero, not '%1'. "
+               "Nothing was saved.")
+        .arg(text);
+}
+
+QString ZakahSettingsGroup::HawlText() const {
+    const QDate date = hawlDate_->date();
+    return hawlOn_->isChecked()
+               ? QString::fromStdString(IsoDate(CivilDate{date.year(), date.month(), date.day()}))
+               : QString();
+}
+
+void ZakahSettingsGroup::Save(SettingsStore& Regkey) const {
+    if (nisab_->text() != loadedNisab_)
+        Regkey.WriteString(
+            kNisabGramsName,
+            WithDecimal(nisab_->text(), CurrentFormat().DecimalSeparator, ".").toStdString());
+    if (HawlText() != loadedHawl_) Regkey.WriteString(kHawlStartName, HawlText().toStdString());
+}
+
+}  // namespace myrtavo::ui

@@ -1,0 +1,49 @@
+// ZakahSettingsGroup — the settings dialog's "Zakah" group: the nisab in grams of pure gold
+// (NisabEdit, shown with the current decimal separator, stored with ".") and the day the zakah
+// year started (HawlCheck turns it on; HawlDate with a calendar pop-up; HawlHijri shows its Hijri
+// date).
+#pragma once
+
+#include <QGroupBox>
+#include <optional>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+namespace myrtavo {
+class SettingsStore;
+}
+
+namespace myrtavo::ui {
+
+class ZakahSettingsGroup : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit ZakahSettingsGroup(QWidget* parent = nullptr);
+
+    // Fills the fields from the store. A stored value that cannot be read leaves its field as
+    // designed (nothing is reported: the main window shows what is wrong with it).
+    void Load(SettingsStore& Regkey);
+    // The message that refuses what the fields hold, or nullopt when they can be saved.
+    std::optional<QString> Problem() const;
+    // Writes NisabGrams and HawlStart (an empty text when cleared), each only when the user
+    // changed it. Call only when Problem() is nullopt.
+    void Save(SettingsStore& Regkey) const;
+
+  private:
+    void ShowHijri();
+    QString HawlText() const;  // "YYYY-MM-DD", or empty when no start is set
+
+    QLineEdit* nisab_;
+    QCheckBox* hawlOn_;
+    QDateEdit* hawlDate_;
+    QLabel* hawlHijri_;
+    // What Load() put in the fields: only a value the user changed is written back.
+    QString loadedNisab_;
+    QString loadedHawl_;
+};
+
+}  // namespace myrtavo::ui

@@ -1,0 +1,133 @@
+#include "ui/ZakahStatusPanel.h"
+
+#include <QCalendar>
+#include <QLabel>
+#include <QLocale>
+
+#include "core/calendar/dates.h"
+#include "core/errors.h"
+#include "core/formulas/nisab.h"
+#include "core/formulas/price_date.h"
+#include "core/formulas/zakah_year.h"
+#include "ui/common/clock.h"
+#include "ui/common/current_format.h"
+#include "ui/common/label_fit.h"
+
+namespace myrtavo::ui {
+namespace {
+
+constexpr int kWarningDays = 10;
+const QString kWarningStyle = QStringLiteral("color: #ff4040;");
+
+QString DateText(const QDate& date) {
+    return QLocale(QLocale::English).toString(date, QStringLiteral("d MMM yyyy"));
+}
+
+QString HijriText(const HijriDate& date) {
+    const QCalendar islamic(QCalendar::System::IslamicCivil);
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day)
+        .arg(islamic.monthName(QLocale(QLocale::English), date.month, date.year))
+        .arg(date.year);
+}
+
+QString Days(int64_t days) {
+    return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+}
+
+// Whether a failure of the store is about the one value read, not about the whole file.
+bool AboutTheValue(const ERegistryException& failure) {
+    return failure.Message().starts_with("Invalid data type");
+}
+
+void Show(QLabel* label, const StatusLine& line) {
+    label->setStyleSheet(line.warning ? kWarningStyle : QString());
+    SetLabelText(label, line.text);
+}
+
+}  // namespace
+
+StatusLine ZakahYearLine(const QDateTime& now) {
+    const QString invalid = QStringLiteral("Zakah year: the stored start date is not valid");
+    std::optional<CivilDate> start;
+    try {
+        start = ReadHawlStart(StoreLocation{});
+    } catch (const EConvertError&) {
+        return {invalid, false};
+    } catch (const ERegistryException& failure) {
+        return {AboutTheValue(failure) ? invalid : QString(), false};
+    }
+    if (!start) return {};
+    const QDate today = now.date();
+    const ZakahYear year =
+        ZakahYearDue(*start, CivilDate{today.year(), today.month(), today.day()});
+    const QDate due(year.due.year, year.due.month, year.due.day);
+    const QString when = year.daysLeft == 0 ? QStringLiteral("today")
+                                            : QStringLiteral("in %1").arg(Days(year.daysLeft));
+    return {QStringLiteral("Zakah year: due on %1 (%2), %3")
+                .arg(HijriText(year.dueHijri), DateText(due), when),
+            year.daysLeft <= kWarningDays};
+}
+
+StatusLine GoldPriceLine(const QDateTime& now) {
+    GoldPriceAge age;
+    try {
+        age = AgeOfGoldPrice(StoreLocation{}, now.toSecsSinceEpoch());
+    } catch (const Exception&) {
+        return {};  // a store that cannot be read is reported by the panel's own sequences
+    }
+    if (!age.changedAt)
+        return {QStringLiteral("Gold price: date unknown; update it in Settings"), true};
+    const QDate changed = QDateTime::fromSecsSinceEpoch(*age.changedAt).toLocalTime().date();
+    const QString text = QStringLiteral("Gold price of %1").arg(DateText(changed));
+    if (!age.stale) return {text, false};
+    return {QStringLiteral("%1: %2 old; update it in Settings").arg(text, Days(age.daysOld)), true};
+}
+
+ZakahStatusPanel::ZakahStatusPanel(QWidget* parent)
+    : QWidget(parent),
+      nisab_(new QLabel(this)),
+      zakahYear_(new QLabel(this)),
+      priceDate_(new QLabel(this)) {
+    setObjectName(QStringLiteral("ZakahStatus"));
+    nisab_->setObjectName(QStringLiteral("NisabLine"));
+    zakahYear_->setObjectName(QStringLiteral("ZakahYearLine"));
+    priceDate_->setObjectName(QStringLiteral("GoldPriceLine"));
+    zakahYear_->setToolTip(
+        QStringLiteral("The Hijri dates follow the tabular Islamic calendar, which can differ by "
+                       "a day or two from the month announced by the sighting of the moon."));
+    setFixedSize(594, 66);
+    for (QLabel* label : {nisab_, zakahYear_, priceDate_}) label->setTextFormat(Qt::PlainText);
+    // The nisab line may take two lines for a long amount; the others fit their texts.
+    nisab_->setWordWrap(true);
+    nisab_->setGeometry(8, 2, 578, 28);
+    nisab_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    zakahYear_->move(8, 32);
+    priceDate_->move(8, 48);
+    KeepLabelsFitted(this);
+}
+
+void ZakahStatusPanel::CheckNisab(const QString& amountText) {
+    const std::string amount = amountText.toStdString();
+    QString text;
+    try {
+        const NisabCheck check = myrtavo::CheckNisab(StoreLocation{}, amount, CurrentFormat());
+        text = QString::fromStdString(NisabLine(check, amount, CurrentFormat()));
+    } catch (const Exception& failure) {
+        text = QStringLiteral("The nisab cannot be checked: ") +
+               QString::fromStdString(failure.Message());
+    }
+    SetLabelText(nisab_, text);
+}
+
+void ZakahStatusPanel::ClearNisab() {
+    SetLabelText(nisab_, QString());
+}
+
+void ZakahStatusPanel::UpdateFromStore() {
+    const QDateTime now = Now();
+    Show(zakahYear_, ZakahYearLine(now));
+    Show(priceDate_, GoldPriceLine(now));
+}
+
+}  // namespace myrtavo::ui
