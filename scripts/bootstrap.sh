@@ -3,12 +3,14 @@
 #   run    starts the program (the window program on a desktop; the price panel otherwise)
 #   test   runs every test and ends with CTest's summary
 #   bench  runs the benchmarks
+#   package  builds the Debian package build/myrtavo_<version>_<architecture>.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
-          appstream desktop-file-utils clang-format g++-mingw-w64-x86-64-posix wine64)
+          appstream desktop-file-utils clang-format g++-mingw-w64-x86-64-posix wine64
+          dpkg-dev file lintian)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
@@ -54,8 +56,11 @@ bench)
         [ -x "$program" ] && "$program"
     done
     ;;
+package)
+    (cd "$build" && cpack -G DEB)
+    ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac

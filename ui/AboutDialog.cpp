@@ -23,6 +23,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     : FixedDialog(owner), ui_(std::make_unique<Ui::AboutDialog>()) {
     ui_->setupUi(this);
     ApplyDesign();
+    ui_->Label2->setText(QStringLiteral("V " MYRTAVO_VERSION));  // the project's version
     ui_->Label6->setText(AuthorSiteHost());
     ui_->Label6->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
