@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
+#include "tests/support/failure.h"
 #include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
@@ -113,13 +114,9 @@ TEST_P(LiraFailures, KeepTheTextsWrittenAndPassTheFailureOn) {
     StoreFolder store;
     store.Write(c.store);
     Written written;
-    try {
-        ConvertLira(store.file(), c.amount, kPoint, written.output());
-        ADD_FAILURE() << "no failure";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.ClassName(), c.className);
-        EXPECT_EQ(e.Message(), c.message);
-    }
+    EXPECT_EQ(
+        test::FailureOf([&] { ConvertLira(store.file(), c.amount, kPoint, written.output()); }),
+        (test::Failure{c.className, c.message}));
     const Texts weights = {{"Edit3", "7.216"},
                            {"Edit2", "1.44"},
                            {"Edit4", "1.50"},

@@ -7,11 +7,14 @@
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
+#include "tests/support/failure.h"
 #include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
 
+using test::Failure;
+using test::FailureOf;
 using test::kComma;
 using test::kPoint;
 using test::StoreFolder;
@@ -19,32 +22,10 @@ using test::StoreValues;
 using test::Texts;
 using test::Written;
 
-// A failure a sequence passed on: its class and message.
-struct Failure {
-    std::string className;
-    std::string message;
-    bool operator==(const Failure&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Failure& f) {
-    return os << f.className << ": " << f.message;
-}
-
-// Runs `sequence` and returns the failure it passed on, if any.
-template <typename Sequence>
-std::optional<Failure> Catch(Sequence sequence) {
-    try {
-        sequence();
-    } catch (const Exception& e) {
-        return Failure{e.ClassName(), e.Message()};
-    }
-    return std::nullopt;
-}
-
 Texts RunPanel(const StoreFolder& store, const TFormatSettings& settings,
                std::optional<Failure>* failure = nullptr) {
     Written written;
-    auto caught = Catch([&] { PricePanel(store.file(), settings, written.output()); });
+    auto caught = FailureOf([&] { PricePanel(store.file(), settings, written.output()); });
     if (failure)
         *failure = caught;
     else
@@ -55,7 +36,7 @@ Texts RunPanel(const StoreFolder& store, const TFormatSettings& settings,
 Texts RunZakah(const StoreFolder& store, const std::string& amount, const TFormatSettings& settings,
                std::optional<Failure>* failure = nullptr) {
     Written written;
-    auto caught = Catch([&] { Zakah(store.file(), amount, settings, written.output()); });
+    auto caught = FailureOf([&] { Zakah(store.file(), amount, settings, written.output()); });
     if (failure)
         *failure = caught;
     else
@@ -353,7 +334,7 @@ struct StartRun {
 StartRun Start(const StoreFolder& store, const TFormatSettings& settings = kPoint) {
     StartRun run;
     Written written;
-    run.failure = Catch([&] {
+    run.failure = FailureOf([&] {
         StartPanel(
             store.file(), settings, written.output(), [&] { ++run.notices; },
             [&](const std::string& m) { run.messages.push_back(m); });
