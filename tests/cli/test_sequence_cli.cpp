@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "Edit3\t21.648\nEdit2\t4.33\nEdit4\t4.51\nEdit5\t5.05\nEdit6\t3.97\n"
                 "Edit1\t1031.89 $\nEdit7\t1289860\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(SequenceCommands, WrongUsageExitsWithTwoAndPrintsNothing) {
     const std::vector<std::vector<std::string>> wrong = {{"panel", "x"},
@@ -207,8 +207,7 @@ TEST(MyrtavoCalc, RunsTheSequencesWithTheGivenSeparators) {
 }
 
 TEST(MyrtavoCalc, BoxesFailuresAndUsage) {
-    StoreFolder store;
-    store.Write(StoreValues::Defaults().Remove("Grade"));
+    StoreFolder store(StoreValues::Defaults().Remove("Grade"));
     Result r = Calc(store, {"zakah", "100"});
     EXPECT_EQ(r.out, "Edit2\t2.5\nerror\tERegistryException\tFailed to get data for 'Grade'\n");
     EXPECT_EQ(r.status, 1);

@@ -13,6 +13,7 @@
 namespace myrtavo {
 namespace {
 
+using test::AmountCase;
 using test::Failure;
 using test::FailureOf;
 using test::kComma;
@@ -59,8 +60,7 @@ struct PanelCase {
 class PanelFigures : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(PanelFigures, WritesItsTextsInOrder) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     EXPECT_EQ(RunPanel(store, kPoint), GetParam().expected);
 }
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Label11", "195.00 $"},
                    {"Label20", "429953"},
                    {"Label8", "7.216 g"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct PanelFailureCase {
     const char* name;
@@ -107,8 +107,7 @@ class PanelFailures : public ::testing::TestWithParam<PanelFailureCase> {};
 
 // Every text of a panel comes after its last conversion: a failure anywhere writes nothing.
 TEST_P(PanelFailures, WriteNothingAndPassTheFailureOn) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     std::optional<Failure> failure;
     EXPECT_EQ(RunPanel(store, kPoint, &failure), Texts{});
     EXPECT_EQ(failure, GetParam().failure);
@@ -139,76 +138,68 @@ INSTANTIATE_TEST_SUITE_P(
                          {"EOverflow", "Floating point overflow"}},
         PanelFailureCase{"TextsMissing", StoreValues().Data("Grade", "dword:00000015"),
                          kEmptyText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- the zakah ----------------------------------------------------------------------------
 
-struct ZakahCase {
-    const char* name;
-    StoreValues store;
-    const char* amount;
-    Texts expected;
-};
-
-class ZakahFigures : public ::testing::TestWithParam<ZakahCase> {};
+class ZakahFigures : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(ZakahFigures, WriteTheZakahItsValuesAndItsWeight) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     EXPECT_EQ(RunZakah(store, GetParam().amount, kPoint), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Zakah, ZakahFigures,
     ::testing::Values(
-        ZakahCase{"Hundred",
-                  StoreValues::Defaults(),
-                  "100",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "569.52 $"},
-                   {"Label15", "711,895"},
-                   {"Label16", "12.5"}}},
-        ZakahCase{"One",
-                  StoreValues::Defaults(),
-                  "1",
-                  {{"Edit2", "0.025"},
-                   {"Label2", "05.70 $"},
-                   {"Label15", "7,119"},
-                   {"Label16", "0.125"}}},
-        ZakahCase{"Zero",
-                  StoreValues::Defaults(),
-                  "0",
-                  {{"Edit2", "0"}, {"Label2", "00.00 $"}, {"Label15", "00"}, {"Label16", "0"}}},
-        ZakahCase{"BlanksAroundTheAmount",
-                  StoreValues::Defaults(),
-                  "  100 ",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "569.52 $"},
-                   {"Label15", "711,895"},
-                   {"Label16", "12.5"}}},
-        ZakahCase{"Negative",
-                  StoreValues::Defaults(),
-                  "-100",
-                  {{"Edit2", "-2.5"},
-                   {"Label2", "-569.52 $"},
-                   {"Label15", "-711,895"},
-                   {"Label16", "-12.5"}}},
+        AmountCase{"Hundred",
+                   StoreValues::Defaults(),
+                   "100",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "569.52 $"},
+                    {"Label15", "711,895"},
+                    {"Label16", "12.5"}}},
+        AmountCase{"One",
+                   StoreValues::Defaults(),
+                   "1",
+                   {{"Edit2", "0.025"},
+                    {"Label2", "05.70 $"},
+                    {"Label15", "7,119"},
+                    {"Label16", "0.125"}}},
+        AmountCase{"Zero",
+                   StoreValues::Defaults(),
+                   "0",
+                   {{"Edit2", "0"}, {"Label2", "00.00 $"}, {"Label15", "00"}, {"Label16", "0"}}},
+        AmountCase{"BlanksAroundTheAmount",
+                   StoreValues::Defaults(),
+                   "  100 ",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "569.52 $"},
+                    {"Label15", "711,895"},
+                    {"Label16", "12.5"}}},
+        AmountCase{"Negative",
+                   StoreValues::Defaults(),
+                   "-100",
+                   {{"Edit2", "-2.5"},
+                    {"Label2", "-569.52 $"},
+                    {"Label15", "-711,895"},
+                    {"Label16", "-12.5"}}},
         // The stored msqal weight counts in the addition per gram, the value and the grams.
-        ZakahCase{"StoredMsqalWeight",
-                  StoreValues::Defaults().Text("wofmsqal", "4.25"),
-                  "100",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "484.20 $"},
-                   {"Label15", "605,254"},
-                   {"Label16", "10.625"}}},
-        ZakahCase{"Grade18",
-                  StoreValues::Defaults().Data("Grade", "dword:00000012"),
-                  "100",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "488.16 $"},
-                   {"Label15", "610,195"},
-                   {"Label16", "12.5"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        AmountCase{"StoredMsqalWeight",
+                   StoreValues::Defaults().Text("wofmsqal", "4.25"),
+                   "100",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "484.20 $"},
+                    {"Label15", "605,254"},
+                    {"Label16", "10.625"}}},
+        AmountCase{"Grade18",
+                   StoreValues::Defaults().Data("Grade", "dword:00000012"),
+                   "100",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "488.16 $"},
+                    {"Label15", "610,195"},
+                    {"Label16", "12.5"}}}),
+    test::RowName());
 
 struct ZakahFailureCase {
     const char* name;
@@ -221,8 +212,7 @@ struct ZakahFailureCase {
 class ZakahFailures : public ::testing::TestWithParam<ZakahFailureCase> {};
 
 TEST_P(ZakahFailures, KeepWhatWasWrittenAndPassTheFailureOn) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     std::optional<Failure> failure;
     EXPECT_EQ(RunZakah(store, GetParam().amount, kPoint, &failure), GetParam().written);
     EXPECT_EQ(failure, GetParam().failure);
@@ -286,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "100",
                          {{"Edit2", "2.5"}, {"Label2", "569.52 $"}},
                          kEmptyText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- regional separators --------------------------------------------------------------------
 
@@ -313,8 +303,7 @@ TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
 }
 
 TEST(CommaLocale, PointTextsFailUnderTheComma) {
-    StoreFolder store;
-    store.Write(StoreValues::Defaults());
+    StoreFolder store(StoreValues::Defaults());
     std::optional<Failure> failure;
     EXPECT_EQ(RunPanel(store, kComma, &failure), Texts{});
     EXPECT_EQ(failure, (Failure{"EConvertError", "'0.35' is not a valid floating point value"}));
@@ -384,8 +373,7 @@ TEST(StartPanel, FirstStartUnderTheCommaWritesCommaDefaults) {
 }
 
 TEST(StartPanel, AMissingGradeSeedsAgainOverOtherValues) {
-    StoreFolder store;
-    store.Write(StoreValues::Defaults().Remove("Grade").Text("goldprice", "60"));
+    StoreFolder store(StoreValues::Defaults().Remove("Grade").Text("goldprice", "60"));
     StartRun run = Start(store);
     EXPECT_EQ(run.notices, 1);
     EXPECT_EQ(run.texts, kDefaultPanel);
@@ -393,8 +381,7 @@ TEST(StartPanel, AMissingGradeSeedsAgainOverOtherValues) {
 }
 
 TEST(StartPanel, AStoredGradeKeepsTheUsersValuesEvenWhenTheyFail) {
-    StoreFolder store;
-    store.Write(StoreValues().Data("Grade", "dword:00000018"));
+    StoreFolder store(StoreValues().Data("Grade", "dword:00000018"));
     StartRun run = Start(store);
     EXPECT_EQ(run.notices, 0);
     EXPECT_EQ(run.texts, Texts{});

@@ -15,6 +15,7 @@
 #include "net/image_format.h"
 #include "tests/support/failure.h"
 #include "tests/support/http_test_server.h"
+#include "tests/support/row_name.h"
 
 namespace myrtavo::net {
 namespace {
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         FramingRow{"Status203IsASuccessToo",
                    "HTTP/1.1 203 Non-Authoritative Information\r\nContent-Length: " +
                        std::to_string(kBody.size()) + "\r\n\r\n" + kBody}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- refused answers -----------------------------------------------------------------------------
 
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "HTTP/1.1 100 Continue\r\n\r\n"
                                  "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n",
                                  Protocol("HTTP/1.1 500 Internal Server Error", 500)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- connections ---------------------------------------------------------------------------------
 
@@ -279,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                [] { return "HTTP/1.1 200 OK\r\n\r\n" + Large() + "x"; }, kStandard, 0},
         CapRow{"StandardCap32MiBByClosing", [] { return "HTTP/1.1 200 OK\r\n\r\n" + Large(); },
                kStandard, 32 * 1024 * 1024}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace myrtavo::net

@@ -9,6 +9,7 @@
 
 #include "core/formulas/calculation.h"
 #include "core/number/number_text.h"
+#include "tests/support/row_name.h"
 #include "tests/support/store_values.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,6 +18,10 @@ namespace myrtavo::test {
 // A temporary folder that holds one store file, removed with the folder at the end.
 class StoreFolder {
   public:
+    StoreFolder() = default;
+    // The folder, its store file holding these values.
+    explicit StoreFolder(const StoreValues& values) { Write(values); }
+
     const std::filesystem::path& folder() const { return folder_.path(); }
     std::filesystem::path file() const { return folder() / "settings.reg"; }
     void Write(const StoreValues& values) const { WriteRaw(values.FileText()); }
@@ -38,6 +43,14 @@ struct Written {
 };
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
+
+// A row of a sequence's table: the store, the amount typed, the texts written in order.
+struct AmountCase {
+    const char* name;
+    StoreValues store;
+    const char* amount;
+    Texts expected;
+};
 
 inline const TFormatSettings kPoint{".", ","};
 inline const TFormatSettings kComma{",", "."};
