@@ -1,34 +1,16 @@
 // The number commands of myrtavo-calc: parse, general and format, in-process and end to end.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
-
-extern char** environ;
+#include "tests/support/calc_runner.h"
 
 namespace myrtavo::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result RunInProcess(const std::vector<std::string>& argv,
-                    const TFormatSettings& regional = TFormatSettings{".", ","}) {
-    std::ostringstream out, err;
-    const int status = Run(argv, regional, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = test::CalcResult;
+using test::RunCalc;
 
 TEST(NumberCommands, PrintTheTextAlone) {
     const struct {
@@ -58,7 +40,7 @@ TEST(NumberCommands, PrintTheTextAlone) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
-        const Result result = RunInProcess(row.argv);
+        const Result result = RunCalc(row.argv);
         EXPECT_EQ(result.out, row.out);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, "");
@@ -92,7 +74,7 @@ TEST(NumberCommands, FailuresEndTheOutput) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
-        const Result result = RunInProcess(row.argv);
+        const Result result = RunCalc(row.argv);
         EXPECT_EQ(result.out, row.out);
         EXPECT_EQ(result.status, 1);
     }
@@ -101,7 +83,7 @@ TEST(NumberCommands, FailuresEndTheOutput) {
 TEST(NumberCommands, WrongUsageExitsTwo) {
     for (const auto& argv : std::vector<std::vector<std::string>>{
              {"parse"}, {"general", "1", "2"}, {"format", "00"}, {"format", "00", "1", "2"}}) {
-        const Result result = RunInProcess(argv);
+        const Result result = RunCalc(argv);
         EXPECT_EQ(result.status, 2) << argv[0];
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("usage"), std::string::npos);
@@ -110,14 +92,14 @@ TEST(NumberCommands, WrongUsageExitsTwo) {
 
 TEST(NumberCommands, RegionalSettingsAreTheDefault) {
     const TFormatSettings arabic{"\xD9\xAB", "\xD9\xAC"};
-    EXPECT_EQ(RunInProcess({"general",
-                            "7\xD9\xAB"
-                            "216"},
-                           arabic)
+    EXPECT_EQ(RunCalc({"general",
+                       "7\xD9\xAB"
+                       "216"},
+                      arabic)
                   .out,
               "7\xD9\xAB"
               "216\n");
-    EXPECT_EQ(RunInProcess({"format", "###,00", "1234"}, arabic).out,
+    EXPECT_EQ(RunCalc({"format", "###,00", "1234"}, arabic).out,
               "1\xD9\xAC"
               "234\n");
 }
@@ -126,39 +108,8 @@ TEST(NumberCommands, RegionalSettingsAreTheDefault) {
 // The built program, with the regional settings taken from the environment.
 
 Result RunProgram(const std::vector<std::string>& args, const char* locale) {
-    std::vector<std::string> env{std::string("LC_ALL=") + locale, "LANG=" + std::string(locale)};
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (text.rfind("LC_", 0) != 0 && text.rfind("LANG=", 0) != 0) env.push_back(text);
-    }
-    std::vector<char*> envp, argv{const_cast<char*>(MYRTAVO_CALC)};
-    for (std::string& entry : env) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    int pipes[2];
-    if (pipe(pipes) != 0) return {-1, "", "pipe failed"};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipes[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipes[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    const int spawned =
-        posix_spawn(&pid, MYRTAVO_CALC, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipes[1]);
-    Result result{-1, "", ""};
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipes[0], buffer, sizeof buffer)) > 0;) result.out.append(buffer, n);
-    close(pipes[0]);
-    if (spawned != 0) return {-1, "", "spawn failed"};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return test::RunProgram(MYRTAVO_CALC, args,
+                            {{std::string("LC_ALL=") + locale, std::string("LANG=") + locale}, {}});
 }
 
 TEST(NumberProgram, EndToEnd) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <sstream>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "tests/support/calc_runner.h"
 #include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
@@ -23,18 +21,11 @@ const char* const kCommaPanel =
     "Label4\t344,43 $\nLabel5\t260,35 $\nLabel10\t227,81 $\nLabel11\t195,26 $\n"
     "Label20\t430532\nLabel8\t7,216 g\n";
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = test::CalcResult;
 
 // myrtavo-calc in-process over a store file, with "." and "," as the regional separators.
-Result RunCalc(const StoreFolder& store, std::vector<std::string> args) {
-    args.insert(args.begin(), {"--store", store.file().string()});
-    std::ostringstream out, err;
-    const int status = cli::Run(args, TFormatSettings{".", ","}, out, err);
-    return {status, out.str(), err.str()};
+Result RunCalc(const StoreFolder& store, const std::vector<std::string>& args) {
+    return test::RunCalcOn(store.file(), args);
 }
 
 struct CliCase {
@@ -155,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "Edit3\t21.648\nEdit2\t4.33\nEdit4\t4.51\nEdit5\t5.05\nEdit6\t3.97\n"
                 "Edit1\t1031.89 $\nEdit7\t1289860\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(SequenceCommands, WrongUsageExitsWithTwoAndPrintsNothing) {
     const std::vector<std::vector<std::string>> wrong = {{"panel", "x"},
@@ -194,56 +185,38 @@ TEST(SequenceCommands, CommaDefaultsArePrintedAndStoredWithTheComma) {
 
 // --- the built program --------------------------------------------------------------------------
 
-Result Shell(const std::string& command) {
-    const std::string errFile = std::string(testing::TempDir()) + "/myrtavo-calc-stderr";
-    Result result{};
-    FILE* pipe = popen((command + " 2>'" + errFile + "'").c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return result;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    result.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    return result;
-}
-
-std::string Calc(const StoreFolder& store, const std::string& args) {
-    return std::string("LC_ALL=C '") + MYRTAVO_CALC + "' --store '" + store.file().string() + "' " +
-           args;
+// The built program over the store, in the "C" locale.
+Result Calc(const StoreFolder& store, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--store", store.file().string()});
+    return test::RunProgram(MYRTAVO_CALC, args, {{"LC_ALL=C"}, {}});
 }
 
 TEST(MyrtavoCalc, RunsTheSequencesWithTheGivenSeparators) {
     StoreFolder store;
-    Result r = Shell(Calc(store, "--decimal , --thousand . panel"));
+    Result r = Calc(store, {"--decimal", ",", "--thousand", ".", "panel"});
     EXPECT_EQ(r.out, kCommaPanel);
     EXPECT_EQ(r.status, 0);
 
-    r = Shell(Calc(store, "--decimal , --thousand . zakah 100"));
+    r = Calc(store, {"--decimal", ",", "--thousand", ".", "zakah", "100"});
     EXPECT_EQ(r.out, "Edit2\t2,5\nLabel2\t569,52 $\nLabel15\t711.895\nLabel16\t12,5\n");
     EXPECT_EQ(r.status, 0);
 
-    r = Shell(Calc(store, "--decimal , --thousand none sell 2,5 0 msqal"));
+    r = Calc(store, {"--decimal", ",", "--thousand", "none", "sell", "2,5", "0", "msqal"});
     EXPECT_EQ(r.out, "dollar_edit\t650,00\ndinar_edit\t812500\n");
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(MyrtavoCalc, BoxesFailuresAndUsage) {
-    StoreFolder store;
-    store.Write(StoreValues::Defaults().Remove("Grade"));
-    Result r = Shell(Calc(store, "zakah 100"));
+    StoreFolder store(StoreValues::Defaults().Remove("Grade"));
+    Result r = Calc(store, {"zakah", "100"});
     EXPECT_EQ(r.out, "Edit2\t2.5\nerror\tERegistryException\tFailed to get data for 'Grade'\n");
     EXPECT_EQ(r.status, 1);
 
-    r = Shell(Calc(store, "buy '' 0 msqal"));
+    r = Calc(store, {"buy", "", "0", "msqal"});
     EXPECT_EQ(r.out, "box\tInvalid Amount\tPlease Enter a valid Number .\n");
     EXPECT_EQ(r.status, 1);
 
-    r = Shell(Calc(store, "sell 2 0 kilo"));
+    r = Calc(store, {"sell", "2", "0", "kilo"});
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err, "");
     EXPECT_EQ(r.status, 2);
@@ -251,8 +224,8 @@ TEST(MyrtavoCalc, BoxesFailuresAndUsage) {
 
 TEST(MyrtavoCalc, WithoutStoreOptionUsesTheUsersOwnStore) {
     StoreFolder config;
-    const Result r = Shell("LC_ALL=C XDG_CONFIG_HOME='" + config.folder().string() + "' '" +
-                           MYRTAVO_CALC + "' panel");
+    const Result r = test::RunProgram(
+        MYRTAVO_CALC, {"panel"}, {{"LC_ALL=C", "XDG_CONFIG_HOME=" + config.folder().string()}, {}});
     EXPECT_EQ(r.out, kPanel);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(std::filesystem::exists(config.folder() / "myrtavo" / "settings.reg"));

@@ -1,67 +1,98 @@
+// Every command against sequence_model.py, a model of every calculation written apart from the
+// C++ code: random settings files and inputs for panel, refresh, zakah, lira, grade, buy and sell
+// in a "." and a "," locale, with the output lines and exit status the model expects, checked in
+// as data/sequence_cases.tsv (data/generate_cases.py writes it). "settled" cases keep the settings
+// mostly near the defaults, with now and then an odd one: junk, empty, missing, of another type,
+// zero, negative, huge or tiny. "wild" cases make most settings random number texts, so overflow,
+// underflow and division by zero meet at every step of the longer sequences.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
+#include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "tests/support/calc_runner.h"
+#include "tests/support/case_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace myrtavo {
 namespace {
 
-// sequence_model.py is a model of every calculation written apart from the C++ code: it makes
-// random settings files and inputs for panel, refresh, zakah, lira, grade, buy and sell in a "."
-// and a "," locale, runs myrtavo-calc on each, and prints every case where the output lines or
-// the exit status differ from its own, then "checked N agreed A".
-struct Agreement {
-    int checked = 0;
-    int agreed = 0;
-    bool clean_exit = false;
-    std::string mismatches;
+struct SequenceCase {
+    int line;
+    std::string set;
+    std::string store;  // "": no store file
+    int status;
+    std::string out;
+    std::vector<std::string> args;                             // after "--store PATH"
+    const std::string& command() const { return args.at(4); }  // after the two separators
 };
 
-Agreement RunModel(const std::string& options) {
-    const std::string command = "python3 '" MYRTAVO_TEST_DATA
-                                "/data/sequence_model.py' --calc '" MYRTAVO_CALC "' " +
-                                options + " 2>&1";
-    Agreement result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::string report;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        report.append(buffer, n);
-    const int status = pclose(pipe);
-    result.clean_exit = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const std::size_t summary = report.rfind("checked ");
-    if (summary == std::string::npos) {
-        result.mismatches = report;
-        return result;
+std::vector<SequenceCase> Cases() {
+    std::vector<SequenceCase> cases;
+    for (const test::CaseLine& line :
+         test::ReadCaseFile(MYRTAVO_TEST_DATA "/data/sequence_cases.tsv")) {
+        const auto& f = line.fields;
+        if (f.size() < 9) {
+            ADD_FAILURE() << "line " << line.number << " has too few fields";
+            continue;
+        }
+        cases.push_back({line.number, f[0], f[1], std::stoi(f[2]), f[3], {f.begin() + 4, f.end()}});
     }
-    std::string word;
-    std::istringstream(report.substr(summary)) >> word >> result.checked >> word >> result.agreed;
-    result.mismatches = report.substr(0, summary);
-    return result;
+    return cases;
 }
 
-// Settings mostly near the defaults, with now and then an odd one: junk, empty, missing, of
-// another type, zero, negative, huge or tiny; amounts of every kind.
-TEST(SequenceModel, EveryCommandAgreesWithAnIndependentModel) {
-    if (std::system("python3 -c '' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is missing";
-    const Agreement result = RunModel("17 350");
-    EXPECT_EQ(result.checked, 350) << result.mismatches;
-    EXPECT_EQ(result.agreed, result.checked) << result.mismatches;
-    EXPECT_TRUE(result.clean_exit) << result.mismatches;
+// Gives the case its store file, or none.
+void PrepareStore(const SequenceCase& c, const std::filesystem::path& store) {
+    std::filesystem::remove(store);
+    if (!c.store.empty()) test::WriteFileBytes(store, c.store);
 }
 
-// Most settings random number texts, so overflow, underflow and division by zero meet at every
-// step of the longer sequences.
-TEST(SequenceModel, AgreesWhenTheSettingsAreWild) {
-    if (std::system("python3 -c '' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is missing";
-    const Agreement result = RunModel("--wild 1 23 140");
-    EXPECT_EQ(result.checked, 140) << result.mismatches;
-    EXPECT_EQ(result.agreed, result.checked) << result.mismatches;
-    EXPECT_TRUE(result.clean_exit) << result.mismatches;
+class SequenceModel : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(SequenceModel, EveryCaseAgrees) {
+    const auto [set, command] = GetParam();
+    test::TempFolder folder;
+    const std::filesystem::path store = folder.path() / "settings.reg";
+    int checked = 0;
+    for (const SequenceCase& c : Cases()) {
+        if (c.set != set || c.command() != command) continue;
+        PrepareStore(c, store);
+        const test::CalcResult result = test::RunCalcOn(store, c.args);
+        EXPECT_EQ(result.out, c.out) << "line " << c.line;
+        EXPECT_EQ(result.status, c.status) << "line " << c.line;
+        EXPECT_EQ(result.err, "") << "line " << c.line;
+        ++checked;
+    }
+    EXPECT_GE(checked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SequenceModel,
+                         ::testing::Combine(::testing::Values("settled", "wild"),
+                                            ::testing::Values("panel", "refresh", "zakah", "lira",
+                                                              "grade", "buy", "sell")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param);
+                         });
+
+// The built program over every tenth case: the same output, nothing on standard error.
+TEST(SequenceModelProgram, AgreesOnEveryTenthCase) {
+    test::TempFolder folder;
+    const std::filesystem::path store = folder.path() / "settings.reg";
+    const std::vector<SequenceCase> cases = Cases();
+    for (std::size_t i = 0; i < cases.size(); i += 10) {
+        const SequenceCase& c = cases[i];
+        PrepareStore(c, store);
+        std::vector<std::string> args{"--store", store.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const test::CalcResult result = test::RunProgram(MYRTAVO_CALC, args, {{"LC_ALL=C"}, {}});
+        EXPECT_EQ(result.out, c.out) << "line " << c.line;
+        EXPECT_EQ(result.status, c.status) << "line " << c.line;
+        EXPECT_EQ(result.err, "") << "line " << c.line;
+    }
 }
 
 }  // namespace
+}  // namespace myrtavo

@@ -1,46 +1,30 @@
 // get, set and set-int of myrtavo-calc: output, usage errors, failures, and two programs writing
 // the same store at once.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <thread>
 
-#include "cli/cli.h"
+#include "core/store/settings_store.h"
+#include "tests/support/calc_runner.h"
+#include "tests/support/temp_folder.h"
 
 namespace myrtavo::cli {
 namespace {
 namespace fs = std::filesystem;
+using test::CalcResult;
 
 class StoreCliTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/myrtavo-cli-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-        store_ = (folder_ / "store.reg").string();
+    CalcResult Calc(const std::vector<std::string>& args) const {
+        return test::RunCalcOn(store_, args, TFormatSettings{});
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    std::string File() const { return test::FileBytes(store_); }
 
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
-    Result Calc(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--store", store_});
-        std::ostringstream out, err;
-        const int status = cli::Run(args, TFormatSettings{}, out, err);
-        return {status, out.str(), err.str()};
-    }
-    std::string File() const {
-        std::ifstream in(store_, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
-
-    fs::path folder_;
-    std::string store_;
+    test::TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
+    const std::string store_ = (folder_ / "store.reg").string();
 };
 
 TEST_F(StoreCliTest, SetAndSetIntPrintNothingAndGetPrintsTheTextAlone) {
@@ -58,7 +42,7 @@ TEST_F(StoreCliTest, SetAndSetIntPrintNothingAndGetPrintsTheTextAlone) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.args[0] + " " + step.args[1]);
-        const Result result = Calc(step.args);
+        const CalcResult result = Calc(step.args);
         EXPECT_EQ(result.status, step.status);
         EXPECT_EQ(result.out, step.out);
         EXPECT_EQ(result.err, "");
@@ -83,7 +67,7 @@ TEST_F(StoreCliTest, WrongArgumentsAreUsageErrors) {
         {"set-int", "Grade", ""},
     };
     for (const auto& args : cases) {
-        const Result result = Calc(args);
+        const CalcResult result = Calc(args);
         EXPECT_EQ(result.status, 2) << args.back();
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("usage"), std::string::npos);
@@ -107,21 +91,25 @@ TEST_F(StoreCliTest, DamagedStoreIsReportedAndKept) {
 
 TEST_F(StoreCliTest, UnwritableStoreFailsToSetData) {
     std::ofstream(folder_ / "plain") << "x";
-    const std::string inside = (folder_ / "plain" / "store.reg").string();
-    std::ostringstream out, err;
-    EXPECT_EQ(cli::Run({"--store", inside, "set", "goldprice", "1"}, TFormatSettings{}, out, err),
-              1);
-    EXPECT_EQ(out.str(), "error\tERegistryException\tFailed to set data for 'goldprice'\n");
+    const CalcResult result =
+        test::RunCalcOn(folder_ / "plain" / "store.reg", {"set", "goldprice", "1"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "error\tERegistryException\tFailed to set data for 'goldprice'\n");
 }
 
 // A store named relative to the working folder is written there, and the write is reported as
 // the success it is.
 TEST_F(StoreCliTest, StoreNamedRelativeToTheWorkingFolder) {
-    const std::string calc = std::string("'") + MYRTAVO_CALC + "'";
-    const std::string script = "cd '" + folder_.string() + "' && " + calc +
-                               " --store store.reg set goldprice 61 && " + calc +
-                               " --store store.reg set-int Grade 18";
-    ASSERT_EQ(std::system(script.c_str()), 0);
+    const test::ProgramSetup inFolder{{}, folder_};
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", "goldprice", "61"},
+          std::vector<std::string>{"set-int", "Grade", "18"}}) {
+        std::vector<std::string> withStore{"--store", "store.reg"};
+        withStore.insert(withStore.end(), args.begin(), args.end());
+        const CalcResult result = test::RunProgram(MYRTAVO_CALC, withStore, inFolder);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
     EXPECT_EQ(File(),
               "Windows Registry Editor Version 5.00\n\n"
               "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n"
@@ -130,12 +118,19 @@ TEST_F(StoreCliTest, StoreNamedRelativeToTheWorkingFolder) {
 }
 
 TEST_F(StoreCliTest, TwoProgramsWritingAtOnceLoseNothing) {
-    const std::string calc = std::string("'") + MYRTAVO_CALC + "' --store '" + store_ + "'";
-    const std::string loop =
-        "i=0; while [ $i -lt 25 ]; do " + calc + " set-int $P$i $i || exit 1; i=$((i+1)); done";
-    const std::string script =
-        "(P=a; " + loop + ") & A=$!; (P=b; " + loop + ") & B=$!; wait $A && wait $B";
-    ASSERT_EQ(std::system(script.c_str()), 0);
+    // Two writers, each running the program 25 times in a row, both at once.
+    auto writer = [this](std::string prefix, int& failures) {
+        for (int i = 0; i < 25; ++i)
+            if (test::RunProgram(MYRTAVO_CALC, {"--store", store_, "set-int",
+                                                prefix + std::to_string(i), std::to_string(i)})
+                    .status != 0)
+                ++failures;
+    };
+    int failuresA = 0, failuresB = 0;
+    std::thread a(writer, "a", std::ref(failuresA)), b(writer, "b", std::ref(failuresB));
+    a.join();
+    b.join();
+    ASSERT_EQ(failuresA + failuresB, 0);
     for (const char* prefix : {"a", "b"}) {
         for (int i = 0; i < 25; ++i) {
             SettingsStore Regkey(store_);

@@ -6,11 +6,13 @@
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
+#include "tests/support/failure.h"
 #include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
 
+using test::AmountCase;
 using test::kComma;
 using test::kPoint;
 using test::StoreFolder;
@@ -20,18 +22,10 @@ using test::Written;
 
 // --- the lira converter ---------------------------------------------------------------------
 
-struct LiraCase {
-    const char* name;
-    StoreValues store;
-    const char* amount;
-    Texts expected;
-};
-
-class LiraFigures : public ::testing::TestWithParam<LiraCase> {};
+class LiraFigures : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(LiraFigures, WriteTheWeightsThenThePrices) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     Written written;
     ConvertLira(store.file(), GetParam().amount, kPoint, written.output());
     EXPECT_EQ(written.texts, GetParam().expected);
@@ -40,62 +34,62 @@ TEST_P(LiraFigures, WriteTheWeightsThenThePrices) {
 INSTANTIATE_TEST_SUITE_P(
     Lira, LiraFigures,
     ::testing::Values(
-        LiraCase{"One",
-                 StoreValues::Defaults(),
-                 "1",
-                 {{"Edit3", "7.216"},
-                  {"Edit2", "1.44"},
-                  {"Edit4", "1.50"},
-                  {"Edit5", "1.68"},
-                  {"Edit6", "1.32"},
-                  {"Edit1", "343.96 $"},
-                  {"Edit7", "429,953"}}},
-        LiraCase{"Three",
-                 StoreValues::Defaults(),
-                 "3",
-                 {{"Edit3", "21.648"},
-                  {"Edit2", "4.33"},
-                  {"Edit4", "4.51"},
-                  {"Edit5", "5.05"},
-                  {"Edit6", "3.97"},
-                  {"Edit1", "1031.89 $"},
-                  {"Edit7", "1,289,860"}}},
-        LiraCase{"Zero",
-                 StoreValues::Defaults(),
-                 "0",
-                 {{"Edit3", "0"},
-                  {"Edit2", "0.00"},
-                  {"Edit4", "0.00"},
-                  {"Edit5", "0.00"},
-                  {"Edit6", "0.00"},
-                  {"Edit1", "0.00 $"},
-                  {"Edit7", "00"}}},
+        AmountCase{"One",
+                   StoreValues::Defaults(),
+                   "1",
+                   {{"Edit3", "7.216"},
+                    {"Edit2", "1.44"},
+                    {"Edit4", "1.50"},
+                    {"Edit5", "1.68"},
+                    {"Edit6", "1.32"},
+                    {"Edit1", "343.96 $"},
+                    {"Edit7", "429,953"}}},
+        AmountCase{"Three",
+                   StoreValues::Defaults(),
+                   "3",
+                   {{"Edit3", "21.648"},
+                    {"Edit2", "4.33"},
+                    {"Edit4", "4.51"},
+                    {"Edit5", "5.05"},
+                    {"Edit6", "3.97"},
+                    {"Edit1", "1031.89 $"},
+                    {"Edit7", "1,289,860"}}},
+        AmountCase{"Zero",
+                   StoreValues::Defaults(),
+                   "0",
+                   {{"Edit3", "0"},
+                    {"Edit2", "0.00"},
+                    {"Edit4", "0.00"},
+                    {"Edit5", "0.00"},
+                    {"Edit6", "0.00"},
+                    {"Edit1", "0.00 $"},
+                    {"Edit7", "00"}}},
         // The lira's addition-free price: the stored addition plays no part.
-        LiraCase{"AdditionIgnored",
-                 StoreValues::Defaults().Text("addition", "junk"),
-                 "1",
-                 {{"Edit3", "7.216"},
-                  {"Edit2", "1.44"},
-                  {"Edit4", "1.50"},
-                  {"Edit5", "1.68"},
-                  {"Edit6", "1.32"},
-                  {"Edit1", "343.96 $"},
-                  {"Edit7", "429,953"}}},
+        AmountCase{"AdditionIgnored",
+                   StoreValues::Defaults().Text("addition", "junk"),
+                   "1",
+                   {{"Edit3", "7.216"},
+                    {"Edit2", "1.44"},
+                    {"Edit4", "1.50"},
+                    {"Edit5", "1.68"},
+                    {"Edit6", "1.32"},
+                    {"Edit1", "343.96 $"},
+                    {"Edit7", "429,953"}}},
         // The prices start from the grams as shown (15 digits: "1"), not from the grams
         // computed (1.000000000000000888...), which would give 22000000000000020.00.
-        LiraCase{"PricesFromTheShownGrams",
-                 StoreValues::Defaults()
-                     .Text("weightoflira", "1.0000000000000009")
-                     .Text("goldprice", "24e15"),
-                 "1",
-                 {{"Edit3", "1"},
-                  {"Edit2", "0.20"},
-                  {"Edit4", "0.21"},
-                  {"Edit5", "0.23"},
-                  {"Edit6", "0.18"},
-                  {"Edit1", "22000000000000000.00 $"},
-                  {"Edit7", "2.75E19"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        AmountCase{"PricesFromTheShownGrams",
+                   StoreValues::Defaults()
+                       .Text("weightoflira", "1.0000000000000009")
+                       .Text("goldprice", "24e15"),
+                   "1",
+                   {{"Edit3", "1"},
+                    {"Edit2", "0.20"},
+                    {"Edit4", "0.21"},
+                    {"Edit5", "0.23"},
+                    {"Edit6", "0.18"},
+                    {"Edit1", "22000000000000000.00 $"},
+                    {"Edit7", "2.75E19"}}}),
+    test::RowName());
 
 struct LiraFailureCase {
     const char* name;
@@ -110,16 +104,11 @@ class LiraFailures : public ::testing::TestWithParam<LiraFailureCase> {};
 
 TEST_P(LiraFailures, KeepTheTextsWrittenAndPassTheFailureOn) {
     const LiraFailureCase& c = GetParam();
-    StoreFolder store;
-    store.Write(c.store);
+    StoreFolder store(c.store);
     Written written;
-    try {
-        ConvertLira(store.file(), c.amount, kPoint, written.output());
-        ADD_FAILURE() << "no failure";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.ClassName(), c.className);
-        EXPECT_EQ(e.Message(), c.message);
-    }
+    EXPECT_EQ(
+        test::FailureOf([&] { ConvertLira(store.file(), c.amount, kPoint, written.output()); }),
+        (test::Failure{c.className, c.message}));
     const Texts weights = {{"Edit3", "7.216"},
                            {"Edit2", "1.44"},
                            {"Edit4", "1.50"},
@@ -148,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "EConvertError", "'' is not a valid floating point value"},
         LiraFailureCase{"DollarPriceJunk", StoreValues::Defaults().Text("dolarprice", "abc"), "1",
                         5, "EConvertError", "'abc' is not a valid floating point value"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(LiraCommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     StoreFolder store;
@@ -197,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GradeCase{"Negative", "-8", 1, Grades("-7", "-8", "-9", "-12")},
                       GradeCase{"NothingSelected", "24", -1, {}},
                       GradeCase{"NoSuchItem", "24", 4, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(GradeConverter, AnAmountThatIsNotANumberGivesTheBoxAndWritesNothing) {
     const InfoBox box{"Invalid Number", "Please enter a valid number."};

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/number/float_math.h"
+#include "tests/support/failure.h"
 
 namespace myrtavo {
 namespace {
@@ -16,24 +17,14 @@ namespace {
 constexpr Extended kLargestExtended = std::numeric_limits<Extended>::max();
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
 
-// Runs an operation that must fail and gives "CLASS: MESSAGE".
-std::string Failure(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const Exception& failure) {
-        return std::string(failure.ClassName()) + ": " + failure.Message();
-    }
-    return "no failure";
-}
-
 TEST(FloatMath, EachFaultRaisesItsFailure) {
-    const std::string zeroDivide = "EZeroDivide: Floating point division by zero";
-    const std::string invalid = "EInvalidOp: Invalid floating point operation";
-    const std::string overflow = "EOverflow: Floating point overflow";
+    const test::Failure zeroDivide{"EZeroDivide", "Floating point division by zero"};
+    const test::Failure invalid{"EInvalidOp", "Invalid floating point operation"};
+    const test::Failure overflow{"EOverflow", "Floating point overflow"};
     const struct {
         const char* behaviour;
         std::function<void()> operation;
-        std::string failure;
+        test::Failure failure;
     } rows[] = {
         {"nonzero over zero", [] { Div(5, 0); }, zeroDivide},
         {"negative over negative zero", [] { Div(-5, -0.0L); }, zeroDivide},
@@ -52,7 +43,7 @@ TEST(FloatMath, EachFaultRaisesItsFailure) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
-        EXPECT_EQ(Failure(row.operation), row.failure);
+        EXPECT_EQ(test::FailureOf(row.operation), row.failure);
     }
     EXPECT_THROW(Div(1, 0), EMathError);
 }

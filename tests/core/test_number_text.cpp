@@ -6,21 +6,23 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/number/float_math.h"
 #include "core/number/number_text.h"
+#include "tests/support/case_file.h"
+#include "tests/support/failure.h"
+#include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
 
-// This file also runs on Windows, where the store fixture (POSIX folders) is not available.
-const TFormatSettings kPoint{".", ","};
-const TFormatSettings kComma{",", "."};
+using test::kComma;
+using test::kPoint;
 
 // The 80-bit value as 20 hex digits: sign and exponent, then the significand.
 std::string Hex(Extended value) {
@@ -48,12 +50,7 @@ Extended FromHex(const std::string& hex) {
 
 // The conversion failure's message for a text, or "" when the text parsed.
 std::string ParseFailure(const std::string& text, const TFormatSettings& settings) {
-    try {
-        StrToFloat(text, settings);
-        return "";
-    } catch (const EConvertError& failure) {
-        return failure.Message();
-    }
+    return test::FailureMessage([&] { StrToFloat(text, settings); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -372,51 +369,37 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Random cases against number_model.py, an exact-rational model of the same rules.
+// Random cases of number_model.py, an exact-rational model of the same rules, checked in as
+// data/number_cases.tsv (data/generate_cases.py writes it).
+
+// What the code gives for one case: KIND PATTERN INPUT as the model writes them.
+std::string Actual(const std::string& kind, const std::string& pattern, const std::string& input) {
+    try {
+        if (kind == "P") return Hex(StrToFloat(input, kPoint));
+        if (kind == "G") return FloatToStr(FromHex(input), kPoint);
+        if (kind == "F") return FormatFloat(pattern, FromHex(input), kPoint);
+        if (kind == "g") return FloatToStr(Store(StrToFloat(input, kPoint)), kPoint);
+        return FormatFloat(pattern, Store(StrToFloat(input, kPoint)), kPoint);
+    } catch (const EConvertError&) {
+        return "error";
+    } catch (const EOverflow&) {
+        return "overflow";
+    }
+}
 
 TEST(NumberText, AgreesWithAnIndependentModel) {
-    const std::string command =
-        "python3 '" MYRTAVO_TEST_DATA "/data/number_model.py' 7 250 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) GTEST_SKIP() << "python3 cannot be started";
-    std::string cases;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        cases.append(buffer, n);
-    if (pclose(pipe) != 0 || cases.empty()) GTEST_SKIP() << "python3 is not available";
-
-    std::istringstream lines(cases);
-    std::string line;
-    int checked = 0;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string kind, pattern, input, expected;
-        std::getline(fields, kind, '\t');
-        std::getline(fields, pattern, '\t');
-        std::getline(fields, input, '\t');
-        std::getline(fields, expected);
-        SCOPED_TRACE(line);
-        std::string actual;
-        try {
-            if (kind == "P")
-                actual = Hex(StrToFloat(input, kPoint));
-            else if (kind == "G")
-                actual = FloatToStr(FromHex(input), kPoint);
-            else if (kind == "F")
-                actual = FormatFloat(pattern, FromHex(input), kPoint);
-            else if (kind == "g")
-                actual = FloatToStr(Store(StrToFloat(input, kPoint)), kPoint);
-            else
-                actual = FormatFloat(pattern, Store(StrToFloat(input, kPoint)), kPoint);
-        } catch (const EConvertError&) {
-            actual = "error";
-        } catch (const EOverflow&) {
-            actual = "overflow";
-        }
-        EXPECT_EQ(actual, expected);
-        ++checked;
+    const std::vector<test::CaseLine> cases =
+        test::ReadCaseFile(MYRTAVO_TEST_DATA "/data/number_cases.tsv");
+    std::map<std::string, int> checked;
+    for (const test::CaseLine& line : cases) {
+        ASSERT_EQ(line.fields.size(), 4u) << "line " << line.number;
+        const std::string& kind = line.fields[0];
+        EXPECT_EQ(Actual(kind, line.fields[1], line.fields[2]), line.fields[3])
+            << "line " << line.number << ": " << kind << " '" << line.fields[1] << "' '"
+            << line.fields[2] << "'";
+        ++checked[kind];
     }
-    EXPECT_GT(checked, 700);
+    for (const char* kind : {"P", "G", "F", "g", "f"}) EXPECT_GT(checked[kind], 500) << kind;
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
+#include "tests/support/failure.h"
 #include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
 namespace {
 
+using test::AmountCase;
+using test::Failure;
+using test::FailureOf;
 using test::kComma;
 using test::kPoint;
 using test::StoreFolder;
@@ -19,32 +23,10 @@ using test::StoreValues;
 using test::Texts;
 using test::Written;
 
-// A failure a sequence passed on: its class and message.
-struct Failure {
-    std::string className;
-    std::string message;
-    bool operator==(const Failure&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Failure& f) {
-    return os << f.className << ": " << f.message;
-}
-
-// Runs `sequence` and returns the failure it passed on, if any.
-template <typename Sequence>
-std::optional<Failure> Catch(Sequence sequence) {
-    try {
-        sequence();
-    } catch (const Exception& e) {
-        return Failure{e.ClassName(), e.Message()};
-    }
-    return std::nullopt;
-}
-
 Texts RunPanel(const StoreFolder& store, const TFormatSettings& settings,
                std::optional<Failure>* failure = nullptr) {
     Written written;
-    auto caught = Catch([&] { PricePanel(store.file(), settings, written.output()); });
+    auto caught = FailureOf([&] { PricePanel(store.file(), settings, written.output()); });
     if (failure)
         *failure = caught;
     else
@@ -55,7 +37,7 @@ Texts RunPanel(const StoreFolder& store, const TFormatSettings& settings,
 Texts RunZakah(const StoreFolder& store, const std::string& amount, const TFormatSettings& settings,
                std::optional<Failure>* failure = nullptr) {
     Written written;
-    auto caught = Catch([&] { Zakah(store.file(), amount, settings, written.output()); });
+    auto caught = FailureOf([&] { Zakah(store.file(), amount, settings, written.output()); });
     if (failure)
         *failure = caught;
     else
@@ -78,8 +60,7 @@ struct PanelCase {
 class PanelFigures : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(PanelFigures, WritesItsTextsInOrder) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     EXPECT_EQ(RunPanel(store, kPoint), GetParam().expected);
 }
 
@@ -114,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Label11", "195.00 $"},
                    {"Label20", "429953"},
                    {"Label8", "7.216 g"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct PanelFailureCase {
     const char* name;
@@ -126,8 +107,7 @@ class PanelFailures : public ::testing::TestWithParam<PanelFailureCase> {};
 
 // Every text of a panel comes after its last conversion: a failure anywhere writes nothing.
 TEST_P(PanelFailures, WriteNothingAndPassTheFailureOn) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     std::optional<Failure> failure;
     EXPECT_EQ(RunPanel(store, kPoint, &failure), Texts{});
     EXPECT_EQ(failure, GetParam().failure);
@@ -158,76 +138,68 @@ INSTANTIATE_TEST_SUITE_P(
                          {"EOverflow", "Floating point overflow"}},
         PanelFailureCase{"TextsMissing", StoreValues().Data("Grade", "dword:00000015"),
                          kEmptyText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- the zakah ----------------------------------------------------------------------------
 
-struct ZakahCase {
-    const char* name;
-    StoreValues store;
-    const char* amount;
-    Texts expected;
-};
-
-class ZakahFigures : public ::testing::TestWithParam<ZakahCase> {};
+class ZakahFigures : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(ZakahFigures, WriteTheZakahItsValuesAndItsWeight) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     EXPECT_EQ(RunZakah(store, GetParam().amount, kPoint), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Zakah, ZakahFigures,
     ::testing::Values(
-        ZakahCase{"Hundred",
-                  StoreValues::Defaults(),
-                  "100",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "569.52 $"},
-                   {"Label15", "711,895"},
-                   {"Label16", "12.5"}}},
-        ZakahCase{"One",
-                  StoreValues::Defaults(),
-                  "1",
-                  {{"Edit2", "0.025"},
-                   {"Label2", "05.70 $"},
-                   {"Label15", "7,119"},
-                   {"Label16", "0.125"}}},
-        ZakahCase{"Zero",
-                  StoreValues::Defaults(),
-                  "0",
-                  {{"Edit2", "0"}, {"Label2", "00.00 $"}, {"Label15", "00"}, {"Label16", "0"}}},
-        ZakahCase{"BlanksAroundTheAmount",
-                  StoreValues::Defaults(),
-                  "  100 ",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "569.52 $"},
-                   {"Label15", "711,895"},
-                   {"Label16", "12.5"}}},
-        ZakahCase{"Negative",
-                  StoreValues::Defaults(),
-                  "-100",
-                  {{"Edit2", "-2.5"},
-                   {"Label2", "-569.52 $"},
-                   {"Label15", "-711,895"},
-                   {"Label16", "-12.5"}}},
+        AmountCase{"Hundred",
+                   StoreValues::Defaults(),
+                   "100",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "569.52 $"},
+                    {"Label15", "711,895"},
+                    {"Label16", "12.5"}}},
+        AmountCase{"One",
+                   StoreValues::Defaults(),
+                   "1",
+                   {{"Edit2", "0.025"},
+                    {"Label2", "05.70 $"},
+                    {"Label15", "7,119"},
+                    {"Label16", "0.125"}}},
+        AmountCase{"Zero",
+                   StoreValues::Defaults(),
+                   "0",
+                   {{"Edit2", "0"}, {"Label2", "00.00 $"}, {"Label15", "00"}, {"Label16", "0"}}},
+        AmountCase{"BlanksAroundTheAmount",
+                   StoreValues::Defaults(),
+                   "  100 ",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "569.52 $"},
+                    {"Label15", "711,895"},
+                    {"Label16", "12.5"}}},
+        AmountCase{"Negative",
+                   StoreValues::Defaults(),
+                   "-100",
+                   {{"Edit2", "-2.5"},
+                    {"Label2", "-569.52 $"},
+                    {"Label15", "-711,895"},
+                    {"Label16", "-12.5"}}},
         // The stored msqal weight counts in the addition per gram, the value and the grams.
-        ZakahCase{"StoredMsqalWeight",
-                  StoreValues::Defaults().Text("wofmsqal", "4.25"),
-                  "100",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "484.20 $"},
-                   {"Label15", "605,254"},
-                   {"Label16", "10.625"}}},
-        ZakahCase{"Grade18",
-                  StoreValues::Defaults().Data("Grade", "dword:00000012"),
-                  "100",
-                  {{"Edit2", "2.5"},
-                   {"Label2", "488.16 $"},
-                   {"Label15", "610,195"},
-                   {"Label16", "12.5"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        AmountCase{"StoredMsqalWeight",
+                   StoreValues::Defaults().Text("wofmsqal", "4.25"),
+                   "100",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "484.20 $"},
+                    {"Label15", "605,254"},
+                    {"Label16", "10.625"}}},
+        AmountCase{"Grade18",
+                   StoreValues::Defaults().Data("Grade", "dword:00000012"),
+                   "100",
+                   {{"Edit2", "2.5"},
+                    {"Label2", "488.16 $"},
+                    {"Label15", "610,195"},
+                    {"Label16", "12.5"}}}),
+    test::RowName());
 
 struct ZakahFailureCase {
     const char* name;
@@ -240,8 +212,7 @@ struct ZakahFailureCase {
 class ZakahFailures : public ::testing::TestWithParam<ZakahFailureCase> {};
 
 TEST_P(ZakahFailures, KeepWhatWasWrittenAndPassTheFailureOn) {
-    StoreFolder store;
-    store.Write(GetParam().store);
+    StoreFolder store(GetParam().store);
     std::optional<Failure> failure;
     EXPECT_EQ(RunZakah(store, GetParam().amount, kPoint, &failure), GetParam().written);
     EXPECT_EQ(failure, GetParam().failure);
@@ -305,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "100",
                          {{"Edit2", "2.5"}, {"Label2", "569.52 $"}},
                          kEmptyText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- regional separators --------------------------------------------------------------------
 
@@ -332,8 +303,7 @@ TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
 }
 
 TEST(CommaLocale, PointTextsFailUnderTheComma) {
-    StoreFolder store;
-    store.Write(StoreValues::Defaults());
+    StoreFolder store(StoreValues::Defaults());
     std::optional<Failure> failure;
     EXPECT_EQ(RunPanel(store, kComma, &failure), Texts{});
     EXPECT_EQ(failure, (Failure{"EConvertError", "'0.35' is not a valid floating point value"}));
@@ -353,7 +323,7 @@ struct StartRun {
 StartRun Start(const StoreFolder& store, const TFormatSettings& settings = kPoint) {
     StartRun run;
     Written written;
-    run.failure = Catch([&] {
+    run.failure = FailureOf([&] {
         StartPanel(
             store.file(), settings, written.output(), [&] { ++run.notices; },
             [&](const std::string& m) { run.messages.push_back(m); });
@@ -403,8 +373,7 @@ TEST(StartPanel, FirstStartUnderTheCommaWritesCommaDefaults) {
 }
 
 TEST(StartPanel, AMissingGradeSeedsAgainOverOtherValues) {
-    StoreFolder store;
-    store.Write(StoreValues::Defaults().Remove("Grade").Text("goldprice", "60"));
+    StoreFolder store(StoreValues::Defaults().Remove("Grade").Text("goldprice", "60"));
     StartRun run = Start(store);
     EXPECT_EQ(run.notices, 1);
     EXPECT_EQ(run.texts, kDefaultPanel);
@@ -412,8 +381,7 @@ TEST(StartPanel, AMissingGradeSeedsAgainOverOtherValues) {
 }
 
 TEST(StartPanel, AStoredGradeKeepsTheUsersValuesEvenWhenTheyFail) {
-    StoreFolder store;
-    store.Write(StoreValues().Data("Grade", "dword:00000018"));
+    StoreFolder store(StoreValues().Data("Grade", "dword:00000018"));
     StartRun run = Start(store);
     EXPECT_EQ(run.notices, 0);
     EXPECT_EQ(run.texts, Texts{});

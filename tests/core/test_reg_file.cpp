@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/store/reg_file.h"
+#include "tests/support/failure.h"
 
 namespace myrtavo {
 namespace {
@@ -32,12 +33,7 @@ RegValue ValueOf(const std::string& file, const std::string& name) {
 }
 
 std::string ParseFailure(const std::string& file) {
-    try {
-        ParseRegFile(file);
-    } catch (const RegParseError& error) {
-        return error.what();
-    }
-    return "(parsed)";
+    return test::FailureMessage([&] { ParseRegFile(file); }, "(parsed)");
 }
 
 std::string Utf16File(const std::string& utf8Ascii) {

@@ -15,6 +15,7 @@
 #include "core/errors.h"
 #include "core/store/reg_file.h"
 #include "core/store/settings_store.h"
+#include "tests/support/environment.h"
 #include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {
@@ -34,23 +35,6 @@ const std::string kDefaults = kHead +
 // A fresh XDG_CONFIG_HOME for each test.
 class StoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/myrtavo-store-XXXXXX";
-        root_ = ::mkdtemp(pattern);
-        const char* previous = std::getenv("XDG_CONFIG_HOME");
-        if (previous) previous_ = previous;
-        hadPrevious_ = previous != nullptr;
-        ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-        file_ = root_ / "myrtavo" / "settings.reg";
-    }
-    void TearDown() override {
-        if (hadPrevious_)
-            ::setenv("XDG_CONFIG_HOME", previous_.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(root_);
-    }
-
     void Put(const std::string& bytes) const {
         fs::create_directories(file_.parent_path());
         std::ofstream(file_, std::ios::binary) << bytes;
@@ -64,10 +48,10 @@ class StoreTest : public ::testing::Test {
         return names;
     }
 
-    fs::path root_;
-    fs::path file_;
-    std::string previous_;
-    bool hadPrevious_ = false;
+    test::TempFolder folder_{"myrtavo-store"};
+    const fs::path& root_ = folder_.path();
+    const test::EnvironmentVariable config_{"XDG_CONFIG_HOME", root_.string()};
+    const fs::path file_ = root_ / "myrtavo" / "settings.reg";
 };
 
 // What an operation gives, as text: the result, or "fails: MESSAGE".
@@ -172,9 +156,7 @@ TEST_F(StoreTest, TwoOpenStoresSeeEachOthersWritesAtOnce) {
 
 TEST_F(StoreTest, FileLocationFollowsXdgConfigHome) {
     const fs::path home = root_ / "home";
-    const char* previousHome = std::getenv("HOME");
-    const std::string savedHome = previousHome ? previousHome : "";
-    ::setenv("HOME", home.c_str(), 1);
+    const test::EnvironmentVariable homeHere("HOME", home.string());
     EXPECT_EQ(DefaultStoreFile(), root_ / "myrtavo/settings.reg");
     ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
     EXPECT_EQ(DefaultStoreFile(), home / ".config/myrtavo/settings.reg");
@@ -182,7 +164,6 @@ TEST_F(StoreTest, FileLocationFollowsXdgConfigHome) {
     EXPECT_EQ(DefaultStoreFile(), home / ".config/myrtavo/settings.reg");
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(DefaultStoreFile(), home / ".config/myrtavo/settings.reg");
-    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(StoreTest, NewFolderAndFileAreTheOwnersAloneAnExistingModeIsKept) {

@@ -32,8 +32,7 @@ struct TradeCase {
 // Runs the buy (or sell) sequence with the drop-down's index turned into its selection.
 template <typename Calculation>
 void Check(Calculation calculation, const TradeCase& c, const TFormatSettings& settings) {
-    StoreFolder store;
-    store.Write(c.store);
+    StoreFolder store(c.store);
     Written written;
     EXPECT_EQ(calculation(store.file(), c.amount, c.index, c.unit, settings, written.output()),
               c.box);
@@ -56,10 +55,6 @@ Texts Bought(const char* g24, const char* g21, const char* g18) {
 
 Texts Sold(const char* dollars, const char* dinars) {
     return {{"dollar_edit", dollars}, {"dinar_edit", dinars}};
-}
-
-std::string CaseName(const ::testing::TestParamInfo<TradeCase>& info) {
-    return info.param.name;
 }
 
 // --- buying -------------------------------------------------------------------------------------
@@ -102,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kUSDollar, Unit::Gram, Bought("19.23", "21.98", "25.64")},
         TradeCase{"DollarPriceJunkInDollars", StoreValues::Defaults().Text("dolarprice", "abc"),
                   "1000", kUSDollar, Unit::Msqal, Bought("3.85", "4.40", "5.13")}),
-    CaseName);
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, Buy,
@@ -173,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Unit::Gram,
                   {},
                   kInvalidAmount}),
-    CaseName);
+    test::RowName());
 
 TEST(BuyDamagedStore, OpeningTheKeyFailsUnderTheInnerProtection) {
     StoreFolder store;
@@ -220,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         TradeCase{"NoGrade", StoreValues::Defaults(), "2", -1, Unit::Msqal, {}},
         TradeCase{"NoSuchGrade", StoreValues::Defaults(), "2", 4, Unit::Msqal, {}},
         TradeCase{"NoUnit", StoreValues::Defaults(), "2", 0, Unit::None, {}}),
-    CaseName);
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, Sell,
@@ -254,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Unit::Gram,
                   {},
                   kInvalidAmount}),
-    CaseName);
+    test::RowName());
 
 TEST(SellCommaLocale, FollowsTheSeparators) {
     StoreFolder store;

@@ -146,28 +146,33 @@ def random_text():
     if random.random() < 0.1: t = ' ' * random.randint(1, 3) + t + ' ' * random.randint(0, 2)
     return t
 
-def main():
-    random.seed(int(sys.argv[1]))
+def cases(seed, count):
+    """(KIND, PATTERN, INPUT, EXPECTED) for COUNT random texts, the same for the same SEED."""
+    random.seed(seed)
     pats = list(PAT)
-    for _ in range(int(sys.argv[2])):
+    for _ in range(count):
         t = random_text()
         try:
             v, neg = parse(t)
         except Bad:
-            print('P\t\t%s\terror' % t)
+            yield ('P', '', t, 'error')
             continue
         h = hexext(v, neg)
-        print('P\t\t%s\t%s' % (t, h))
-        print('G\t\t%s\t%s' % (h, general(v)))
+        yield ('P', '', t, h)
+        yield ('G', '', h, general(v))
         p = random.choice(pats)
-        print('F\t%s\t%s\t%s' % (p, h, fmt(p, v)))
+        yield ('F', p, h, fmt(p, v))
         dv = dbl(v)
         if dv == INF:
-            print('g\t\t%s\toverflow' % t)
+            yield ('g', '', t, 'overflow')
             continue
-        print('g\t\t%s\t%s' % (t, general(dv)))
+        yield ('g', '', t, general(dv))
         p = random.choice(pats)
-        print('f\t%s\t%s\t%s' % (p, t, fmt(p, dv)))
+        yield ('f', p, t, fmt(p, dv))
+
+def main():
+    for case in cases(int(sys.argv[1]), int(sys.argv[2])):
+        print('\t'.join(case))
 
 if __name__ == '__main__':
     main()

@@ -455,6 +455,25 @@ LOCALES = [('.', ','), (',', '.'), ('.', '')]
 COMMANDS = ['panel', 'refresh', 'zakah', 'lira', 'grade', 'buy', 'sell']
 
 
+def make_cases(seed, count, only=COMMANDS, wild=False):
+    """COUNT random cases (store, decimal, thousand, args), the same for the same arguments."""
+    global WILD
+    WILD = wild
+    random.seed(seed)
+    cases = []
+    for i in range(count):
+        cmd = only[i % len(only)]
+        dec, th = LOCALES[(i // len(only)) % 2 if random.random() < 0.9 else 2]
+        st, args = random_case(cmd, dec)
+        cases.append((st, dec, th, args))
+    return cases
+
+
+def calc_args(dec, th, args):
+    """The arguments of myrtavo-calc after --store PATH for a case."""
+    return ['--decimal', dec, '--thousand', th or 'none'] + args
+
+
 def run_case(calc, folder, n, st, dec, th, args):
     path = os.path.join(folder, 'case%d.reg' % n)
     if st is not None:
@@ -462,8 +481,7 @@ def run_case(calc, folder, n, st, dec, th, args):
             f.write(reg_file(st))
     elif os.path.exists(path):
         os.remove(path)
-    p = subprocess.run([calc, '--store', path, '--decimal', dec, '--thousand', th or 'none'] + args,
-                       capture_output=True)
+    p = subprocess.run([calc, '--store', path] + calc_args(dec, th, args), capture_output=True)
     return p.stdout.decode('utf-8', 'replace'), p.returncode, p.stderr.decode('utf-8', 'replace')
 
 
@@ -478,17 +496,8 @@ def main():
     opts = {}
     while argv and argv[0].startswith('--'):
         opts[argv[0][2:]] = argv[1]; argv = argv[2:]
-    seed, count = int(argv[0]), int(argv[1])
     only = opts['only'].split(',') if 'only' in opts else COMMANDS
-    global WILD
-    WILD = opts.get('wild') == '1'
-    random.seed(seed)
-    cases = []
-    for i in range(count):
-        cmd = only[i % len(only)]
-        dec, th = LOCALES[(i // len(only)) % 2 if random.random() < 0.9 else 2]
-        st, args = random_case(cmd, dec)
-        cases.append((st, dec, th, args))
+    cases = make_cases(int(argv[0]), int(argv[1]), only, opts.get('wild') == '1')
     if 'calc' not in opts:
         for st, dec, th, args in cases:
             out, status = expected(st, dec, th, args)

@@ -1,152 +1,80 @@
-// A small HTTP server on 127.0.0.1 for the chart tests. It runs in its own thread (the download
-// blocks the thread that calls it), takes one connection at a time, records the exact bytes of
-// each request and plays back a scripted answer, byte for byte, then closes the connection.
+// A small HTTP server on a loopback address for the chart tests. It runs in its own thread (the
+// download blocks the thread that calls it), takes one connection at a time, records the exact
+// bytes of each request and plays back a scripted answer, byte for byte, then closes the
+// connection. No toolkit: the bytes are std::string.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
-
-#include <QByteArray>
-#include <QList>
-#include <QString>
 
 namespace myrtavo::test {
 
 class HttpTestServer {
   public:
-    // Listens on 127.0.0.1:`port` (0: any free port). ok() tells whether that worked.
-    explicit HttpTestServer(quint16 port = 0) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 8) != 0) {
-            ::close(listener_);
-            listener_ = -1;
-            return;
-        }
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Run(); });
-    }
-
-    ~HttpTestServer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        for (int held : held_) ::close(held);
-        if (listener_ >= 0) ::close(listener_);
-    }
-
+    // Listens on `host`:`port` (0: a free port the system picks). ok() tells whether that worked.
+    explicit HttpTestServer(std::uint16_t port = 0, const std::string& host = "127.0.0.1");
+    ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
     bool ok() const { return listener_ >= 0; }
-    quint16 port() const { return port_; }
-    QString url(const QString& path = QStringLiteral("/chart.png")) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path);
-    }
+    std::uint16_t port() const { return port_; }
+    // "http://HOST:PORT" + path.
+    std::string url(const std::string& path = "/chart.png") const;
 
     // From now on every connection gets these bytes, then the server closes it.
-    void answer(const QByteArray& response) {
-        std::lock_guard lock(mutex_);
-        response_ = response;
-        quiet_ = false;
-    }
-    // From now on every connection is accepted and read, and never answered.
-    void stayQuiet() {
-        std::lock_guard lock(mutex_);
-        quiet_ = true;
-    }
+    void answer(const std::string& response);
+    // From now on every connection is accepted and read, and never answered nor closed.
+    void stayQuiet();
     // The requests received so far, each exactly as it arrived.
-    QList<QByteArray> requests() const {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
+    std::vector<std::string> requests() const;
+    // The requests once there are at least `count` of them (or after ten seconds, when the
+    // client never came): for a client that may give up before the server has read it.
+    std::vector<std::string> requestsOnceThereAre(std::size_t count) const;
 
     // An answer "200 OK" with the body delimited by its length.
-    static QByteArray Ok(const QByteArray& body) {
-        return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-               QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    }
+    static std::string Ok(const std::string& body);
 
   private:
-    void Run() {
-        while (!stop_) {
-            pollfd waiting{listener_, POLLIN, 0};
-            if (::poll(&waiting, 1, 20) <= 0) continue;
-            const int connection = ::accept(listener_, nullptr, nullptr);
-            if (connection < 0) continue;
-            Serve(connection);
-        }
-    }
-
-    void Serve(int connection) {
-        const QByteArray request = ReadRequest(connection);
-        QByteArray response;
-        bool quiet;
-        {
-            std::lock_guard lock(mutex_);
-            requests_.append(request);
-            response = response_;
-            quiet = quiet_;
-        }
-        if (quiet) {
-            held_.push_back(connection);  // open and silent until the server ends
-            return;
-        }
-        for (qsizetype sent = 0; sent < response.size();) {
-            const ssize_t n = ::send(connection, response.constData() + sent,
-                                     static_cast<size_t>(response.size() - sent), MSG_NOSIGNAL);
-            if (n <= 0) break;  // the client gave up
-            sent += n;
-        }
-        ::shutdown(connection, SHUT_WR);
-        ::close(connection);
-    }
-
-    // Reads up to the empty line that ends the head, then whatever else follows at once.
-    QByteArray ReadRequest(int connection) {
-        QByteArray request;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        bool headDone = false;
-        while (std::chrono::steady_clock::now() < deadline && !stop_) {
-            pollfd readable{connection, POLLIN, 0};
-            if (::poll(&readable, 1, headDone ? 30 : 20) <= 0) {
-                if (headDone) break;
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
-            if (n <= 0) break;
-            request.append(buffer, n);
-            headDone = request.contains("\r\n\r\n");
-        }
-        return request;
-    }
+    void Run();
+    void Serve(int connection);
+    std::string ReadRequest(int connection);
 
     int listener_ = -1;
-    quint16 port_ = 0;
+    std::string host_;
+    std::uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;
     std::vector<int> held_;
     mutable std::mutex mutex_;
-    QByteArray response_;
+    mutable std::condition_variable arrived_;
+    std::string response_;
     bool quiet_ = false;
-    QList<QByteArray> requests_;
+    std::vector<std::string> requests_;
+};
+
+// A port on 127.0.0.1 where nothing listens, held while alive so that no one else can listen
+// there: a connection to it is refused.
+class ClosedPort {
+  public:
+    ClosedPort();
+    ~ClosedPort();
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    bool ok() const { return socket_ >= 0; }
+    std::uint16_t port() const { return port_; }
+    std::string url(const std::string& path = "/chart.png") const;
+
+  private:
+    int socket_ = -1;
+    std::uint16_t port_ = 0;
 };
 
 }  // namespace myrtavo::test

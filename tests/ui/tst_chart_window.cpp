@@ -16,6 +16,7 @@
 #include "ui/common/placement.h"
 
 using myrtavo::MessageKind;
+using myrtavo::test::ClosedPort;
 using myrtavo::test::HttpTestServer;
 using myrtavo::test::MessageLog;
 using myrtavo::test::WhenModalAppears;
@@ -29,7 +30,7 @@ const QString kBoxText =
 
 // A chart whose top-left 449 × 273 pixels are red, with a blue pixel in the last visible corner
 // and green beyond the visible area.
-QByteArray ChartPng(int width, int height) {
+std::string ChartPngAnswer(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::green);
     for (int y = 0; y < qMin(height, 273); ++y)
@@ -39,7 +40,7 @@ QByteArray ChartPng(int width, int height) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return HttpTestServer::Ok(bytes);
+    return HttpTestServer::Ok(bytes.toStdString());
 }
 
 QList<PriceChartWindow*> ChartWindows() {
@@ -69,12 +70,13 @@ class ChartWindowTest : public QObject {
 
   private:
     std::unique_ptr<HttpTestServer> server_;
+    std::unique_ptr<ClosedPort> closedPort_;
     std::unique_ptr<QWidget> mainWindow_;
 };
 
 void ChartWindowTest::init() {
     server_ = std::make_unique<HttpTestServer>();
-    qputenv("MYRTAVO_CHART_URL", server_->url().toUtf8());
+    qputenv("MYRTAVO_CHART_URL", QByteArray::fromStdString(server_->url()));
     mainWindow_ = std::make_unique<QWidget>();
     mainWindow_->resize(300, 200);
     mainWindow_->move(100, 100);
@@ -90,23 +92,29 @@ void ChartWindowTest::cleanup() {
     mainWindow_.reset();
     qunsetenv("MYRTAVO_CHART_URL");
     server_.reset();
+    closedPort_.reset();
 }
 
 void ChartWindowTest::failedDownloadShowsTheBoxAndNoWindow_data() {
     QTest::addColumn<QByteArray>("response");  // empty: nothing listens
     QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-    QTest::newRow("HTML page instead of the chart")
-        << HttpTestServer::Ok("<html><body>No chart today</body></html>");
-    QTest::newRow("chart that does not decode") << HttpTestServer::Ok("\x89PNG broken");
+    QTest::newRow("HTML page instead of the chart") << QByteArray::fromStdString(
+        HttpTestServer::Ok("<html><body>No chart today</body></html>"));
+    QTest::newRow("chart that does not decode")
+        << QByteArray::fromStdString(HttpTestServer::Ok("\x89PNG broken"));
     QTest::newRow("no server") << QByteArray();
 }
 
 void ChartWindowTest::failedDownloadShowsTheBoxAndNoWindow() {
     QFETCH(QByteArray, response);
-    if (response.isEmpty())
-        server_.reset();  // the port closes: the connection is refused
-    else
-        server_->answer(response);
+    if (response.isEmpty()) {
+        // A port held closed for the whole test: the connection is refused.
+        server_.reset();
+        closedPort_ = std::make_unique<ClosedPort>();
+        qputenv("MYRTAVO_CHART_URL", QByteArray::fromStdString(closedPort_->url()));
+    } else {
+        server_->answer(response.toStdString());
+    }
     MessageLog log;
     Open<PriceChartWindow>(mainWindow_.get());
     QCOMPARE(log.messages.size(), 1);
@@ -114,7 +122,7 @@ void ChartWindowTest::failedDownloadShowsTheBoxAndNoWindow() {
     QCOMPARE(log.messages[0].title, kBoxTitle);
     QCOMPARE(log.messages[0].text, kBoxText);
     QVERIFY(ChartWindows().isEmpty());  // destroyed at once, never shown
-    if (server_) QCOMPARE(server_->requests().size(), 1);
+    if (server_) QCOMPARE(server_->requests().size(), std::size_t{1});
 }
 
 void ChartWindowTest::realInformationBoxOnFailure() {
@@ -158,7 +166,7 @@ void ChartWindowTest::chartAtNaturalSize() {
     QFETCH(QList<QPoint>, red);
     QFETCH(QList<QPoint>, blue);
     QFETCH(QList<QPoint>, white);
-    server_->answer(ChartPng(chart.width(), chart.height()));
+    server_->answer(ChartPngAnswer(chart.width(), chart.height()));
     QImage shown;
     QString title, label1, label2, button, focus;
     QSize client;
@@ -194,7 +202,7 @@ void ChartWindowTest::chartAtNaturalSize() {
 }
 
 void ChartWindowTest::backClosesAndDestroys() {
-    server_->answer(ChartPng(10, 10));
+    server_->answer(ChartPngAnswer(10, 10));
     for (int opening = 0; opening < 2; ++opening) {
         QPointer<QWidget> chart;
         bool closedByBack = false;
@@ -208,7 +216,7 @@ void ChartWindowTest::backClosesAndDestroys() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(chart.isNull());
     }
-    QCOMPARE(server_->requests().size(), 2);  // each opening downloads again
+    QCOMPARE(server_->requests().size(), std::size_t{2});  // each opening downloads again
 }
 
 void ChartWindowTest::placedFromTheMainWindow_data() {
@@ -219,7 +227,7 @@ void ChartWindowTest::placedFromTheMainWindow_data() {
 
 void ChartWindowTest::placedFromTheMainWindow() {
     QFETCH(bool, fromDialog);
-    server_->answer(ChartPng(10, 10));
+    server_->answer(ChartPngAnswer(10, 10));
     QDialog otherDialog(mainWindow_.get());
     otherDialog.move(500, 400);
     QPoint placed;
@@ -235,7 +243,7 @@ void ChartWindowTest::placedFromTheMainWindow() {
 }
 
 void ChartWindowTest::startUpInstanceStaysHidden() {
-    server_->answer(ChartPng(10, 10));
+    server_->answer(ChartPngAnswer(10, 10));
     MessageLog log;
     std::unique_ptr<QWidget> loaded(New<PriceChartWindow>(mainWindow_.get()));
     QVERIFY(loaded);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "tests/support/http_test_server.h"
 #include "tests/support/window_support.h"
 #include "ui/AboutDialog.h"
 #include "ui/BuyGoldDialog.h"
@@ -80,6 +81,7 @@ class TestLabels : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempConfig> config_;
+    test::ClosedPort closedPort_;  // where the chart is asked for: refused
     std::unique_ptr<test::MessageLog> log_;
     std::unique_ptr<QWidget> window_;
 
@@ -97,7 +99,7 @@ class TestLabels : public QObject {
 
   private slots:
     void initTestCase() {
-        qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
+        qputenv("MYRTAVO_CHART_URL", QByteArray::fromStdString(closedPort_.url()));
         EnsureTahoma();
         ApplyCarbonStyle();
     }

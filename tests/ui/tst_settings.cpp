@@ -9,6 +9,7 @@
 
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
+#include "tests/support/http_test_server.h"
 #include "tests/support/window_support.h"
 #include "ui/SettingsDialog.h"
 #include "ui/common/current_format.h"
@@ -34,6 +35,7 @@ class TestSettingsDialog : public QObject {
 
   private:
     std::unique_ptr<myrtavo::test::TempConfig> config_;
+    myrtavo::test::ClosedPort closedPort_;  // where the chart is asked for: refused
     std::unique_ptr<myrtavo::test::MessageLog> log_;
     std::unique_ptr<QWidget> main_;  // stands in for the main window the dialog places itself by
     std::unique_ptr<QWidget> dialog_;
@@ -70,7 +72,7 @@ class TestSettingsDialog : public QObject {
         main_ = std::make_unique<QWidget>();
         main_->move(200, 120);
         myrtavo::ui::SetPlacementAnchor(main_.get());
-        qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
+        qputenv("MYRTAVO_CHART_URL", QByteArray::fromStdString(closedPort_.url()));
     }
 
     void cleanup() {

@@ -25,13 +25,7 @@ endif()
 
 foreach(source ${MYRTAVO_WINDOWS_TESTS})
   get_filename_component(name ${source} NAME_WE)
-  add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE myrtavo_cli myrtavo_core myrtavo_test_support_core
-    GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    MYRTAVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
-    MYRTAVO_CALC="$<TARGET_FILE:myrtavo-calc>")
-  add_dependencies(${name} myrtavo-calc)
+  myrtavo_core_test(${name} ${source})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 300)
 endforeach()
