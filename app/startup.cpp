@@ -14,6 +14,7 @@
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
+#include "ui/common/open_window.h"
 #include "ui/style/carbon_style.h"
 
 namespace myrtavo {
@@ -99,7 +100,7 @@ int RunApplication(int& argc, char** argv) {
     ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
 
-    std::unique_ptr<ui::MainWindow> mainWindow(ui::NewMainWindow());
+    std::unique_ptr<ui::MainWindow> mainWindow(ui::New<ui::MainWindow>(nullptr));
     std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(ui::Dialogs());
 
     mainWindow->show();

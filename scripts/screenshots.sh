@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build=${MYRTAVO_BUILD_DIR:-build}
 output=${1:-docs/screenshots}
 cmake --build "$build" --target myrtavo-screenshots
-program="$build/app/myrtavo-screenshots"
+program="$build/tools/myrtavo-screenshots"
 
 served=$(mktemp -d)
 server=

@@ -35,6 +35,7 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/common/current_format.h"
 #include "ui/common/message_box.h"
+#include "ui/common/open_window.h"
 #include "ui/common/window_list.h"
 #include "ui/style/carbon_style.h"
 
@@ -184,7 +185,7 @@ int main(int argc, char** argv) {
 
     using namespace myrtavo::ui;
     bool ok = true;
-    std::unique_ptr<MainWindow> mainWindow(NewMainWindow());
+    std::unique_ptr<MainWindow> mainWindow(New<MainWindow>(nullptr));
     Enter(mainWindow.get(), "Edit1", QStringLiteral("100"), "Button2");
     ok &= Save(mainWindow.get(), QStringLiteral("%1/main.png").arg(output));
 

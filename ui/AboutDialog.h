@@ -1,5 +1,10 @@
-// AboutDialog, the about dialog: the product's name and version, the author's credit, a short
-// description and the author's web address (Label6), which opens in the browser when clicked.
+// AboutDialog — the about dialog, object name TForm5.
+//
+// The product's name and version, the author's credit, a short description and the author's web
+// address, which opens in the browser when clicked.
+//   Label1 — the product's name;  Label2 — its version;  Label3 — the author's credit
+//   Label4, Label5 — the description;  Label6 — the author's web address (a link)
+//   Button1 — "OK"
 #pragma once
 
 #include <memory>
@@ -23,6 +28,7 @@ class AboutDialog : public FixedDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The creation handler: placement, the focus on OK.
     void FormCreate();
     void Button1Click();
     void Label6Click();

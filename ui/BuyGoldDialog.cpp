@@ -1,47 +1,23 @@
 #include "ui/BuyGoldDialog.h"
 
-#include <QLineEdit>
-
 #include "core/formulas/trade_formulas.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
-#include "ui/common/message_box.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
-#include "ui/common/typed_combo_box.h"
 #include "ui_BuyGoldDialog.h"
 
 namespace myrtavo::ui {
 
 BuyGoldDialog::BuyGoldDialog(QWidget* owner)
-    : FixedDialog(owner), ui_(std::make_unique<Ui::BuyGoldDialog>()) {
+    : TradeDialog(owner), ui_(std::make_unique<Ui::BuyGoldDialog>()) {
     ui_->setupUi(this);
     ApplyDesign();
-    PrepareTypedComboBox(ui_->ComboBox1);
-    connect(ui_->Button1, &QPushButton::clicked, this, &BuyGoldDialog::Button1Click);
-    // The drop-down changes when the user picks an item (list or arrow keys) or edits its text.
-    connect(ui_->ComboBox1, &QComboBox::activated, this, &BuyGoldDialog::ComboBox1Change);
-    connect(ui_->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        SelectTypedItem(ui_->ComboBox1);
-        ComboBox1Change();
-    });
-    // A radio button's click counts only when it becomes checked.
-    connect(ui_->RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton1Click();
-    });
-    connect(ui_->RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton2Click();
-    });
+    ConnectEvents();
     FormCreate();
 }
 
 BuyGoldDialog::~BuyGoldDialog() = default;
-
-Unit BuyGoldDialog::SelectedUnit() const {
-    if (ui_->RadioButton1->isChecked()) return Unit::Msqal;
-    if (ui_->RadioButton2->isChecked()) return Unit::Gram;
-    return Unit::None;
-}
 
 void BuyGoldDialog::FormCreate() {
     ui_->ComboBox1->setCurrentIndex(0);
@@ -49,26 +25,11 @@ void BuyGoldDialog::FormCreate() {
     ui_->Edit1->setFocus();
 }
 
-void BuyGoldDialog::Button1Click() {
-    BuyGold();
-}
-void BuyGoldDialog::ComboBox1Change() {
-    BuyGold();
-}
-void BuyGoldDialog::RadioButton1Click() {
-    BuyGold();
-}
-void BuyGoldDialog::RadioButton2Click() {
-    BuyGold();
-}
-
-void BuyGoldDialog::BuyGold() {
+void BuyGoldDialog::Calculate() {
     Guarded([this] {
-        const auto box = myrtavo::BuyGold(StoreLocation{}, ui_->Edit1->text().toStdString(),
-                                          CurrencyAt(ui_->ComboBox1->currentIndex()),
-                                          SelectedUnit(), CurrentFormat(), OutputTo(this));
-        if (box)
-            InformationBox(QString::fromStdString(box->title), QString::fromStdString(box->text));
+        ShowInfoBox(BuyGold(StoreLocation{}, ui_->Edit1->text().toStdString(),
+                            CurrencyAt(SelectedIndex()), SelectedUnit(), CurrentFormat(),
+                            OutputTo(this)));
     });
 }
 

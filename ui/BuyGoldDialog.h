@@ -1,12 +1,16 @@
-// BuyGoldDialog, the buy gold dialog: a sum of money in Edit1, its currency in ComboBox1 and the
-// unit of the results (RadioButton1 msqal, RadioButton2 grams); shows the gold of grade 24 (Edit2),
-// 21 (Edit3) and 18 (Edit4) that the sum buys. Every event but typing the sum recomputes.
+// BuyGoldDialog — the buy gold dialog, object name TForm8.
+//
+// A sum of money and its currency; shows the gold that the sum buys in each grade. Every event but
+// typing the sum recomputes.
+//   Edit1 — the sum of money;  ComboBox1 — its currency (USDollar, Dinar)
+//   RadioButton1, RadioButton2 — the results in msqal, in grams
+//   Edit2, Edit3, Edit4 — the gold of grade 24, 21, 18 the sum buys
+//   Button1 — "Calculate"
 #pragma once
 
 #include <memory>
 
-#include "core/formulas/calculation.h"
-#include "ui/common/fixed_window.h"
+#include "ui/common/trade_dialog.h"
 
 namespace Ui {
 class BuyGoldDialog;
@@ -14,7 +18,7 @@ class BuyGoldDialog;
 
 namespace myrtavo::ui {
 
-class BuyGoldDialog : public FixedDialog {
+class BuyGoldDialog : public TradeDialog {
     Q_OBJECT
 
   public:
@@ -22,15 +26,10 @@ class BuyGoldDialog : public FixedDialog {
     ~BuyGoldDialog() override;
 
   private:
+    // The creation handler: the first currency, placement, the focus on the sum.
     void FormCreate();
-    void Button1Click();
-    void ComboBox1Change();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void BuyGold();
-
-    // RadioButton1 msqal, RadioButton2 grams, or neither.
-    Unit SelectedUnit() const;
+    // BuyGold: the sum in gold of each grade, or the "Invalid Amount" box.
+    void Calculate() override;
 
     std::unique_ptr<Ui::BuyGoldDialog> ui_;
 };

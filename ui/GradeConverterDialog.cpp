@@ -5,7 +5,6 @@
 #include "core/formulas/conversion_formulas.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
-#include "ui/common/message_box.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
 #include "ui/common/typed_combo_box.h"
@@ -34,11 +33,9 @@ void GradeConverterDialog::FormCreate() {
 
 void GradeConverterDialog::Button1Click() {
     Guarded([this] {
-        const auto box =
-            ConvertGrade(ui_->edit1->text().toStdString(), GradeAt(ui_->ComboBox1->currentIndex()),
-                         CurrentFormat(), OutputTo(this));
-        if (box)
-            InformationBox(QString::fromStdString(box->title), QString::fromStdString(box->text));
+        ShowInfoBox(ConvertGrade(ui_->edit1->text().toStdString(),
+                                 GradeAt(ui_->ComboBox1->currentIndex()), CurrentFormat(),
+                                 OutputTo(this)));
     });
 }
 

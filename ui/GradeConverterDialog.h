@@ -1,6 +1,9 @@
-// GradeConverterDialog, the grade converter: an amount of gold in edit1 and its grade picked or
-// typed in ComboBox1; Convert shows the amount in grades 24 (Edit2), 21 (Edit3), 18 (Edit4) and 9
-// (Edit5).
+// GradeConverterDialog — the grade converter, object name TForm7.
+//
+// An amount of gold and its grade, picked or typed; Convert shows the amount in each grade.
+//   edit1 — the amount of gold;  ComboBox1 — its grade (24, 21, 18, 9)
+//   Edit2, Edit3, Edit4, Edit5 — the amount in grade 24, 21, 18, 9
+//   Button1 — "Convert"
 #pragma once
 
 #include <memory>
@@ -21,6 +24,7 @@ class GradeConverterDialog : public FixedDialog {
     ~GradeConverterDialog() override;
 
   private:
+    // The creation handler: placement, grade 24, the focus on the amount.
     void FormCreate();
     void Button1Click();
 

@@ -7,7 +7,6 @@
 #include "ui/common/message_box.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
-#include "ui/common/typed_combo_box.h"
 #include "ui_LiraConverterDialog.h"
 
 namespace myrtavo::ui {

@@ -1,6 +1,11 @@
-// LiraConverterDialog, the lira converter: a number of lira coins in lira_edit; Convert shows their
-// weight (Edit2 msqal of grade 22, Edit3 grams), the grade equivalents (Edit4 grade 21, Edit5 grade
-// 18, Edit6 grade 24) and their price (Edit1 dollars, Edit7 dinars).
+// LiraConverterDialog — the lira converter, object name TForm6.
+//
+// A number of lira coins; Convert shows their weight, the gold of other grades they equal and
+// their price.
+//   Edit2 — their weight in msqal of grade 22;  Edit3 — their weight in grams
+//   Edit4, Edit5, Edit6 — the same gold in grade 21, 18, 24 (msqal)
+//   Edit1 — their price in US dollars;  Edit7 — their price in dinars
+//   Button1 — "Convert"
 #pragma once
 
 #include <memory>
@@ -21,6 +26,7 @@ class LiraConverterDialog : public FixedDialog {
     ~LiraConverterDialog() override;
 
   private:
+    // The creation handler: placement, the focus on the number of coins.
     void FormCreate();
     void Button1Click();
 

@@ -25,6 +25,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
 #include "ui/common/current_format.h"
+#include "ui/common/fixed_window.h"
 #include "ui/common/guarded.h"
 #include "ui/common/label_fit.h"
 #include "ui/common/message_box.h"
@@ -50,12 +51,8 @@ QPoint CentredPosition(QSize screen, QSize window) {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
     ui_->setupUi(this);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetTahoma(this, 11);
+    setWindowFlags(FixedFrameFlags(Qt::Window, Qt::WindowMinimizeButtonHint));
     // A fixed client area of 594 x 310 below the menu.
     ui_->ClientArea->setFixedSize(594, 310);
     // The zakah status lines below the designed client area.
@@ -183,10 +180,6 @@ void MainWindow::AuthorSite1Click() {
 
 void MainWindow::PriceSite1Click() {
     QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_PRICE_SITE_URL)));
-}
-
-MainWindow* NewMainWindow() {
-    return new MainWindow;
 }
 
 }  // namespace myrtavo::ui

@@ -1,6 +1,6 @@
-// The main window: the zakah of an amount of gold, the price panel, and the commands that open
-// every other window.
+// MainWindow — the main window, object name TForm3.
 //
+// The zakah of an amount of gold, the price panel, and the commands that open every other window.
 // Controls that their names do not explain:
 //   Edit1   — the amount of gold in msqal;          Edit2   — the zakah in msqal
 //   Label2  — the zakah in US dollars;               Label15 — the zakah in Iraqi dinars
@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
+    // Becomes the window every dialog places itself by, then runs its creation handler.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -59,10 +60,6 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Ui::MainWindow> ui_;
     ZakahStatusPanel* status_ = nullptr;
 };
-
-// Creates the main window: it becomes the window every dialog places itself by, and runs its
-// creation handler.
-MainWindow* NewMainWindow();
 
 // Left and top that centre a window of outer size `window` on a screen of size `screen`; the
 // division truncates toward zero, so a screen narrower than the window gives a negative left.

@@ -1,14 +1,11 @@
 #include "ui/PriceChartWindow.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImage>
-#include <QKeyEvent>
 #include <QPixmap>
 
 #include "net/chart_address.h"
 #include "ui/chart_image.h"
-#include "ui/common/label_fit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/placement.h"
 #include "ui_PriceChartWindow.h"
@@ -28,16 +25,8 @@ class BusyCursor {
 }  // namespace
 
 PriceChartWindow::PriceChartWindow(QWidget* owner)
-    : QDialog(owner), ui_(std::make_unique<Ui::PriceChartWindow>()) {
+    : FixedDialog(owner), ui_(std::make_unique<Ui::PriceChartWindow>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(470, 319);
-
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
     // A white client area; the chart area stays white where the chart does not reach.
     setStyleSheet(
         QStringLiteral("QDialog#TForm1 { background-color: #ffffff; }"
@@ -47,7 +36,7 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
 
     ui_->Label1->setText(QStringLiteral("Data Imported from ") +
                          QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
-    KeepLabelsFitted(this);
+    ApplyDesign();
 
     connect(ui_->Button1, &QPushButton::clicked, this, &PriceChartWindow::Button1Click);
     FormCreate();
@@ -75,18 +64,6 @@ void PriceChartWindow::FormCreate() {
 
 void PriceChartWindow::Button1Click() {
     close();
-}
-
-void PriceChartWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Enter:
-        case Qt::Key_Return:
-            event->accept();  // a focused button has already taken Enter
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
 }
 
 }  // namespace myrtavo::ui

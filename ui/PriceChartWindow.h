@@ -1,11 +1,13 @@
-// PriceChartWindow, "Gold Price (Now)": the price service's one-day gold chart, downloaded each
-// time an instance is created.
+// PriceChartWindow — the gold price chart "Gold Price (Now)", object name TForm1.
+//
+// The price service's one-day gold chart, downloaded each time an instance is created.
+//   Image1 — the chart at its natural size;  Label1 — the credit line;  Label2 — the grade note
+//   Button1 — "&Back"
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
-class QKeyEvent;
+#include "ui/common/fixed_window.h"
 
 namespace Ui {
 class PriceChartWindow;
@@ -13,9 +15,7 @@ class PriceChartWindow;
 
 namespace myrtavo::ui {
 
-// Image1 — the chart at its natural size; Label1 — the credit line; Label2 — the grade note;
-// Button1 — "&Back".
-class PriceChartWindow : public QDialog {
+class PriceChartWindow : public FixedDialog {
     Q_OBJECT
 
   public:
@@ -25,10 +25,6 @@ class PriceChartWindow : public QDialog {
     // Whether the creation handler's download succeeded; a window without its chart is never
     // shown.
     bool Created() const { return created_; }
-
-  protected:
-    // Escape does not close the window; Enter presses the focused button only.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The creation handler: placement, then the download (blocking). A failed download shows

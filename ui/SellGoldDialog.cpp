@@ -1,47 +1,23 @@
 #include "ui/SellGoldDialog.h"
 
-#include <QLineEdit>
-
 #include "core/formulas/trade_formulas.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
-#include "ui/common/message_box.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
-#include "ui/common/typed_combo_box.h"
 #include "ui_SellGoldDialog.h"
 
 namespace myrtavo::ui {
 
 SellGoldDialog::SellGoldDialog(QWidget* owner)
-    : FixedDialog(owner), ui_(std::make_unique<Ui::SellGoldDialog>()) {
+    : TradeDialog(owner), ui_(std::make_unique<Ui::SellGoldDialog>()) {
     ui_->setupUi(this);
     ApplyDesign();
-    PrepareTypedComboBox(ui_->ComboBox1);
-    connect(ui_->Button1, &QPushButton::clicked, this, &SellGoldDialog::Button1Click);
-    // The drop-down changes when the user picks an item (list or arrow keys) or edits its text.
-    connect(ui_->ComboBox1, &QComboBox::activated, this, &SellGoldDialog::ComboBox1Change);
-    connect(ui_->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        SelectTypedItem(ui_->ComboBox1);
-        ComboBox1Change();
-    });
-    // A radio button's click counts only when it becomes checked.
-    connect(ui_->RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton1Click();
-    });
-    connect(ui_->RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton2Click();
-    });
+    ConnectEvents();
     FormCreate();
 }
 
 SellGoldDialog::~SellGoldDialog() = default;
-
-Unit SellGoldDialog::SelectedUnit() const {
-    if (ui_->RadioButton1->isChecked()) return Unit::Msqal;
-    if (ui_->RadioButton2->isChecked()) return Unit::Gram;
-    return Unit::None;
-}
 
 void SellGoldDialog::FormCreate() {
     PlaceFromMainWindow(this, 70, 40);
@@ -49,26 +25,11 @@ void SellGoldDialog::FormCreate() {
     ui_->Edit1->setFocus();
 }
 
-void SellGoldDialog::Button1Click() {
-    converttocur();
-}
-void SellGoldDialog::ComboBox1Change() {
-    converttocur();
-}
-void SellGoldDialog::RadioButton1Click() {
-    converttocur();
-}
-void SellGoldDialog::RadioButton2Click() {
-    converttocur();
-}
-
-void SellGoldDialog::converttocur() {
+void SellGoldDialog::Calculate() {
     Guarded([this] {
-        const auto box = myrtavo::converttocur(StoreLocation{}, ui_->Edit1->text().toStdString(),
-                                               GradeAt(ui_->ComboBox1->currentIndex()),
-                                               SelectedUnit(), CurrentFormat(), OutputTo(this));
-        if (box)
-            InformationBox(QString::fromStdString(box->title), QString::fromStdString(box->text));
+        ShowInfoBox(converttocur(StoreLocation{}, ui_->Edit1->text().toStdString(),
+                                 GradeAt(SelectedIndex()), SelectedUnit(), CurrentFormat(),
+                                 OutputTo(this)));
     });
 }
 

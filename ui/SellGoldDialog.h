@@ -1,12 +1,16 @@
-// SellGoldDialog, the sell gold dialog: an amount of gold in Edit1, its grade in ComboBox1 and its
-// unit (RadioButton1 msqal, RadioButton2 grams); shows its price in dollar_edit and dinar_edit.
-// Every event but typing the amount recomputes.
+// SellGoldDialog — the sell gold dialog, object name TForm9.
+//
+// An amount of gold, its grade and its unit; shows its price. Every event but typing the amount
+// recomputes.
+//   Edit1 — the amount of gold;  ComboBox1 — its grade (24, 21, 18, 9)
+//   RadioButton1, RadioButton2 — the amount in msqal, in grams
+//   dollar_edit, dinar_edit — its price in US dollars, in dinars
+//   Button1 — "Convert"
 #pragma once
 
 #include <memory>
 
-#include "core/formulas/calculation.h"
-#include "ui/common/fixed_window.h"
+#include "ui/common/trade_dialog.h"
 
 namespace Ui {
 class SellGoldDialog;
@@ -14,7 +18,7 @@ class SellGoldDialog;
 
 namespace myrtavo::ui {
 
-class SellGoldDialog : public FixedDialog {
+class SellGoldDialog : public TradeDialog {
     Q_OBJECT
 
   public:
@@ -22,15 +26,10 @@ class SellGoldDialog : public FixedDialog {
     ~SellGoldDialog() override;
 
   private:
+    // The creation handler: placement, grade 24, the focus on the amount.
     void FormCreate();
-    void Button1Click();
-    void ComboBox1Change();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void converttocur();
-
-    // RadioButton1 msqal, RadioButton2 grams, or neither.
-    Unit SelectedUnit() const;
+    // converttocur: the price of the amount, or the "Invalid Amount" box.
+    void Calculate() override;
 
     std::unique_ptr<Ui::SellGoldDialog> ui_;
 };

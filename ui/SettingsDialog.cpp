@@ -1,6 +1,5 @@
 #include "ui/SettingsDialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,7 +13,6 @@
 #include "ui/common/clock.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
-#include "ui/common/label_fit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/open_window.h"
 #include "ui/common/placement.h"
@@ -23,20 +21,14 @@
 namespace myrtavo::ui {
 
 SettingsDialog::SettingsDialog(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()) {
+    : FixedDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()) {
     ui_->setupUi(this);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(425, 298);
+    ApplyDesign();
     // The two decimal design texts follow the current decimal separator.
     const QString decimal = QString::fromStdString(CurrentFormat().DecimalSeparator);
     ui_->Edit2->setText(QStringLiteral("7") + decimal + QStringLiteral("216"));
     ui_->Edit5->setText(QStringLiteral("0") + decimal + QStringLiteral("35"));
     ui_->Button1->setFocus();
-    KeepLabelsFitted(this);
 
     connect(ui_->Button1, &QPushButton::clicked, this,
             [this] { Guarded([this] { Button1Click(); }); });
@@ -131,12 +123,6 @@ void SettingsDialog::Button2Click() {
 
 void SettingsDialog::Button3Click() {
     Open<PriceChartWindow>(this);
-}
-
-void SettingsDialog::keyPressEvent(QKeyEvent* event) {
-    // The dialog has no cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace myrtavo::ui

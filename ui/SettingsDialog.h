@@ -1,13 +1,16 @@
-// The settings dialog: shows the six stored settings and writes them back on "Save Settings".
+// SettingsDialog — the settings dialog, object name TForm4.
 //
+// Shows the six stored settings and writes them back on "Save Settings"; below them the zakah
+// settings (ZakahSettingsGroup).
 //   Edit2 — weight of one lira (g);  Edit1 — gold price ($ per gram);  Edit3 — dollar in dinars
 //   Edit4 — weight of one msqal (g); Edit5 — addition per msqal ($)
 //   Radio1, Radio2, Radio3 — the zakah's grade 24, 21, 18
 //   Button1 — "Save Settings";  Button2 — "Cancel";  Button3 — "Live" (the price chart)
 #pragma once
 
-#include <QDialog>
 #include <memory>
+
+#include "ui/common/fixed_window.h"
 
 namespace Ui {
 class SettingsDialog;
@@ -17,7 +20,7 @@ namespace myrtavo::ui {
 
 class ZakahSettingsGroup;
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public FixedDialog {
     Q_OBJECT
 
   public:
@@ -34,11 +37,9 @@ class SettingsDialog : public QDialog {
     void Button2Click();  // Cancel
     void Button3Click();  // Live
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
-    // Places the dialog 80 right of and 30 below the main window, then loads the store.
+    // The creation handler: places the dialog 80 right of and 30 below the main window, then
+    // loads the store.
     void FormCreate();
 
     std::unique_ptr<Ui::SettingsDialog> ui_;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +78,31 @@ void WhenModalAppears(std::function<void(QWidget* modal)> inspect) {
             modal->close();
     });
     timer->start();
+}
+
+void RecordNextBox(SeenBox& box) {
+    WhenModalAppears([&box](QWidget* modal) {
+        auto* messageBox = qobject_cast<QMessageBox*>(modal);
+        if (!messageBox) return;
+        box.seen = true;
+        box.title = messageBox->windowTitle();
+        box.text = messageBox->text();
+        box.icon = messageBox->icon();
+        for (QAbstractButton* button : messageBox->buttons()) box.buttons << button->text();
+        box.hasOwner = messageBox->parentWidget() != nullptr;
+        box.defaultIsEscape = messageBox->defaultButton() != nullptr &&
+                              messageBox->defaultButton() == messageBox->escapeButton();
+        box.centre = messageBox->frameGeometry().center();
+    });
+}
+
+QStringList LeftOverWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows << QStringLiteral("%1 '%2'").arg(
+            QString::fromLatin1(window->metaObject()->className()), window->objectName());
+    return windows;
 }
 
 std::unique_ptr<QDialog> Shown(QWidget* created) {

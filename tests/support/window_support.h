@@ -1,9 +1,12 @@
 // Shared by the window tests: an isolated settings folder, a record of every message shown, a
-// helper that answers a real modal box, and small helpers that reach a window's named children.
+// helper that answers a real modal box, a check that no window was left behind, and small helpers
+// that reach a window's named children.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
+#include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -48,6 +51,26 @@ QByteArray DefaultStoreText();
 // Starts a timer that, once a modal widget is up, hands it to `inspect` and then closes it
 // (accept). Call before the code that shows the box; returns at once.
 void WhenModalAppears(std::function<void(QWidget* modal)> inspect);
+
+// What the next real message box showed, filled in by RecordNextBox.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;           // their texts, in the box's order
+    bool hasOwner = false;         // whether a window owns the box
+    bool defaultIsEscape = false;  // one button both answers Enter and Escape
+    QPoint centre;                 // the centre of its outer frame
+};
+
+// Like WhenModalAppears: records what the next modal message box shows into `box` (which must
+// outlive it), then closes it.
+void RecordNextBox(SeenBox& box);
+
+// The top-level windows still alive once pending deletions have run, as "Class 'name'"; empty
+// when nothing was left behind. For every window test's cleanup().
+QStringList LeftOverWindows();
 
 // Shows a newly created dialog and takes ownership of it.
 std::unique_ptr<QDialog> Shown(QWidget* created);

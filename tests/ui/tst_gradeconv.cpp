@@ -1,17 +1,14 @@
-// The grade converter: Convert over the picked or typed grade, the "Invalid Number" box,
-// placement, and a real modal opening that leaves nothing behind.
-#include <QApplication>
+// The grade converter: Convert over the picked or typed grade and the "Invalid Number" box. The
+// frame, placement and the modal opening are in tst_dialogs.
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QtTest>
 #include <memory>
 
 #include "tests/support/window_support.h"
 #include "ui/GradeConverterDialog.h"
 #include "ui/common/open_window.h"
-#include "ui/common/placement.h"
 
 using namespace myrtavo;
 
@@ -46,23 +43,16 @@ class TestGradeConv : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        ui::SetPlacementAnchor(nullptr);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::GradeConverterDialog"), 0);
-    }
+    void cleanup() { QCOMPARE(test::LeftOverWindows(), QStringList()); }
 
     void createdWithGrade24SelectedAndDesignTexts() {
         auto dialog = NewShown();
-        QCOMPARE(dialog->windowTitle(), QString("Grade Converter"));
-        QCOMPARE(dialog->minimumSize(), QSize(279, 255));
-        QCOMPARE(dialog->maximumSize(), QSize(279, 255));
         QCOMPARE(Grade(dialog.get())->currentIndex(), 0);
         QCOMPARE(Grade(dialog.get())->currentText(), QString("24"));
         QVERIFY(Grade(dialog.get())->isEditable());
         QCOMPARE(Grade(dialog.get())->font().pixelSize(), 16);
         QCOMPARE(test::Texts(dialog.get(), QStringList{"edit1"} + kResultFields),
                  QStringList({"0", "0", "0", "0", "0"}));
-        QCOMPARE(dialog->focusWidget()->objectName(), QString("edit1"));
     }
 
     void convertShowsTheFourGrades_data() {
@@ -118,50 +108,6 @@ class TestGradeConv : public QObject {
         QCOMPARE(log.messages[0].title, QString("Invalid Number"));
         QCOMPARE(log.messages[0].text, QString("Please enter a valid number."));
         QCOMPARE(test::Texts(dialog.get(), kResultFields), QStringList({"24", "27", "30", "39"}));
-    }
-
-    void placesItselfFromTheMainWindowWhenCreated() {
-        QWidget mainWindow;
-        mainWindow.move(100, 100);
-        ui::SetPlacementAnchor(&mainWindow);
-        std::unique_ptr<QWidget> first(ui::New<ui::GradeConverterDialog>(nullptr));
-        QCOMPARE(first->pos(), QPoint(250, 140));
-        mainWindow.move(0, 300);
-        std::unique_ptr<QWidget> second(ui::New<ui::GradeConverterDialog>(nullptr));
-        QCOMPARE(second->pos(), QPoint(150, 340));
-    }
-
-    void modalOpeningShowsARealBoxAndLeavesNothing() {
-        QWidget mainWindow;
-        ui::SetPlacementAnchor(&mainWindow);
-        QString boxTitle, boxText;
-        bool boxHasOwner = true;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        test::WhenModalAppears([&](QWidget* dialog) {
-            Convert(dialog, "10");
-            test::WhenModalAppears([&](QWidget* box) {
-                boxTitle = box->windowTitle();
-                boxText = qobject_cast<QMessageBox*>(box)->text();
-                icon = qobject_cast<QMessageBox*>(box)->icon();
-                boxHasOwner = box->parentWidget() != nullptr;
-            });
-            Convert(dialog, "x");
-        });
-        ui::Open<ui::GradeConverterDialog>(&mainWindow);
-        QCOMPARE(boxTitle, QString("Invalid Number"));
-        QCOMPARE(boxText, QString("Please enter a valid number."));
-        QCOMPARE(icon, QMessageBox::Information);
-        QVERIFY(!boxHasOwner);
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::GradeConverterDialog"), 0);
-
-        QStringList secondTexts;
-        test::WhenModalAppears([&](QWidget* dialog) {
-            secondTexts = test::Texts(dialog, QStringList{"edit1"} + kResultFields);
-            secondTexts << Grade(dialog)->currentText();
-        });
-        ui::Open<ui::GradeConverterDialog>(&mainWindow);
-        QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "24"}));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::GradeConverterDialog"), 0);
     }
 };
 

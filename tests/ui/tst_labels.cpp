@@ -31,7 +31,7 @@ namespace {
 // fails and the box goes to the message log), which leaves its labels as they are with a chart.
 const std::map<QString, std::function<QWidget*()>>& Windows() {
     static const std::map<QString, std::function<QWidget*()>> windows = {
-        {"main", [] { return static_cast<QWidget*>(ui::NewMainWindow()); }},
+        {"main", [] { return static_cast<QWidget*>(ui::New<ui::MainWindow>(nullptr)); }},
         {"gold-price", [] { return ui::New<ui::PriceChartWindow>(nullptr); }},
         {"settings", [] { return ui::New<ui::SettingsDialog>(nullptr); }},
         {"about", [] { return ui::New<ui::AboutDialog>(nullptr); }},

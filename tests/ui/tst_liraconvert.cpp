@@ -1,16 +1,13 @@
-// The lira converter: its window, Convert over a real store, the plain message of a failure,
-// placement, and a real modal opening that leaves nothing behind.
-#include <QApplication>
+// The lira converter: its fields, Convert over a real store and the plain message of a failure.
+// The frame, placement and the modal opening are in tst_dialogs.
 #include <QDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QtTest>
 #include <memory>
 
 #include "tests/support/window_support.h"
 #include "ui/LiraConverterDialog.h"
 #include "ui/common/open_window.h"
-#include "ui/common/placement.h"
 
 using namespace myrtavo;
 
@@ -43,22 +40,12 @@ class TestLiraConvert : public QObject {
     }
 
     void cleanup() {
-        ui::SetPlacementAnchor(nullptr);
         config_.reset();
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::LiraConverterDialog"), 0);
+        QCOMPARE(test::LeftOverWindows(), QStringList());
     }
 
-    void windowIsFixedWithCloseBoxOnly() {
+    void fieldsAsDesigned() {
         auto dialog = NewShown();
-        QCOMPARE(dialog->windowTitle(), QString("Lira Converter Utility"));
-        QCOMPARE(dialog->minimumSize(), QSize(509, 265));
-        QCOMPARE(dialog->maximumSize(), QSize(509, 265));
-        const Qt::WindowFlags flags = dialog->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                           Qt::WindowContextHelpButtonHint)));
-        QCOMPARE(dialog->font().family(), QString("Tahoma"));
-        QCOMPARE(dialog->font().pixelSize(), 11);
         auto* amount = dialog->findChild<QLineEdit*>("lira_edit");
         QCOMPARE(amount->geometry(), QRect(16, 32, 185, 32));
         QCOMPARE(amount->font().pixelSize(), 20);
@@ -140,56 +127,6 @@ class TestLiraConvert : public QObject {
         QCOMPARE(log.messages[0].text, message);
         QCOMPARE(test::Texts(dialog.get(), kResultFields), expected);
         QVERIFY(dialog->isVisible());
-    }
-
-    void placesItselfFromTheMainWindowWhenCreated() {
-        QWidget mainWindow;
-        mainWindow.move(100, 100);
-        ui::SetPlacementAnchor(&mainWindow);
-        std::unique_ptr<QWidget> first(ui::New<ui::LiraConverterDialog>(nullptr));
-        QCOMPARE(first->pos(), QPoint(140, 130));
-        mainWindow.move(300, 20);
-        std::unique_ptr<QWidget> second(ui::New<ui::LiraConverterDialog>(nullptr));
-        QCOMPARE(second->pos(), QPoint(340, 50));
-        QCOMPARE(first->pos(), QPoint(140, 130));
-    }
-
-    // Opened modally from the main window: a real plain message box, then closing destroys the
-    // dialog, and the next opening starts from the design texts.
-    void modalOpeningStartsAfreshAndLeavesNothing() {
-        QWidget mainWindow;
-        mainWindow.move(100, 100);
-        ui::SetPlacementAnchor(&mainWindow);
-        QString ownerName, boxTitle, boxText;
-        QStringList resultsBeforeClosing;
-        QPoint position;
-        test::WhenModalAppears([&](QWidget* dialog) {
-            ownerName = dialog->parentWidget() ? dialog->parentWidget()->objectName() : "";
-            position = dialog->pos();
-            Convert(dialog, "1");
-            resultsBeforeClosing = test::Texts(dialog, kResultFields);
-            test::WhenModalAppears([&](QWidget* box) {
-                boxTitle = box->windowTitle();
-                boxText = qobject_cast<QMessageBox*>(box)->text();
-            });
-            Convert(dialog, "x");
-        });
-        mainWindow.setObjectName("Form3");
-        ui::Open<ui::LiraConverterDialog>(&mainWindow);
-        QCOMPARE(ownerName, QString("Form3"));
-        QCOMPARE(position, QPoint(140, 130));
-        QCOMPARE(resultsBeforeClosing, kOneLira);
-        QCOMPARE(boxTitle, QString("Myrtavo"));
-        QCOMPARE(boxText, QString("'x' is not a valid floating point value"));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::LiraConverterDialog"), 0);
-
-        QStringList secondTexts;
-        test::WhenModalAppears([&](QWidget* dialog) {
-            secondTexts = test::Texts(dialog, QStringList{"lira_edit"} + kResultFields);
-        });
-        ui::Open<ui::LiraConverterDialog>(&mainWindow);
-        QCOMPARE(secondTexts, QStringList({"0", "0", "0", "0", "0", "0", "00", "00"}));
-        QCOMPARE(test::LiveWidgets("myrtavo::ui::LiraConverterDialog"), 0);
     }
 };
 

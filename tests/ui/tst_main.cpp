@@ -21,6 +21,7 @@
 #include "ui/MainWindow.h"
 #include "ui/common/current_format.h"
 #include "ui/common/message_box.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
 #include "ui/style/carbon_style.h"
 
@@ -45,7 +46,7 @@ class TestMainWindow : public QObject {
     std::unique_ptr<MainWindow> window_;
 
     MainWindow* start() {
-        window_.reset(myrtavo::ui::NewMainWindow());
+        window_.reset(myrtavo::ui::New<myrtavo::ui::MainWindow>(nullptr));
         return window_.get();
     }
     QString text(const char* control) const {
@@ -81,7 +82,7 @@ class TestMainWindow : public QObject {
         window_.reset();
         log_.reset();
         config_.reset();
-        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window leaked");
+        QCOMPARE(myrtavo::test::LeftOverWindows(), QStringList());
         QVERIFY(myrtavo::ui::PlacementAnchor() == nullptr);
     }
 

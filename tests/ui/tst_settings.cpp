@@ -1,4 +1,5 @@
-// The settings dialog: loading, saving, cancelling, placement and the failures of the store.
+// The settings dialog: loading, saving, cancelling and the failures of the store. The frame, its
+// keys and placement are in tst_dialogs.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -80,7 +81,7 @@ class TestSettingsDialog : public QObject {
         main_.reset();
         log_.reset();
         config_.reset();
-        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window leaked");
+        QCOMPARE(myrtavo::test::LeftOverWindows(), QStringList());
     }
 
     void design() {
@@ -96,14 +97,6 @@ class TestSettingsDialog : public QObject {
             QVERIFY2(!button->isDefault() && !button->autoDefault(),
                      qPrintable(button->objectName()));
         QCOMPARE(dialog_->focusWidget(), dialog_->findChild<QWidget*>("Button1"));
-    }
-
-    void placesItselfBesideTheMainWindowWhereverItIs() {
-        open();
-        QCOMPARE(dialog_->frameGeometry().topLeft(), QPoint(280, 150));
-        main_->move(17, 5);
-        open();
-        QCOMPARE(dialog_->frameGeometry().topLeft(), QPoint(97, 35));
     }
 
     void load_data() {

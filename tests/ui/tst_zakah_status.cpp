@@ -91,7 +91,7 @@ class TestZakahStatus : public QObject {
         QFETCH(QString, amount);
         QFETCH(QString, line);
         config_->writeStore(WithValues(extra));
-        std::unique_ptr<ui::MainWindow> window(ui::NewMainWindow());
+        std::unique_ptr<ui::MainWindow> window(ui::New<ui::MainWindow>(nullptr));
         calculate(window.get(), "100");  // a line to replace or clear
         calculate(window.get(), amount);
         QCOMPARE(this->line(window.get(), "NisabLine")->text(), line);
@@ -128,7 +128,7 @@ class TestZakahStatus : public QObject {
         QFETCH(QString, line);
         QFETCH(bool, warning);
         config_->writeStore(WithValues(extra));
-        std::unique_ptr<ui::MainWindow> window(ui::NewMainWindow());
+        std::unique_ptr<ui::MainWindow> window(ui::New<ui::MainWindow>(nullptr));
         QCOMPARE(this->line(window.get(), "ZakahYearLine")->text(), line);
         QCOMPARE(this->warning(this->line(window.get(), "ZakahYearLine")), warning);
         QVERIFY(log_->messages.isEmpty());
@@ -158,7 +158,7 @@ class TestZakahStatus : public QObject {
         QFETCH(QString, line);
         QFETCH(bool, warning);
         config_->writeStore(WithValues(extra));
-        std::unique_ptr<ui::MainWindow> window(ui::NewMainWindow());
+        std::unique_ptr<ui::MainWindow> window(ui::New<ui::MainWindow>(nullptr));
         QCOMPARE(this->line(window.get(), "GoldPriceLine")->text(), line);
         QCOMPARE(this->warning(this->line(window.get(), "GoldPriceLine")), warning);
     }

@@ -1,18 +1,17 @@
 #include "ui/common/fixed_window.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "ui/common/label_fit.h"
 
 namespace myrtavo::ui {
 
-FixedDialog::FixedDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint) {}
+Qt::WindowFlags FixedFrameFlags(Qt::WindowType type, Qt::WindowFlags moreButtons) {
+    return type | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | moreButtons;
+}
+
+FixedDialog::FixedDialog(QWidget* owner) : QDialog(owner, FixedFrameFlags(Qt::Dialog)) {}
 
 void FixedDialog::ApplyDesign() {
     setFixedSize(size());

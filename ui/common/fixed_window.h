@@ -1,5 +1,5 @@
-// What the fixed-layout dialogs share: a fixed frame with the close box only, Tahoma at the
-// designed character heights, no default or cancel button.
+// What the fixed-layout windows share: a fixed frame, Tahoma at the designed character heights,
+// and no key that closes a dialog but a focused push button.
 #pragma once
 
 #include <QDialog>
@@ -8,8 +8,13 @@ class QKeyEvent;
 
 namespace myrtavo::ui {
 
-// A dialog of fixed client size whose title bar holds the close box only. Escape does not close
-// it, and Enter presses a push button only when that button has the focus.
+// The flags of a window of `type` whose size the user cannot change: a title bar with the system
+// menu and the close box, plus `moreButtons` (the main window's minimize box); never a maximize or
+// help box.
+Qt::WindowFlags FixedFrameFlags(Qt::WindowType type, Qt::WindowFlags moreButtons = {});
+
+// A dialog of fixed client size whose title bar holds the close box only. Escape does not close it,
+// and Enter presses a push button only when that button has the focus (and takes Enter).
 class FixedDialog : public QDialog {
   public:
     explicit FixedDialog(QWidget* owner);

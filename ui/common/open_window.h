@@ -1,6 +1,6 @@
 // The one way to create a window: its constructor places it and runs its creation handler.
-// New<W> makes an instance (the start-up creates each dialog once this way); Open<W> makes a
-// fresh instance owned by `owner`, shows it modally and destroys it when it closes.
+// New<W> makes an instance (the start-up creates the main window and each dialog once this way);
+// Open<W> makes a fresh instance owned by `owner`, shows it modally and destroys it when it closes.
 #pragma once
 
 #include <QDialog>
@@ -9,7 +9,7 @@
 namespace myrtavo::ui {
 
 template <typename Window>
-QWidget* New(QWidget* owner) {
+Window* New(QWidget* owner) {
     return new Window(owner);
 }
 

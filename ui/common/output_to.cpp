@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "ui/common/label_fit.h"
+#include "ui/common/message_box.h"
 
 namespace myrtavo::ui {
 
@@ -16,6 +17,10 @@ Output OutputTo(QWidget* window) {
         else if (auto* label = window->findChild<QLabel*>(name))
             SetLabelText(label, value);
     };
+}
+
+void ShowInfoBox(const std::optional<InfoBox>& box) {
+    if (box) InformationBox(QString::fromStdString(box->title), QString::fromStdString(box->text));
 }
 
 }  // namespace myrtavo::ui
