@@ -1,0 +1,102 @@
+// nisab, hawl and set-hawl of myrtavo-calc: their lines, their failures and their usage errors.
+#include <gtest/gtest.h>
+
+#include "tests/support/calc_runner.h"
+#include "tests/support/formula_store_fixture.h"
+
+namespace myrtavo {
+namespace {
+
+using test::RunCalcOn;
+using test::StoreFolder;
+using test::StoreValues;
+
+struct Step {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* out;
+};
+
+void RunSteps(const StoreFolder& store, const std::vector<Step>& steps,
+              const TFormatSettings& regional = TFormatSettings{".", ","}) {
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const test::CalcResult result = RunCalcOn(store.file(), step.args, regional);
+        EXPECT_EQ(result.status, step.status) << result.err;
+        EXPECT_EQ(result.out, step.out);
+    }
+}
+
+TEST(ZakahCommands, Nisab) {
+    StoreFolder store(StoreValues::Defaults());
+    RunSteps(store, {
+                        {"due",
+                         {"nisab", "100"},
+                         0,
+                         "pure\t437.50\nnisab\t85.00\nnisab-msqal\t19.43\ndue\tyes\n"},
+                        {"below",
+                         {"nisab", "10"},
+                         0,
+                         "pure\t43.75\nnisab\t85.00\nnisab-msqal\t19.43\ndue\tno\n"},
+                        {"not a number",
+                         {"nisab", "abc"},
+                         1,
+                         "error\tEConvertError\t'abc' is not a valid floating point value\n"},
+                        {"no amount", {"nisab"}, 2, ""},
+                    });
+    store.Write(StoreValues::Defaults().Text("NisabGrams", "90.5").Data("Grade", "dword:00000018"));
+    RunSteps(store,
+             {{"custom nisab, grade 24",
+               {"nisab", "18,1"},
+               0,
+               "pure\t90,50\nnisab\t90,50\nnisab-msqal\t18,10\ndue\tyes\n"}},
+             TFormatSettings{",", "."});
+    store.Write(StoreValues::Defaults().Data("Grade", "dword:00000000"));
+    RunSteps(store, {{"grade zero",
+                      {"nisab", "100"},
+                      1,
+                      "error\tEZeroDivide\tFloating point division by zero\n"}});
+}
+
+TEST(ZakahCommands, HawlAndSetHawl) {
+    StoreFolder store(StoreValues::Defaults());
+    RunSteps(store,
+             {
+                 {"nothing stored",
+                  {"hawl", "2026-12-05"},
+                  1,
+                  "message\tNo start of the zakah year is stored\n"},
+                 {"a day that does not exist", {"set-hawl", "2026-02-30"}, 2, ""},
+                 {"not a date", {"set-hawl", "yesterday"}, 2, ""},
+                 {"stored", {"set-hawl", "2025-12-27"}, 0, ""},
+                 {"twelve days left",
+                  {"hawl", "2026-12-05"},
+                  0,
+                  "start\t2025-12-27\nstart-hijri\t1447-7-7\ndue\t2026-12-17\ndue-hijri\t1448-7-"
+                  "7\ndays\t12\n"},
+                 {"due today",
+                  {"hawl", "2026-12-17"},
+                  0,
+                  "start\t2025-12-27\nstart-hijri\t1447-7-7\ndue\t2026-12-17\ndue-hijri\t1448-7-"
+                  "7\ndays\t0\n"},
+                 {"TODAY not a date", {"hawl", "17/12/2026"}, 2, ""},
+                 {"too many arguments", {"hawl", "2026-12-17", "x"}, 2, ""},
+             });
+    EXPECT_EQ(store.Read(), StoreValues::Defaults().Text("HawlStart", "2025-12-27").FileText());
+    // Without TODAY: the current date, whatever it is, gives a due date on or after it.
+    const test::CalcResult now = RunCalcOn(store.file(), {"hawl"});
+    EXPECT_EQ(now.status, 0);
+    EXPECT_NE(now.out.find("\ndays\t"), std::string::npos);
+
+    store.Write(StoreValues::Defaults().Text("HawlStart", "27.12.2025"));
+    RunSteps(store,
+             {{"stored text not a date",
+               {"hawl", "2026-12-17"},
+               1,
+               "error\tEConvertError\t'27.12.2025' stored as HawlStart is not a date of the form "
+               "YYYY-MM-DD\n"}});
+}
+
+}  // namespace
+}  // namespace myrtavo
