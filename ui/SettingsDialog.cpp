@@ -29,8 +29,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     setFixedSize(425, 298);
     // The two decimal design texts follow the current decimal separator.
     const QString decimal = QString::fromStdString(CurrentFormat().DecimalSeparator);
-    ui_->Edit2->setText(QStringLiteral("7") + decimal + QStringLiteral("216"));
-    ui_->Edit5->setText(QStringLiteral("0") + decimal + QStringLiteral("35"));
+    ui_->Edit2->setText(QString::fromStdString(DefaultText("weightoflira", decimal.toStdString())));
+    ui_->Edit5->setText(QString::fromStdString(DefaultText("addition", decimal.toStdString())));
     ui_->Button1->setFocus();
     KeepLabelsFitted(this);
 

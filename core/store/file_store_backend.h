@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/store/reg_file.h"
 #include "core/store/store_backend.h"
 
 namespace myrtavo {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/number/number_text.h"
+#include "core/store/default_data.h"
 
 namespace myrtavo {
 
@@ -29,12 +30,16 @@ std::filesystem::path DefaultStoreFile();
 
 class StoreBackend;
 
+// The backend a store over `location` uses: the registry on Windows, the .reg file elsewhere.
+std::unique_ptr<StoreBackend> MakeStoreBackend(const StoreLocation& location);
+
 // One store object, created and released within one handler. Releasing it closes the key.
 // Failures are ERegistryException with the messages "Invalid data type for '%s'",
 // "Failed to get data for '%s'", "Failed to set data for '%s'".
 class SettingsStore {
   public:
     explicit SettingsStore(const StoreLocation& location = {});
+    explicit SettingsStore(std::unique_ptr<StoreBackend> backend);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -52,9 +57,7 @@ class SettingsStore {
     std::unique_ptr<StoreBackend> backend_;
 };
 
-// Writes the six defaults in order (weightoflira, goldprice, dolarprice, wofmsqal, addition,
-// Grade last), the two decimal texts with the current decimal separator. Never passes a failure
-// on: its message goes to showMessage (a plain message) and the writes stop there.
+// SaveDefaultDataWith on the platform's backend over `location`.
 void SaveDefaultData(const StoreLocation& location, const TFormatSettings& settings,
                      const std::function<void(const std::string&)>& showMessage);
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/store/reg_file.h"
+#include "core/store/reg_value.h"
 
 namespace myrtavo {
 

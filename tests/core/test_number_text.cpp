@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/number/extended_bits.h"
 #include "core/number/float_math.h"
 #include "core/number/number_text.h"
 
@@ -21,30 +22,6 @@ namespace {
 // This file also runs on Windows, where the store fixture (POSIX folders) is not available.
 const TFormatSettings kPoint{".", ","};
 const TFormatSettings kComma{",", "."};
-
-// The 80-bit value as 20 hex digits: sign and exponent, then the significand.
-std::string Hex(Extended value) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    uint64_t significand;
-    std::memcpy(&significand, bytes, sizeof significand);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04X%016llX", bytes[8] | (bytes[9] << 8),
-                  static_cast<unsigned long long>(significand));
-    return text;
-}
-
-Extended FromHex(const std::string& hex) {
-    const auto signAndExponent = static_cast<uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16));
-    const uint64_t significand = std::stoull(hex.substr(4), nullptr, 16);
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    bytes[8] = static_cast<unsigned char>(signAndExponent & 0xFF);
-    bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
 
 // The conversion failure's message for a text, or "" when the text parsed.
 std::string ParseFailure(const std::string& text, const TFormatSettings& settings) {
@@ -157,7 +134,7 @@ TEST(FloatToStr, WorkedExamples) {
         {"large exponent", 1e300, "1E300"},
         {"negative scientific", -1.5e-10, "-1.5E-10"},
         {"largest double", 1.7976931348623157e308, "1.79769313486232E308"},
-        {"extended beyond double range", FromHex("452FDA763FC8CB9FF9E5"), "1E400"},
+        {"extended beyond double range", ExtendedFromHex("452FDA763FC8CB9FF9E5"), "1E400"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
@@ -231,7 +208,7 @@ TEST(StrToFloat, ReadsTheExactExtendedValue) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
-        EXPECT_EQ(Hex(StrToFloat(row.text, kPoint)), row.hex);
+        EXPECT_EQ(ExtendedToHex(StrToFloat(row.text, kPoint)), row.hex);
     }
 }
 
@@ -279,20 +256,20 @@ TEST(StrToFloat, RefusesInvalidTexts) {
 }
 
 TEST(StrToFloat, FollowsTheDecimalSeparator) {
-    EXPECT_EQ(Hex(StrToFloat("7,216", kComma)), "4001E6E978D4FDF3B646");
+    EXPECT_EQ(ExtendedToHex(StrToFloat("7,216", kComma)), "4001E6E978D4FDF3B646");
     EXPECT_EQ(ParseFailure("7.216", kComma), "'7.216' is not a valid floating point value");
     EXPECT_EQ(ParseFailure("1.250", kComma), "'1.250' is not a valid floating point value");
-    EXPECT_EQ(Hex(StrToFloat(",", kComma)), "00000000000000000000");
+    EXPECT_EQ(ExtendedToHex(StrToFloat(",", kComma)), "00000000000000000000");
 
     // A multi-byte separator is one character: whole, it separates; a part of it does not.
     const TFormatSettings arabic{"\xD9\xAB", ""};
-    EXPECT_EQ(Hex(StrToFloat("7\xD9\xAB"
-                             "216",
-                             arabic)),
+    EXPECT_EQ(ExtendedToHex(StrToFloat("7\xD9\xAB"
+                                       "216",
+                                       arabic)),
               "4001E6E978D4FDF3B646");
-    EXPECT_EQ(Hex(StrToFloat("\xD9\xAB"
-                             "5",
-                             arabic)),
+    EXPECT_EQ(ExtendedToHex(StrToFloat("\xD9\xAB"
+                                       "5",
+                                       arabic)),
               "3FFE8000000000000000");
     EXPECT_NE(ParseFailure("7\xD9"
                            "216",
@@ -353,8 +330,9 @@ TEST(ScaleByPowerOfTen, EachPowerIsTheNearestExtended) {
     };
     for (const auto& power : powers) {
         SCOPED_TRACE(power.n);
-        EXPECT_EQ(Hex(ScaleByPowerOfTen(1, power.n)), power.hex);
-        EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(power.hex), -power.n)), "3FFF8000000000000000");
+        EXPECT_EQ(ExtendedToHex(ScaleByPowerOfTen(1, power.n)), power.hex);
+        EXPECT_EQ(ExtendedToHex(ScaleByPowerOfTen(ExtendedFromHex(power.hex), -power.n)),
+                  "3FFF8000000000000000");
     }
 }
 
@@ -368,7 +346,7 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
     // 10^-600: divided by 10^(600 mod 32 = 24), then 10^(32 x 2), then 10^512, each rounded.
     const Extended stepped =
         ScaleByPowerOfTen(ScaleByPowerOfTen(ScaleByPowerOfTen(1, -24), -64), -512);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(1, -600)), Hex(stepped));
+    EXPECT_EQ(ExtendedToHex(ScaleByPowerOfTen(1, -600)), ExtendedToHex(stepped));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -399,11 +377,11 @@ TEST(NumberText, AgreesWithAnIndependentModel) {
         std::string actual;
         try {
             if (kind == "P")
-                actual = Hex(StrToFloat(input, kPoint));
+                actual = ExtendedToHex(StrToFloat(input, kPoint));
             else if (kind == "G")
-                actual = FloatToStr(FromHex(input), kPoint);
+                actual = FloatToStr(ExtendedFromHex(input), kPoint);
             else if (kind == "F")
-                actual = FormatFloat(pattern, FromHex(input), kPoint);
+                actual = FormatFloat(pattern, ExtendedFromHex(input), kPoint);
             else if (kind == "g")
                 actual = FloatToStr(Store(StrToFloat(input, kPoint)), kPoint);
             else

@@ -1,5 +1,5 @@
-// Shared by the core tests: a real store file in a fresh temporary folder, the texts of its
-// values, a file's bytes, a recorder of the texts a sequence writes, and the two number formats.
+// Shared by the core tests: a real store file in a fresh temporary folder (its texts come from
+// store_text.h), a file's bytes, a recorder of the texts a sequence writes, the two formats.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "core/formulas/calculation.h"
 #include "core/number/number_text.h"
+#include "tests/support/store_text.h"
 
 namespace myrtavo::test {
 
@@ -21,45 +22,6 @@ inline std::string FileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// The value lines of one store key, in file order: name and data as the .reg file writes it
-// ("\"52\"", "dword:00000015").
-class StoreValues {
-  public:
-    // The six defaults, written with ".".
-    static StoreValues Defaults() {
-        StoreValues values;
-        values.Text("weightoflira", "7.216").Text("goldprice", "52").Text("dolarprice", "1250");
-        values.Text("wofmsqal", "5").Text("addition", "0.35").Data("Grade", "dword:00000015");
-        return values;
-    }
-    StoreValues& Text(const std::string& name, const std::string& text) {
-        return Data(name, "\"" + text + "\"");
-    }
-    StoreValues& Data(const std::string& name, const std::string& data) {
-        for (auto& line : lines_)
-            if (line.first == name) {
-                line.second = data;
-                return *this;
-            }
-        lines_.emplace_back(name, data);
-        return *this;
-    }
-    StoreValues& Remove(const std::string& name) {
-        std::erase_if(lines_, [&](const auto& line) { return line.first == name; });
-        return *this;
-    }
-    std::string FileText() const {
-        std::string text =
-            "Windows Registry Editor Version 5.00\n\n"
-            "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n";
-        for (const auto& [name, data] : lines_) text += "\"" + name + "\"=" + data + "\n";
-        return text + "\n";
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::string>> lines_;
-};
 
 // A temporary folder that holds one store file, removed with the folder at the end.
 class StoreFolder {

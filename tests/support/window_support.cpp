@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "tests/support/store_text.h"
+
 namespace myrtavo::test {
 
 TempConfig::TempConfig() {
@@ -52,14 +54,7 @@ MessageLog::~MessageLog() {
 }
 
 QByteArray DefaultStoreText() {
-    return "Windows Registry Editor Version 5.00\n\n"
-           "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n"
-           "\"weightoflira\"=\"7.216\"\n"
-           "\"goldprice\"=\"52\"\n"
-           "\"dolarprice\"=\"1250\"\n"
-           "\"wofmsqal\"=\"5\"\n"
-           "\"addition\"=\"0.35\"\n"
-           "\"Grade\"=dword:00000015\n\n";
+    return QByteArray::fromStdString(StoreValues::Defaults().FileText());
 }
 
 void WhenModalAppears(std::function<void(QWidget* modal)> inspect) {
