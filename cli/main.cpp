@@ -22,7 +22,7 @@ std::vector<std::string> Arguments(int argc, char** argv) {
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (wide) {
         std::vector<std::string> args;
-        for (int i = 1; i < count; ++i) args.push_back(NarrowToUtf8(wide[i]));
+        for (int i = 1; i < count; ++i) args.push_back(myrtavo::NarrowToUtf8(wide[i]));
         ::LocalFree(wide);
         return args;
     }

@@ -11,8 +11,8 @@
 namespace myrtavo {
 
 struct MemoryRegistry {
-    RegFile keys;            // paths with their root, as in a .reg file
-    bool refusing = false;   // when set, no key can be opened or created
+    RegFile keys;           // paths with their root, as in a .reg file
+    bool refusing = false;  // when set, no key can be opened or created
 };
 
 class MemoryBackend : public StoreBackend {

@@ -26,36 +26,74 @@ std::string FoldedKeyPath(std::string_view path) {
     return FoldedName(JoinKeyPath(SplitKeyPath(path)));
 }
 
+// An index lookup, checked against the entry it points at; an index that lost step with the
+// entries (appended or removed directly) is built again.
+std::optional<std::size_t> RegKey::Position(const std::string& name) const {
+    const std::string folded = FoldedName(name);
+    const auto at = [&](std::size_t i) {
+        return i < values.size() && FoldedName(values[i].name) == folded;
+    };
+    if (index_.size() == values.size()) {
+        const auto found = index_.find(folded);
+        if (found == index_.end()) return std::nullopt;
+        if (at(found->second)) return found->second;
+    }
+    index_.clear();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        index_.try_emplace(FoldedName(values[i].name), i);
+    const auto found = index_.find(folded);
+    if (found == index_.end()) return std::nullopt;
+    return found->second;
+}
+
 const RegNamedValue* RegKey::Find(const std::string& name) const {
-    for (const auto& value : values)
-        if (RegNameEquals(value.name, name)) return &value;
-    return nullptr;
+    const auto position = Position(name);
+    return position ? &values[*position] : nullptr;
 }
 
 void RegKey::Set(const std::string& name, const RegValue& value) {
-    for (auto& existing : values) {
-        if (RegNameEquals(existing.name, name)) {
-            existing.value = value;
-            return;
-        }
+    if (const auto position = Position(name)) {
+        values[*position].value = value;
+        return;
     }
     values.push_back({name, value});
+    index_.emplace(FoldedName(name), values.size() - 1);
+}
+
+std::optional<std::size_t> RegFile::Position(const std::string& path) const {
+    const std::string folded = FoldedKeyPath(path);
+    const auto at = [&](std::size_t i) {
+        return i < keys.size() && FoldedKeyPath(keys[i].path) == folded;
+    };
+    if (index_.size() == keys.size()) {
+        const auto found = index_.find(folded);
+        if (found == index_.end()) return std::nullopt;
+        if (at(found->second)) return found->second;
+    }
+    index_.clear();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        index_.try_emplace(FoldedKeyPath(keys[i].path), i);
+    const auto found = index_.find(folded);
+    if (found == index_.end()) return std::nullopt;
+    return found->second;
 }
 
 RegKey* RegFile::FindKey(const std::string& path) {
-    const std::string folded = FoldedKeyPath(path);
-    for (auto& key : keys)
-        if (FoldedKeyPath(key.path) == folded) return &key;
-    return nullptr;
+    const auto position = Position(path);
+    return position ? &keys[*position] : nullptr;
 }
 
 const RegKey* RegFile::FindKey(const std::string& path) const {
-    return const_cast<RegFile*>(this)->FindKey(path);
+    const auto position = Position(path);
+    return position ? &keys[*position] : nullptr;
 }
 
 RegKey& RegFile::AddKey(const std::string& path) {
-    if (RegKey* key = FindKey(path)) return *key;
-    keys.push_back({JoinKeyPath(SplitKeyPath(path)), {}});
+    if (const auto position = Position(path)) return keys[*position];
+    RegKey key;
+    key.path = JoinKeyPath(SplitKeyPath(path));
+    keys.push_back(std::move(key));
+    index_.emplace(FoldedKeyPath(path), keys.size() - 1);
     return keys.back();
 }
 

@@ -3,8 +3,10 @@
 // with LF line ends (reg_writer.cpp). The text decoding is in reg_text.h.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/store/reg_text.h"
@@ -20,6 +22,8 @@ struct RegNamedValue {
     RegValue value;
 };
 
+// A key's values in creation order, found by name through an index. Change `values` through
+// Set; the index follows values appended directly.
 struct RegKey {
     std::string path;                   // full path with the root, e.g. HKEY_CURRENT_USER\Software
     std::vector<RegNamedValue> values;  // in creation order
@@ -29,10 +33,14 @@ struct RegKey {
     // Replaces the data and type of an existing value (keeping its place and spelling) or
     // appends a new one.
     void Set(const std::string& name, const RegValue& value);
+
+  private:
+    std::optional<std::size_t> Position(const std::string& name) const;
+    mutable std::unordered_map<std::string, std::size_t> index_;  // folded name -> position
 };
 
 // The state a file leaves behind when it is applied to an empty registry: the keys in the order
-// they first appear.
+// they first appear, found by path through an index.
 struct RegFile {
     std::vector<RegKey> keys;
 
@@ -41,6 +49,10 @@ struct RegFile {
     const RegKey* FindKey(const std::string& path) const;
     // Finds the key or appends it, spelled as given.
     RegKey& AddKey(const std::string& path);
+
+  private:
+    std::optional<std::size_t> Position(const std::string& path) const;
+    mutable std::unordered_map<std::string, std::size_t> index_;  // folded path -> position
 };
 
 // A key path's components without empty ones, as the registry opens them.

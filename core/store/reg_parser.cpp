@@ -1,7 +1,9 @@
 // Reading a .reg file: the lines of its decoded text, applied in order to an empty registry.
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/store/reg_file.h"
 
@@ -53,6 +55,83 @@ bool IsKnownRoot(const std::string& root) {
                        [&](const char* r) { return RegNameEquals(root, r); });
 }
 
+// The registry as the lines so far leave it. Each line costs time in its own length only: keys and
+// values are found through hash indexes, and deletions only mark what they remove.
+class RegistryState {
+  public:
+    // The key's number, a new one when the key does not exist (or was deleted before).
+    std::size_t AddKey(const std::string& path) {
+        const std::string folded = FoldedKeyPath(path);
+        const auto [found, added] = live_.try_emplace(folded, keys_.size());
+        if (added) {
+            keys_.push_back({path, {}, {}, {}, false});
+            sorted_.insert(folded);
+        }
+        return found->second;
+    }
+
+    // Deletes the key and every key below it.
+    void RemoveTree(const std::string& path) {
+        const std::string folded = FoldedKeyPath(path);
+        Drop(folded);
+        const std::string below = folded + "\\";
+        for (auto it = sorted_.lower_bound(below); it != sorted_.end() && it->starts_with(below);)
+            Drop(*it++);
+    }
+
+    void Set(std::size_t key, const std::string& name, const RegValue& value) {
+        Key& k = keys_[key];
+        const auto [found, added] = k.index.try_emplace(FoldedName(name), k.values.size());
+        if (added) {
+            k.values.push_back({name, value});
+            k.removed.push_back(false);
+        } else {
+            k.values[found->second].value = value;
+        }
+    }
+
+    void RemoveValue(std::size_t key, const std::string& name) {
+        Key& k = keys_[key];
+        const auto found = k.index.find(FoldedName(name));
+        if (found == k.index.end()) return;
+        k.removed[found->second] = true;
+        k.index.erase(found);
+    }
+
+    RegFile Result() {
+        RegFile file;
+        for (Key& k : keys_) {
+            if (k.removedKey) continue;
+            RegKey& key = file.AddKey(k.path);
+            key.values.reserve(k.index.size());
+            for (std::size_t i = 0; i < k.values.size(); ++i)
+                if (!k.removed[i]) key.values.push_back(std::move(k.values[i]));
+        }
+        return file;
+    }
+
+  private:
+    struct Key {
+        std::string path;
+        std::vector<RegNamedValue> values;
+        std::vector<bool> removed;  // of each value
+        std::unordered_map<std::string, std::size_t> index;
+        bool removedKey;
+    };
+
+    void Drop(const std::string& folded) {
+        const auto found = live_.find(folded);
+        if (found == live_.end()) return;
+        keys_[found->second].removedKey = true;
+        live_.erase(found);
+        sorted_.erase(folded);
+    }
+
+    std::vector<Key> keys_;
+    std::unordered_map<std::string, std::size_t> live_;  // folded path -> key number
+    std::set<std::string> sorted_;                       // folded paths, for deleting a tree
+};
+
 class Parser {
   public:
     explicit Parser(const std::string& bytes) : text_(DecodeRegBytes(bytes)) {}
@@ -69,8 +148,9 @@ class Parser {
         }
         if (continuing_)
             throw RegParseError(
-                0, "file ends inside the hex value started at line " + std::to_string(valueLine_));
-        return std::move(file_);
+                static_cast<int>(lines.size()),
+                "file ends inside the hex value started at line " + std::to_string(valueLine_));
+        return state_.Result();
     }
 
   private:
@@ -131,15 +211,10 @@ class Parser {
         const std::string path = JoinKeyPath(parts);
         seenKey_ = true;
         if (remove) {
-            const std::string folded = FoldedKeyPath(path);
-            std::erase_if(file_.keys, [&](const RegKey& key) {
-                const std::string other = FoldedKeyPath(key.path);
-                return other == folded || other.starts_with(folded + "\\");
-            });
+            state_.RemoveTree(path);
             currentKey_.reset();
         } else {
-            file_.AddKey(path);
-            currentKey_ = path;
+            currentKey_ = state_.AddKey(path);
         }
     }
 
@@ -198,9 +273,7 @@ class Parser {
         const std::string_view data = line.substr(pos);
         if (data[0] == '-') {
             if (!OnlyCommentFollows(line, pos + 1)) Fail("unexpected text after '-'");
-            if (RegKey* key = Current())
-                std::erase_if(key->values,
-                              [&](const RegNamedValue& v) { return RegNameEquals(v.name, name); });
+            if (currentKey_) state_.RemoveValue(*currentKey_, name);
             return;
         }
         if (data[0] == '"') {
@@ -332,18 +405,16 @@ class Parser {
         Store(valueName_, value);
     }
 
-    RegKey* Current() { return currentKey_ ? file_.FindKey(*currentKey_) : nullptr; }
-
     void Store(const std::string& name, const RegValue& value) {
         // Values after a key deletion line are dropped, as the registry editor drops them.
-        if (RegKey* key = Current()) key->Set(name, value);
+        if (currentKey_) state_.Set(*currentKey_, name, value);
     }
 
     std::string text_;
-    RegFile file_;
+    RegistryState state_;
     bool regedit4_ = false;
     bool seenKey_ = false;
-    std::optional<std::string> currentKey_;
+    std::optional<std::size_t> currentKey_;
     int line_ = 1;
     bool continuing_ = false;
     int valueLine_ = 0;

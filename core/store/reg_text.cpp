@@ -1,6 +1,7 @@
 #include "core/store/reg_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace myrtavo {
 namespace {
@@ -30,11 +31,33 @@ void AppendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
+// The line (from 1) that holds text[pos]; a line ends at LF, CR or CRLF.
+int LineAt(std::string_view text, std::size_t pos) {
+    int line = 1;
+    for (std::size_t i = 0; i < pos && i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+// The byte's column (from 1) in its line.
+int ColumnAt(std::string_view text, std::size_t pos) {
+    std::size_t start = pos;
+    while (start > 0 && text[start - 1] != '\n' && text[start - 1] != '\r') --start;
+    return static_cast<int>(pos - start + 1);
+}
+
+std::string Where(int line, int column) {
+    if (line <= 0) return {};
+    std::string where = "line " + std::to_string(line);
+    if (column > 0) where += ", column " + std::to_string(column);
+    return where + ": ";
+}
+
 }  // namespace
 
-RegParseError::RegParseError(int line, const std::string& reason)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason),
-      line_(line) {}
+RegParseError::RegParseError(int line, const std::string& reason, int column)
+    : std::runtime_error(Where(line, column) + reason), line_(line) {}
 
 bool NextUtf8(std::string_view text, std::size_t& i, uint32_t& cp) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -69,33 +92,48 @@ std::string DecodeRegBytes(const std::string& bytes) {
         throw RegParseError(0, "file too large for a settings file");
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
-        if (bytes.size() % 2 != 0) throw RegParseError(0, kBadEncoding);
         std::string out;
-        for (std::size_t k = 2; k < bytes.size(); k += 2) {
+        // The line of the text decoded so far, for a refusal.
+        const auto fail = [&](const std::string& what) {
+            throw RegParseError(LineAt(out, out.size()), what + ": " + kBadEncoding);
+        };
+        const std::size_t end = bytes.size() - bytes.size() % 2;
+        for (std::size_t k = 2; k < end; k += 2) {
             uint32_t unit = at(k) | (at(k + 1) << 8);
-            if (unit == 0) throw RegParseError(0, kBadEncoding);
+            if (unit == 0) fail("a NUL character");
             if (unit >= 0xD800 && unit <= 0xDBFF) {
-                if (k + 3 >= bytes.size()) throw RegParseError(0, kBadEncoding);
+                if (k + 3 >= end) fail("an unpaired UTF-16 surrogate");
                 const uint32_t low = at(k + 2) | (at(k + 3) << 8);
-                if (low < 0xDC00 || low > 0xDFFF) throw RegParseError(0, kBadEncoding);
+                if (low < 0xDC00 || low > 0xDFFF) fail("an unpaired UTF-16 surrogate");
                 unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
                 k += 2;
             } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                throw RegParseError(0, kBadEncoding);
+                fail("an unpaired UTF-16 surrogate");
             }
             AppendUtf8(out, unit);
         }
+        if (end != bytes.size()) fail("the file ends in half a UTF-16 character");
         return out;
     }
-    if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) throw RegParseError(0, kBadEncoding);
+    if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF)
+        throw RegParseError(1, std::string("big-endian UTF-16: ") + kBadEncoding);
     std::string_view text(bytes);
     if (text.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) text.remove_prefix(3);
-    if (text.find('\0') != std::string_view::npos) throw RegParseError(0, kBadEncoding);
     for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
         uint32_t cp;
-        if (!NextUtf8(text, i, cp))
-            throw RegParseError(0,
-                                "not UTF-8; export the key again in the default (Unicode) format");
+        if (text[i] == '\0')
+            throw RegParseError(LineAt(text, i), "a NUL byte: " + std::string(kBadEncoding),
+                                ColumnAt(text, i));
+        if (!NextUtf8(text, i, cp)) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[start]));
+            throw RegParseError(
+                LineAt(text, start),
+                std::string("byte ") + byte +
+                    " is not UTF-8; export the key again in the default (Unicode) format",
+                ColumnAt(text, start));
+        }
     }
     return std::string(text);
 }

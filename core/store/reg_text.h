@@ -10,11 +10,11 @@
 
 namespace myrtavo {
 
-// A file that cannot be read. What() is "line N: reason" (or the reason alone when it concerns
-// the whole file); line is 0 then.
+// A file that cannot be read. What() is "line N: reason", "line N, column C: reason" when the
+// column of a byte helps, or the reason alone when it concerns the whole file (line 0).
 class RegParseError : public std::runtime_error {
   public:
-    RegParseError(int line, const std::string& reason);
+    RegParseError(int line, const std::string& reason, int column = 0);
     int Line() const noexcept { return line_; }
 
   private:

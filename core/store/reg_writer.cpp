@@ -82,7 +82,6 @@ void AppendValue(std::string& out, const RegNamedValue& named) {
     out += line + "\n";
 }
 
-
 }  // namespace
 
 std::string SerializeRegFile(const RegFile& file) {

@@ -18,10 +18,12 @@
 namespace myrtavo {
 namespace {
 
-[[noreturn]] void Fail(const char* format, const std::string& name) {
+[[noreturn]] void Fail(const char* format, const std::string& name, std::string detail = {}) {
     std::string message = format;
     message.replace(message.find("%s"), 2, name);
-    throw ERegistryException(message);
+    ERegistryException failure(message);
+    failure.SetDetail(std::move(detail));
+    throw failure;
 }
 
 #ifndef _WIN32
@@ -88,13 +90,21 @@ int32_t SettingsStore::ReadInteger(const std::string& name) {
 }
 
 void SettingsStore::WriteString(const std::string& name, const std::string& value) {
-    if (!backend_->IsOpen() || !backend_->Write(name, StringValue(value)))
-        Fail("Failed to set data for '%s'", name);
+    Write(name, StringValue(value));
 }
 
 void SettingsStore::WriteInteger(const std::string& name, int32_t value) {
-    if (!backend_->IsOpen() || !backend_->Write(name, DwordValue(static_cast<uint32_t>(value))))
-        Fail("Failed to set data for '%s'", name);
+    Write(name, DwordValue(static_cast<uint32_t>(value)));
+}
+
+void SettingsStore::Write(const std::string& name, const RegValue& value) {
+    if (!backend_->IsOpen()) Fail("Failed to set data for '%s'", name);
+    if (!backend_->Write(name, value))
+        Fail("Failed to set data for '%s'", name, backend_->FailureDetail());
+}
+
+void SettingsStore::HoldState(bool hold) {
+    backend_->HoldState(hold);
 }
 
 bool SettingsStore::ValueExists(const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include "core/number/number_text.h"
 #include "core/store/default_data.h"
+#include "core/store/reg_value.h"
 
 namespace myrtavo {
 
@@ -53,8 +54,26 @@ class SettingsStore {
     bool ValueExists(const std::string& name);
     void CloseKey();
 
+    // While held, every read sees one state of the store (see OneStoreState).
+    void HoldState(bool hold);
+
   private:
+    void Write(const std::string& name, const RegValue& value);
     std::unique_ptr<StoreBackend> backend_;
+};
+
+// While alive, every read through the store sees one state of it: the state its first read
+// found, with the store's own writes. A sequence holds one so that all the values it reads come
+// from the same save, whatever another program saves meanwhile.
+class OneStoreState {
+  public:
+    explicit OneStoreState(SettingsStore& store) : store_(store) { store_.HoldState(true); }
+    ~OneStoreState() { store_.HoldState(false); }
+    OneStoreState(const OneStoreState&) = delete;
+    OneStoreState& operator=(const OneStoreState&) = delete;
+
+  private:
+    SettingsStore& store_;
 };
 
 // SaveDefaultDataWith on the platform's backend over `location`.

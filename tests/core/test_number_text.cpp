@@ -241,6 +241,9 @@ TEST(StrToFloat, RefusesInvalidTexts) {
         {"negative exponent cut the same way", "1e-5000"},
         {"beyond the extended range", "1.2e4932"},
         {"huge exponent below 5000", "1e4999"},
+        {"digit run beyond the range, then a long fraction", "1." + std::string(10000, '0')},
+        {"digit run beyond the range, then a negative exponent", std::string(5000, '9') + "e-4999"},
+        {"fraction digits beyond the range", "0." + std::string(5000, '1')},
         {"decimal of another locale", "7,216"},
         {"embedded zero byte", std::string("1\0"
                                            "2",

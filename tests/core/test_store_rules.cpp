@@ -91,7 +91,6 @@ class FileSetup {
     fs::path file_ = folder_.file();
 };
 
-
 }  // namespace
 
 namespace test {
