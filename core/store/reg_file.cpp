@@ -22,8 +22,22 @@ std::string JoinKeyPath(const std::vector<std::string>& parts) {
     return out;
 }
 
+std::string CanonicalKeyPath(std::string_view path) {
+    std::string out;
+    out.reserve(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '\\') continue;
+        if (!out.empty() && path[i - 1] == '\\') out += '\\';
+        out += path[i];
+    }
+    return out;
+}
+
 std::string FoldedKeyPath(std::string_view path) {
-    return FoldedName(JoinKeyPath(SplitKeyPath(path)));
+    std::string out = CanonicalKeyPath(path);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
 
 // An index lookup, checked against the entry it points at; an index that lost step with the
@@ -91,9 +105,9 @@ const RegKey* RegFile::FindKey(const std::string& path) const {
 RegKey& RegFile::AddKey(const std::string& path) {
     if (const auto position = Position(path)) return keys[*position];
     RegKey key;
-    key.path = JoinKeyPath(SplitKeyPath(path));
+    key.path = CanonicalKeyPath(path);
     keys.push_back(std::move(key));
-    index_.emplace(FoldedKeyPath(path), keys.size() - 1);
+    index_.emplace(FoldedName(keys.back().path), keys.size() - 1);
     return keys.back();
 }
 

@@ -59,6 +59,8 @@ struct RegFile {
 std::vector<std::string> SplitKeyPath(std::string_view path);
 // The components joined by single backslashes.
 std::string JoinKeyPath(const std::vector<std::string>& parts);
+// The components joined by single backslashes, without empty ones.
+std::string CanonicalKeyPath(std::string_view path);
 // The path in the form that compares equal for every spelling.
 std::string FoldedKeyPath(std::string_view path);
 

@@ -61,17 +61,21 @@ class RegistryState {
   public:
     // The key's number, a new one when the key does not exist (or was deleted before).
     std::size_t AddKey(const std::string& path) {
-        const std::string folded = FoldedKeyPath(path);
+        std::string folded = FoldedKeyPath(path);
         const auto [found, added] = live_.try_emplace(folded, keys_.size());
         if (added) {
-            keys_.push_back({path, {}, {}, {}, false});
-            sorted_.insert(folded);
+            keys_.push_back({path, {}, {}, false});
+            if (sortedReady_) sorted_.insert(std::move(folded));
         }
         return found->second;
     }
 
     // Deletes the key and every key below it.
     void RemoveTree(const std::string& path) {
+        if (!sortedReady_) {
+            for (const auto& [folded, number] : live_) sorted_.insert(folded);
+            sortedReady_ = true;
+        }
         const std::string folded = FoldedKeyPath(path);
         Drop(folded);
         const std::string below = folded + "\\";
@@ -81,7 +85,7 @@ class RegistryState {
 
     void Set(std::size_t key, const std::string& name, const RegValue& value) {
         Key& k = keys_[key];
-        const auto [found, added] = k.index.try_emplace(FoldedName(name), k.values.size());
+        const auto [found, added] = values_.try_emplace(ValueId(key, name), k.values.size());
         if (added) {
             k.values.push_back({name, value});
             k.removed.push_back(false);
@@ -91,19 +95,18 @@ class RegistryState {
     }
 
     void RemoveValue(std::size_t key, const std::string& name) {
-        Key& k = keys_[key];
-        const auto found = k.index.find(FoldedName(name));
-        if (found == k.index.end()) return;
-        k.removed[found->second] = true;
-        k.index.erase(found);
+        const auto found = values_.find(ValueId(key, name));
+        if (found == values_.end()) return;
+        keys_[key].removed[found->second] = true;
+        values_.erase(found);
     }
 
     RegFile Result() {
         RegFile file;
+        file.keys.reserve(live_.size());
         for (Key& k : keys_) {
             if (k.removedKey) continue;
             RegKey& key = file.AddKey(k.path);
-            key.values.reserve(k.index.size());
             for (std::size_t i = 0; i < k.values.size(); ++i)
                 if (!k.removed[i]) key.values.push_back(std::move(k.values[i]));
         }
@@ -115,9 +118,13 @@ class RegistryState {
         std::string path;
         std::vector<RegNamedValue> values;
         std::vector<bool> removed;  // of each value
-        std::unordered_map<std::string, std::size_t> index;
         bool removedKey;
     };
+
+    // A value's name within its key, for the one index of all values.
+    static std::string ValueId(std::size_t key, const std::string& name) {
+        return std::to_string(key) + '/' + FoldedName(name);
+    }
 
     void Drop(const std::string& folded) {
         const auto found = live_.find(folded);
@@ -128,8 +135,10 @@ class RegistryState {
     }
 
     std::vector<Key> keys_;
-    std::unordered_map<std::string, std::size_t> live_;  // folded path -> key number
-    std::set<std::string> sorted_;                       // folded paths, for deleting a tree
+    std::unordered_map<std::string, std::size_t> live_;    // folded path -> key number
+    std::unordered_map<std::string, std::size_t> values_;  // key number and folded name -> place
+    std::set<std::string> sorted_;  // folded paths, for deleting a tree (from the first deletion)
+    bool sortedReady_ = false;
 };
 
 class Parser {
