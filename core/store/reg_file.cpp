@@ -40,24 +40,31 @@ std::string FoldedKeyPath(std::string_view path) {
     return out;
 }
 
+namespace {
+
 // An index lookup, checked against the entry it points at; an index that lost step with the
-// entries (appended or removed directly) is built again.
-std::optional<std::size_t> RegKey::Position(const std::string& name) const {
-    const std::string folded = FoldedName(name);
-    const auto at = [&](std::size_t i) {
-        return i < values.size() && FoldedName(values[i].name) == folded;
-    };
-    if (index_.size() == values.size()) {
-        const auto found = index_.find(folded);
-        if (found == index_.end()) return std::nullopt;
-        if (at(found->second)) return found->second;
+// entries (appended or removed directly) is built again. fold gives an entry's folded name.
+template <typename Entries, typename Fold>
+std::optional<std::size_t> Lookup(std::unordered_map<std::string, std::size_t>& index,
+                                  const Entries& entries, const std::string& folded, Fold fold) {
+    if (index.size() == entries.size()) {
+        const auto found = index.find(folded);
+        if (found == index.end()) return std::nullopt;
+        if (found->second < entries.size() && fold(entries[found->second]) == folded)
+            return found->second;
     }
-    index_.clear();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        index_.try_emplace(FoldedName(values[i].name), i);
-    const auto found = index_.find(folded);
-    if (found == index_.end()) return std::nullopt;
+    index.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) index.try_emplace(fold(entries[i]), i);
+    const auto found = index.find(folded);
+    if (found == index.end()) return std::nullopt;
     return found->second;
+}
+
+}  // namespace
+
+std::optional<std::size_t> RegKey::Position(const std::string& name) const {
+    return Lookup(index_, values, FoldedName(name),
+                  [](const RegNamedValue& value) { return FoldedName(value.name); });
 }
 
 const RegNamedValue* RegKey::Find(const std::string& name) const {
@@ -75,21 +82,8 @@ void RegKey::Set(const std::string& name, const RegValue& value) {
 }
 
 std::optional<std::size_t> RegFile::Position(const std::string& path) const {
-    const std::string folded = FoldedKeyPath(path);
-    const auto at = [&](std::size_t i) {
-        return i < keys.size() && FoldedKeyPath(keys[i].path) == folded;
-    };
-    if (index_.size() == keys.size()) {
-        const auto found = index_.find(folded);
-        if (found == index_.end()) return std::nullopt;
-        if (at(found->second)) return found->second;
-    }
-    index_.clear();
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        index_.try_emplace(FoldedKeyPath(keys[i].path), i);
-    const auto found = index_.find(folded);
-    if (found == index_.end()) return std::nullopt;
-    return found->second;
+    return Lookup(index_, keys, FoldedKeyPath(path),
+                  [](const RegKey& key) { return FoldedKeyPath(key.path); });
 }
 
 RegKey* RegFile::FindKey(const std::string& path) {
