@@ -53,8 +53,30 @@ void ExpectArgs(const std::vector<std::string>& args, std::size_t count, const c
     if (args.size() != count) throw UsageError(std::string("usage: myrtavo-calc ") + usage);
 }
 
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static const char* const digits = "0123456789abcdef";
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void PrintLine(std::ostream& out, const std::string& name, const std::string& text) {
-    out << name << '\t' << text << '\n';
+    out << name << '\t' << OneLine(text) << '\n';
 }
 
 long long ParseIntArg(const std::string& text, const char* what) {
@@ -98,7 +120,8 @@ int Run(const std::vector<std::string>& argv, const TFormatSettings& regional, s
         try {
             return found->second(context, args);
         } catch (const Exception& failure) {
-            out << "error\t" << failure.ClassName() << '\t' << failure.Message() << '\n';
+            PrintLine(out, std::string("error\t") + failure.ClassName(), failure.Message());
+            if (!failure.Detail().empty()) err << "myrtavo-calc: " << failure.Detail() << '\n';
             return 1;
         }
     } catch (const UsageError& usage) {

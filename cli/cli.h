@@ -25,13 +25,18 @@ struct Context {
 
 // A command gets the arguments after its name and returns the exit status. A failure the
 // sequence passes on may escape as a myrtavo::Exception: run() prints it as
-// "error<TAB>CLASS<TAB>MESSAGE" and exits 1.
+// "error<TAB>CLASS<TAB>MESSAGE" (the message on one line), its detail on standard error, and
+// exits 1.
 using Command = int (*)(Context& context, const std::vector<std::string>& args);
 
 // Throws UsageError unless args has exactly `count` elements.
 void ExpectArgs(const std::vector<std::string>& args, std::size_t count, const char* usage);
 
-// Prints "NAME<TAB>TEXT" lines; the Output handed to the sequences.
+// The text with its control characters escaped (\n, \r, \t, \xNN), so that it stays on one
+// line of its own.
+std::string OneLine(const std::string& text);
+
+// Prints "NAME<TAB>TEXT" lines, the text on one line; the Output handed to the sequences.
 void PrintLine(std::ostream& out, const std::string& name, const std::string& text);
 
 // Parses a whole decimal integer argument (ASCII digits, optional '-'); UsageError otherwise.

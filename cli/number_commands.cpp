@@ -1,10 +1,8 @@
 // The number commands: the reader's exact 80-bit result, the general format and the patterns.
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <ostream>
 
 #include "cli/cli.h"
+#include "core/number/extended_bits.h"
 #include "core/number/float_math.h"
 #include "core/number/number_text.h"
 
@@ -12,16 +10,7 @@ namespace myrtavo::cli {
 
 int CmdParse(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 1, "parse TEXT");
-    const Extended value = StrToFloat(args[0], context.settings);
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    uint64_t significand = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04X%016llX", signAndExponent,
-                  static_cast<unsigned long long>(significand));
-    context.out << text << '\n';
+    context.out << ExtendedToHex(StrToFloat(args[0], context.settings)) << '\n';
     return 0;
 }
 

@@ -14,9 +14,14 @@ class Exception : public std::exception {
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const noexcept { return message_; }
     virtual const char* ClassName() const noexcept { return "Exception"; }
+    // What lies behind the failure beyond its message (a file and the system's reason), for
+    // the command line's standard error; empty when there is nothing more to say.
+    const std::string& Detail() const noexcept { return detail_; }
+    void SetDetail(std::string detail) { detail_ = std::move(detail); }
 
   private:
     std::string message_;
+    std::string detail_;
 };
 
 #define MYRTAVO_FAILURE(Name, Base)                                       \

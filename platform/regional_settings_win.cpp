@@ -3,13 +3,7 @@
 // program's Qt hears WM_SETTINGCHANGE; the command line is started anew for every calculation).
 #include "platform/regional_settings.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/text/windows_api.h"
 
 #include <string>
 

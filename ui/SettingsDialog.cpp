@@ -26,8 +26,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     ApplyDesign();
     // The two decimal design texts follow the current decimal separator.
     const QString decimal = QString::fromStdString(CurrentFormat().DecimalSeparator);
-    ui_->Edit2->setText(QStringLiteral("7") + decimal + QStringLiteral("216"));
-    ui_->Edit5->setText(QStringLiteral("0") + decimal + QStringLiteral("35"));
+    ui_->Edit2->setText(QString::fromStdString(DefaultText("weightoflira", decimal.toStdString())));
+    ui_->Edit5->setText(QString::fromStdString(DefaultText("addition", decimal.toStdString())));
     ui_->Button1->setFocus();
 
     connect(ui_->Button1, &QPushButton::clicked, this,

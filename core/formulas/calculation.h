@@ -21,7 +21,8 @@ struct InfoBox {
     bool operator==(const InfoBox&) const = default;
 };
 
-// A stored text value turned into a number, read afresh at every call.
+// A stored text value turned into a number, read at every call (from the state the sequence
+// holds).
 Extended ReadNumber(SettingsStore& Regkey, const char* name, const TFormatSettings& settings);
 
 // The selections of the buy, sell and grade converter windows, each with its "none selected".

@@ -21,6 +21,7 @@ void ConvertLira(const StoreLocation& location, const std::string& liraEditText,
                  const TFormatSettings& settings, const Output& out) {
     SettingsStore Regkey(location);
     Regkey.OpenKey(kSettingsKey, true);
+    const OneStoreState oneState(Regkey);
 
     const double origin = Store(StrToFloat(liraEditText, settings));
     const Extended weightOfLira = ReadNumber(Regkey, "weightoflira", settings);

@@ -17,6 +17,7 @@ std::string Dollars(double value, const TFormatSettings& settings) {
 // The price panel. All three panels run these steps: the addition per gram, the lira in dollars
 // and in dinars, the three msqal prices; every text is written after the last conversion.
 void PanelOn(SettingsStore& Regkey, const TFormatSettings& settings, const Output& out) {
+    const OneStoreState oneState(Regkey);
     const Extended addition = ReadNumber(Regkey, "addition", settings);
     const Extended gramsPerMsqal = ReadNumber(Regkey, "wofmsqal", settings);
     const double addvalue = Store(Div(addition, gramsPerMsqal));
@@ -62,6 +63,7 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
            const TFormatSettings& settings, const Output& out) {
     SettingsStore Regkey(location);
     Regkey.OpenKey(kSettingsKey, true);
+    const OneStoreState oneState(Regkey);
     const double input_amt = Store(StrToFloat(edit1Text, settings));
     const double result = Store(Div(input_amt, 40.0L));
     out("Edit2", FloatToStr(result, settings));

@@ -13,8 +13,8 @@ const InfoBox kPermissionBox{
     "Unable to create Registry data, Make sure you have Administrator Privilege."};
 const InfoBox kInvalidAmountBox{"Invalid Amount", "Please Enter a valid Number ."};
 
-// One row's view of the store: each call reads and converts the value afresh, so every row
-// reads its values itself, in the order its statements name them.
+// One row's view of the store: each call reads and converts the value again, so every row
+// reads its values itself, in the order its statements name them (all from one state).
 class Prices {
   public:
     Prices(SettingsStore& Regkey, const TFormatSettings& settings)
@@ -40,6 +40,7 @@ std::optional<InfoBox> Protected(const StoreLocation& location, Rows rows) {
     }
     try {
         Regkey->OpenKey(kSettingsKey, true);
+        const OneStoreState oneState(*Regkey);
         rows(*Regkey);
     } catch (const std::exception&) {
         return kInvalidAmountBox;

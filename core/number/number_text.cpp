@@ -173,6 +173,8 @@ Extended StrToFloat(const std::string& text, const TFormatSettings& settings) {
         for (; i < size && IsDigit(text[i]); ++i, ++fraction) n = n * 10 + (text[i] - '0');
     }
     if (!anything) Invalid(text);
+    // A digit run beyond the range is invalid, whatever the exponent would scale it by.
+    if (!std::isfinite(n)) Invalid(text);
 
     int exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {

@@ -1,29 +1,44 @@
+#include "core/store/default_data.h"
+
 #include <exception>
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
+#include "core/store/store_backend.h"
 
 namespace myrtavo {
 
-void SaveDefaultData(const StoreLocation& location, const TFormatSettings& settings,
-                     const std::function<void(const std::string&)>& showMessage) {
-    // The decimal defaults follow the current separator, so that they convert in every locale.
-    const std::string& point = settings.DecimalSeparator;
+std::string DefaultEntryText(const DefaultEntry& text, const std::string& decimalSeparator) {
+    std::string out = text.whole;
+    if (text.fraction) out += decimalSeparator + text.fraction;
+    return out;
+}
+
+std::string DefaultText(std::string_view name, const std::string& decimalSeparator) {
+    for (const DefaultEntry& text : kDefaultEntries)
+        if (name == text.name) return DefaultEntryText(text, decimalSeparator);
+    return {};
+}
+
+void SaveDefaultDataWith(const StoreFactory& makeBackend, const TFormatSettings& settings,
+                         const std::function<void(const std::string&)>& showMessage) {
     try {
-        SettingsStore Regkey(location);
+        SettingsStore Regkey(makeBackend());
         Regkey.OpenKey(kSettingsKey, true);
-        Regkey.WriteString("weightoflira", "7" + point + "216");
-        Regkey.WriteString("goldprice", "52");
-        Regkey.WriteString("dolarprice", "1250");
-        Regkey.WriteString("wofmsqal", "5");
-        Regkey.WriteString("addition", "0" + point + "35");
+        for (const DefaultEntry& text : kDefaultEntries)
+            Regkey.WriteString(text.name, DefaultEntryText(text, settings.DecimalSeparator));
         // Last: a seeding that stops early leaves the store not installed.
-        Regkey.WriteInteger("Grade", 21);
+        Regkey.WriteInteger(kDefaultGradeName, kDefaultGrade);
     } catch (const Exception& failure) {
         showMessage(failure.Message());
     } catch (const std::exception& failure) {
         showMessage(failure.what());
     }
+}
+
+void SaveDefaultData(const StoreLocation& location, const TFormatSettings& settings,
+                     const std::function<void(const std::string&)>& showMessage) {
+    SaveDefaultDataWith([&location] { return MakeStoreBackend(location); }, settings, showMessage);
 }
 
 }  // namespace myrtavo

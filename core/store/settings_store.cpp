@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "core/errors.h"
-#include "core/store/reg_file.h"
+#include "core/store/reg_text.h"
+#include "core/store/store_backend.h"
 
 #ifdef _WIN32
 #include "core/store/win_registry_backend.h"
@@ -17,10 +18,12 @@
 namespace myrtavo {
 namespace {
 
-[[noreturn]] void Fail(const char* format, const std::string& name) {
+[[noreturn]] void Fail(const char* format, const std::string& name, std::string detail = {}) {
     std::string message = format;
     message.replace(message.find("%s"), 2, name);
-    throw ERegistryException(message);
+    ERegistryException failure(message);
+    failure.SetDetail(std::move(detail));
+    throw failure;
 }
 
 #ifndef _WIN32
@@ -35,8 +38,9 @@ std::filesystem::path HomeFolder() {
 }  // namespace
 
 #ifdef _WIN32
-SettingsStore::SettingsStore(const StoreLocation& location)
-    : backend_(std::make_unique<WinRegistryBackend>(location.wstring())) {}
+std::unique_ptr<StoreBackend> MakeStoreBackend(const StoreLocation& location) {
+    return std::make_unique<WinRegistryBackend>(location.wstring());
+}
 #else
 std::filesystem::path DefaultStoreFile() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -48,10 +52,16 @@ std::filesystem::path DefaultStoreFile() {
     return base / "myrtavo" / "settings.reg";
 }
 
-SettingsStore::SettingsStore(const StoreLocation& location)
-    : backend_(
-          std::make_unique<FileStoreBackend>(location.empty() ? DefaultStoreFile() : location)) {}
+std::unique_ptr<StoreBackend> MakeStoreBackend(const StoreLocation& location) {
+    return std::make_unique<FileStoreBackend>(location.empty() ? DefaultStoreFile() : location);
+}
 #endif
+
+SettingsStore::SettingsStore(const StoreLocation& location)
+    : SettingsStore(MakeStoreBackend(location)) {}
+
+SettingsStore::SettingsStore(std::unique_ptr<StoreBackend> backend)
+    : backend_(std::move(backend)) {}
 
 SettingsStore::~SettingsStore() {
     CloseKey();
@@ -76,25 +86,25 @@ int32_t SettingsStore::ReadInteger(const std::string& name) {
     const std::optional<RegValue> value = backend_->Read(name);
     if (!value || value->data.size() > 4) Fail("Failed to get data for '%s'", name);
     if (value->type != kRegDword) Fail("Invalid data type for '%s'", name);
-    uint32_t number = 0;
-    for (std::size_t k = value->data.size(); k-- > 0;) number = number << 8 | value->data[k];
-    return static_cast<int32_t>(number);
+    return static_cast<int32_t>(LittleEndianNumber(value->data));
 }
 
 void SettingsStore::WriteString(const std::string& name, const std::string& value) {
-    RegValue data{kRegSz, Utf8ToUtf16Le(value)};
-    data.data.push_back(0);
-    data.data.push_back(0);
-    if (!backend_->IsOpen() || !backend_->Write(name, data))
-        Fail("Failed to set data for '%s'", name);
+    Write(name, StringValue(value));
 }
 
 void SettingsStore::WriteInteger(const std::string& name, int32_t value) {
-    RegValue data{kRegDword, {}};
-    const auto number = static_cast<uint32_t>(value);
-    for (int k = 0; k < 4; ++k) data.data.push_back(static_cast<uint8_t>(number >> (8 * k)));
-    if (!backend_->IsOpen() || !backend_->Write(name, data))
-        Fail("Failed to set data for '%s'", name);
+    Write(name, DwordValue(static_cast<uint32_t>(value)));
+}
+
+void SettingsStore::Write(const std::string& name, const RegValue& value) {
+    if (!backend_->IsOpen()) Fail("Failed to set data for '%s'", name);
+    if (!backend_->Write(name, value))
+        Fail("Failed to set data for '%s'", name, backend_->FailureDetail());
+}
+
+void SettingsStore::HoldState(bool hold) {
+    backend_->HoldState(hold);
 }
 
 bool SettingsStore::ValueExists(const std::string& name) {

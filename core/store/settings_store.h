@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/number/number_text.h"
+#include "core/store/default_data.h"
+#include "core/store/reg_value.h"
 
 namespace myrtavo {
 
@@ -29,12 +31,16 @@ std::filesystem::path DefaultStoreFile();
 
 class StoreBackend;
 
+// The backend a store over `location` uses: the registry on Windows, the .reg file elsewhere.
+std::unique_ptr<StoreBackend> MakeStoreBackend(const StoreLocation& location);
+
 // One store object, created and released within one handler. Releasing it closes the key.
 // Failures are ERegistryException with the messages "Invalid data type for '%s'",
 // "Failed to get data for '%s'", "Failed to set data for '%s'".
 class SettingsStore {
   public:
     explicit SettingsStore(const StoreLocation& location = {});
+    explicit SettingsStore(std::unique_ptr<StoreBackend> backend);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -48,13 +54,29 @@ class SettingsStore {
     bool ValueExists(const std::string& name);
     void CloseKey();
 
+    // While held, every read sees one state of the store (see OneStoreState).
+    void HoldState(bool hold);
+
   private:
+    void Write(const std::string& name, const RegValue& value);
     std::unique_ptr<StoreBackend> backend_;
 };
 
-// Writes the six defaults in order (weightoflira, goldprice, dolarprice, wofmsqal, addition,
-// Grade last), the two decimal texts with the current decimal separator. Never passes a failure
-// on: its message goes to showMessage (a plain message) and the writes stop there.
+// While alive, every read through the store sees one state of it: the state its first read
+// found, with the store's own writes. A sequence holds one so that all the values it reads come
+// from the same save, whatever another program saves meanwhile.
+class OneStoreState {
+  public:
+    explicit OneStoreState(SettingsStore& store) : store_(store) { store_.HoldState(true); }
+    ~OneStoreState() { store_.HoldState(false); }
+    OneStoreState(const OneStoreState&) = delete;
+    OneStoreState& operator=(const OneStoreState&) = delete;
+
+  private:
+    SettingsStore& store_;
+};
+
+// SaveDefaultDataWith on the platform's backend over `location`.
 void SaveDefaultData(const StoreLocation& location, const TFormatSettings& settings,
                      const std::function<void(const std::string&)>& showMessage);
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/store/reg_file.h"
+#include "core/store/reg_value.h"
 
 namespace myrtavo {
 
@@ -24,6 +24,13 @@ class StoreBackend {
 
     // Creates or replaces a value; false when it was refused. Only called with an open key.
     virtual bool Write(const std::string& name, const RegValue& value) = 0;
+
+    // While held, every read sees one state of the store: the one of the first read after the
+    // hold began, with this backend's own writes. Where reads cannot disagree, nothing to do.
+    virtual void HoldState(bool hold) { (void)hold; }
+
+    // Why the last write failed (the file and the system's reason), or empty.
+    virtual std::string FailureDetail() const { return {}; }
 
     // A failure that is not one of the store's own refusals (a damaged file) is thrown by the
     // backend as ERegistryException and passes through the store unchanged.

@@ -3,13 +3,7 @@
 #include "core/store/win_registry_backend.h"
 #include "core/text/wide_text.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/text/windows_api.h"
 
 #include <utility>
 #include <vector>

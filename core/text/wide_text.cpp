@@ -2,13 +2,7 @@
 
 #include "core/text/wide_text.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/text/windows_api.h"
 
 namespace myrtavo {
 

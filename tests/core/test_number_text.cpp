@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/number/extended_bits.h"
 #include "core/number/float_math.h"
 #include "core/number/number_text.h"
 #include "tests/support/case_file.h"
@@ -23,30 +24,6 @@ namespace {
 
 using test::kComma;
 using test::kPoint;
-
-// The 80-bit value as 20 hex digits: sign and exponent, then the significand.
-std::string Hex(Extended value) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    uint64_t significand;
-    std::memcpy(&significand, bytes, sizeof significand);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04X%016llX", bytes[8] | (bytes[9] << 8),
-                  static_cast<unsigned long long>(significand));
-    return text;
-}
-
-Extended FromHex(const std::string& hex) {
-    const auto signAndExponent = static_cast<uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16));
-    const uint64_t significand = std::stoull(hex.substr(4), nullptr, 16);
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    bytes[8] = static_cast<unsigned char>(signAndExponent & 0xFF);
-    bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
 
 // The conversion failure's message for a text, or "" when the text parsed.
 std::string ParseFailure(const std::string& text, const TFormatSettings& settings) {
@@ -154,7 +131,7 @@ TEST(FloatToStr, WorkedExamples) {
         {"large exponent", 1e300, "1E300"},
         {"negative scientific", -1.5e-10, "-1.5E-10"},
         {"largest double", 1.7976931348623157e308, "1.79769313486232E308"},
-        {"extended beyond double range", FromHex("452FDA763FC8CB9FF9E5"), "1E400"},
+        {"extended beyond double range", ExtendedFromHex("452FDA763FC8CB9FF9E5"), "1E400"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
@@ -228,7 +205,7 @@ TEST(StrToFloat, ReadsTheExactExtendedValue) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
-        EXPECT_EQ(Hex(StrToFloat(row.text, kPoint)), row.hex);
+        EXPECT_EQ(ExtendedToHex(StrToFloat(row.text, kPoint)), row.hex);
     }
 }
 
@@ -261,6 +238,9 @@ TEST(StrToFloat, RefusesInvalidTexts) {
         {"negative exponent cut the same way", "1e-5000"},
         {"beyond the extended range", "1.2e4932"},
         {"huge exponent below 5000", "1e4999"},
+        {"digit run beyond the range, then a long fraction", "1." + std::string(10000, '0')},
+        {"digit run beyond the range, then a negative exponent", std::string(5000, '9') + "e-4999"},
+        {"fraction digits beyond the range", "0." + std::string(5000, '1')},
         {"decimal of another locale", "7,216"},
         {"embedded zero byte", std::string("1\0"
                                            "2",
@@ -276,20 +256,20 @@ TEST(StrToFloat, RefusesInvalidTexts) {
 }
 
 TEST(StrToFloat, FollowsTheDecimalSeparator) {
-    EXPECT_EQ(Hex(StrToFloat("7,216", kComma)), "4001E6E978D4FDF3B646");
+    EXPECT_EQ(ExtendedToHex(StrToFloat("7,216", kComma)), "4001E6E978D4FDF3B646");
     EXPECT_EQ(ParseFailure("7.216", kComma), "'7.216' is not a valid floating point value");
     EXPECT_EQ(ParseFailure("1.250", kComma), "'1.250' is not a valid floating point value");
-    EXPECT_EQ(Hex(StrToFloat(",", kComma)), "00000000000000000000");
+    EXPECT_EQ(ExtendedToHex(StrToFloat(",", kComma)), "00000000000000000000");
 
     // A multi-byte separator is one character: whole, it separates; a part of it does not.
     const TFormatSettings arabic{"\xD9\xAB", ""};
-    EXPECT_EQ(Hex(StrToFloat("7\xD9\xAB"
-                             "216",
-                             arabic)),
+    EXPECT_EQ(ExtendedToHex(StrToFloat("7\xD9\xAB"
+                                       "216",
+                                       arabic)),
               "4001E6E978D4FDF3B646");
-    EXPECT_EQ(Hex(StrToFloat("\xD9\xAB"
-                             "5",
-                             arabic)),
+    EXPECT_EQ(ExtendedToHex(StrToFloat("\xD9\xAB"
+                                       "5",
+                                       arabic)),
               "3FFE8000000000000000");
     EXPECT_NE(ParseFailure("7\xD9"
                            "216",
@@ -350,8 +330,9 @@ TEST(ScaleByPowerOfTen, EachPowerIsTheNearestExtended) {
     };
     for (const auto& power : powers) {
         SCOPED_TRACE(power.n);
-        EXPECT_EQ(Hex(ScaleByPowerOfTen(1, power.n)), power.hex);
-        EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(power.hex), -power.n)), "3FFF8000000000000000");
+        EXPECT_EQ(ExtendedToHex(ScaleByPowerOfTen(1, power.n)), power.hex);
+        EXPECT_EQ(ExtendedToHex(ScaleByPowerOfTen(ExtendedFromHex(power.hex), -power.n)),
+                  "3FFF8000000000000000");
     }
 }
 
@@ -365,7 +346,7 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
     // 10^-600: divided by 10^(600 mod 32 = 24), then 10^(32 x 2), then 10^512, each rounded.
     const Extended stepped =
         ScaleByPowerOfTen(ScaleByPowerOfTen(ScaleByPowerOfTen(1, -24), -64), -512);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(1, -600)), Hex(stepped));
+    EXPECT_EQ(ExtendedToHex(ScaleByPowerOfTen(1, -600)), ExtendedToHex(stepped));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -375,9 +356,9 @@ TEST(ScaleByPowerOfTen, StepsAndLimits) {
 // What the code gives for one case: KIND PATTERN INPUT as the model writes them.
 std::string Actual(const std::string& kind, const std::string& pattern, const std::string& input) {
     try {
-        if (kind == "P") return Hex(StrToFloat(input, kPoint));
-        if (kind == "G") return FloatToStr(FromHex(input), kPoint);
-        if (kind == "F") return FormatFloat(pattern, FromHex(input), kPoint);
+        if (kind == "P") return ExtendedToHex(StrToFloat(input, kPoint));
+        if (kind == "G") return FloatToStr(ExtendedFromHex(input), kPoint);
+        if (kind == "F") return FormatFloat(pattern, ExtendedFromHex(input), kPoint);
         if (kind == "g") return FloatToStr(Store(StrToFloat(input, kPoint)), kPoint);
         return FormatFloat(pattern, Store(StrToFloat(input, kPoint)), kPoint);
     } catch (const EConvertError&) {

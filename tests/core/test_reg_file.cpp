@@ -179,7 +179,10 @@ TEST(RegFileRead, RefusesWhatRegeditWouldSkipAndNamesTheLine) {
         {"bare hex line after a finished value", kHead + "\"a\"=hex:01,02,\n  03,04\n",
          "line 5: hex data without a continued value (missing '\\' on line 4?)"},
         {"file ends inside a continued value", kHead + "\"a\"=hex:01,\\\n",
-         "file ends inside the hex value started at line 4"},
+         "line 4: file ends inside the hex value started at line 4"},
+        {"file ends inside a value continued over comments",
+         kHead + "\"a\"=hex:01,\\\n  02,\\\n; note\n",
+         "line 6: file ends inside the hex value started at line 4"},
         {"text after a deletion", kHead + "\"a\"=- #\n", "line 4: unexpected text after '-'"},
     };
     for (const auto& row : rows) {
@@ -188,17 +191,60 @@ TEST(RegFileRead, RefusesWhatRegeditWouldSkipAndNamesTheLine) {
     }
 }
 
-TEST(RegFileRead, RefusesEncodingsItCannotRead) {
-    const std::string text = "REGEDIT4\n";
+TEST(RegFileRead, RefusesEncodingsItCannotReadAndNamesTheLine) {
     const std::string bad = "not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)";
-    EXPECT_EQ(ParseFailure(std::string("\xFE\xFF\0R", 4)), bad) << "UTF-16BE";
-    EXPECT_EQ(ParseFailure(Utf16File(text).substr(2)), bad) << "UTF-16 without BOM";
-    EXPECT_EQ(ParseFailure(Utf16File(std::string("REGEDIT4\n\0", 10))), bad)
-        << "NUL character in UTF-16";
-    EXPECT_EQ(ParseFailure(kHead + "\"a\"=\"caf\xE9\"\n"),
-              "not UTF-8; export the key again in the default (Unicode) format");
-    EXPECT_EQ(ParseFailure(text + std::string(kMaxRegFileSize, ';')),
-              "file too large for a settings file");
+    const struct {
+        const char* behaviour;
+        std::string bytes;
+        std::string message;
+    } rows[] = {
+        {"UTF-16BE", std::string("\xFE\xFF\0R", 4), "line 1: big-endian UTF-16: " + bad},
+        {"UTF-16 without BOM", Utf16File("REGEDIT4\n").substr(2),
+         "line 1, column 2: a NUL byte: " + bad},
+        {"NUL character in UTF-16", Utf16File(std::string("REGEDIT4\r\n\0", 11)),
+         "line 2: a NUL character: " + bad},
+        {"odd length UTF-16", Utf16File("REGEDIT4\n\n[HKEY_CURRENT_USER\\x]\n") + "X",
+         "line 4: the file ends in half a UTF-16 character: " + bad},
+        {"unpaired surrogate in UTF-16",
+         Utf16File("REGEDIT4\n\"a\"=\"") + std::string("\x00\xDC", 2),
+         "line 2: an unpaired UTF-16 surrogate: " + bad},
+        {"NUL byte in UTF-8", kHead + "\"a\"=\"x" + std::string(1, '\0') + "\"\n",
+         "line 4, column 7: a NUL byte: " + bad},
+        {"byte that is not UTF-8", kHead + "\"a\"=\"caf\xE9\"\n",
+         "line 4, column 9: byte 0xE9 is not UTF-8; export the key again in the default (Unicode) "
+         "format"},
+        {"byte that is not UTF-8 after CR line ends", "REGEDIT4\r\r\x80",
+         "line 3, column 1: byte 0x80 is not UTF-8; export the key again in the default (Unicode) "
+         "format"},
+        {"file too large", "REGEDIT4\n" + std::string(kMaxRegFileSize, ';'),
+         "file too large for a settings file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        EXPECT_EQ(ParseFailure(row.bytes), row.message);
+    }
+}
+
+TEST(RegFileRead, ManyKeysAndDeletionsKeepTheirMeaning) {
+    // Thousands of keys, a tree deletion among them, keys added again after their deletion, and
+    // values deleted and set again: the result is what applying the lines in order leaves.
+    std::string file = "REGEDIT4\n";
+    for (int k = 0; k < 3000; ++k)
+        file += "[HKEY_CURRENT_USER\\T\\K" + std::to_string(k) +
+                "]\n\"v\"=dword:" + std::to_string(k % 10) + "\n";
+    file += "[-HKEY_CURRENT_USER\\t]\n";
+    file += "[HKEY_CURRENT_USER\\T\\K7]\n\"a\"=\"1\"\n\"b\"=\"2\"\n\"A\"=-\n\"a\"=\"3\"\n";
+    file += "[HKEY_CURRENT_USER\\T!]\n\"x\"=\"kept\"\n";
+    const RegFile parsed = ParseRegFile(file);
+    ASSERT_EQ(parsed.keys.size(), 2u);
+    EXPECT_EQ(parsed.keys[0].path, "HKEY_CURRENT_USER\\T\\K7");
+    ASSERT_EQ(parsed.keys[0].values.size(), 2u);
+    EXPECT_EQ(parsed.keys[0].values[0].name, "b");
+    EXPECT_EQ(parsed.keys[0].values[1].name, "a");
+    EXPECT_EQ(parsed.keys[0].Find("A")->value, StringValue("3"));
+    EXPECT_EQ(parsed.FindKey("hkey_current_user\\t\\k7\\"), &parsed.keys[0]);
+    EXPECT_EQ(parsed.FindKey("HKEY_CURRENT_USER\\T\\K8"), nullptr);
+    EXPECT_EQ(parsed.keys[1].path, "HKEY_CURRENT_USER\\T!");
 }
 
 TEST(RegFileRead, AcceptsEveryEncodingAndLineEndWithTheSameMeaning) {

@@ -1,5 +1,6 @@
-// The settings store over its .reg file: read and type rules, messages, the file's location and
-// modes, damaged files, other keys, and the defaults.
+// The settings store over its .reg file: what only the file backend does (the read and type rules
+// of every backend are in test_store_rules.cpp): the layout written, the file's location and
+// modes, damaged files, other keys, and the defaults in file order.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -17,6 +18,7 @@
 #include "core/store/settings_store.h"
 #include "tests/support/environment.h"
 #include "tests/support/formula_store_fixture.h"
+#include "tests/support/outcome.h"
 
 namespace myrtavo {
 namespace {
@@ -24,13 +26,7 @@ namespace fs = std::filesystem;
 
 const std::string kHead =
     "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n";
-const std::string kDefaults = kHead +
-                              "\"weightoflira\"=\"7.216\"\n"
-                              "\"goldprice\"=\"52\"\n"
-                              "\"dolarprice\"=\"1250\"\n"
-                              "\"wofmsqal\"=\"5\"\n"
-                              "\"addition\"=\"0.35\"\n"
-                              "\"Grade\"=dword:00000015\n\n";
+const std::string kDefaults = test::StoreValues::Defaults().FileText();
 
 // A fresh XDG_CONFIG_HOME for each test.
 class StoreTest : public ::testing::Test {
@@ -54,104 +50,19 @@ class StoreTest : public ::testing::Test {
     const fs::path file_ = root_ / "myrtavo" / "settings.reg";
 };
 
-// What an operation gives, as text: the result, or "fails: MESSAGE".
-template <typename F>
-std::string Outcome(F&& operation) {
-    try {
-        return operation();
-    } catch (const ERegistryException& failure) {
-        return "fails: " + failure.Message();
-    }
-}
+using test::Outcome;
 
-TEST_F(StoreTest, ReadRulesFollowTheValuesTypeAndSize) {
-    const struct {
-        const char* behaviour;
-        const char* line;
-        const char* name;
-        const char* readString;
-        const char* readInteger;
-    } rows[] = {
-        {"dword", "\"Grade\"=dword:00000015", "Grade", "fails: Invalid data type for 'Grade'",
-         "21"},
-        {"negative dword", "\"Grade\"=dword:fffffffe", "Grade",
-         "fails: Invalid data type for 'Grade'", "-2"},
-        {"text of two characters", "\"Grade\"=\"21\"", "Grade", "21",
-         "fails: Failed to get data for 'Grade'"},
-        {"text of one character", "\"Grade\"=\"2\"", "Grade", "2",
-         "fails: Invalid data type for 'Grade'"},
-        {"empty text", "\"Grade\"=\"\"", "Grade", "", "fails: Invalid data type for 'Grade'"},
-        {"expandable text unexpanded",
-         "\"goldprice\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,00,00", "goldprice", "%HOME%",
-         "fails: Failed to get data for 'goldprice'"},
-        {"text without data", "\"goldprice\"=hex(1):", "goldprice", "",
-         "fails: Invalid data type for 'goldprice'"},
-        {"dword without data", "\"goldprice\"=hex(4):", "goldprice", "", "0"},
-        {"binary without data", "\"goldprice\"=hex:", "goldprice", "",
-         "fails: Invalid data type for 'goldprice'"},
-        {"text up to its inner NUL", "\"goldprice\"=hex(1):35,00,00,00,32,00,00,00", "goldprice",
-         "5", "fails: Failed to get data for 'goldprice'"},
-        {"binary with data", "\"goldprice\"=hex:01,02", "goldprice",
-         "fails: Invalid data type for 'goldprice'", "fails: Invalid data type for 'goldprice'"},
-        {"multiple texts", "\"goldprice\"=hex(7):61,00,00,00,00,00", "goldprice",
-         "fails: Invalid data type for 'goldprice'", "fails: Failed to get data for 'goldprice'"},
-        {"qword", "\"Grade\"=hex(b):15,00,00,00,00,00,00,00", "Grade",
-         "fails: Invalid data type for 'Grade'", "fails: Failed to get data for 'Grade'"},
-        {"dword of two bytes", "\"Grade\"=hex(4):15,01", "Grade",
-         "fails: Invalid data type for 'Grade'", "277"},
-        {"big-endian dword", "\"Grade\"=hex(5):00,00,00,15", "Grade",
-         "fails: Invalid data type for 'Grade'", "fails: Invalid data type for 'Grade'"},
-        {"missing value", "\"other\"=\"1\"", "Grade", "", "fails: Failed to get data for 'Grade'"},
-        {"name without regard to case", "\"GRADE\"=dword:00000012", "grade",
-         "fails: Invalid data type for 'grade'", "18"},
-        {"non-ASCII text", "\"goldprice\"=\"\xD9\xA5\xD9\xA2\"", "goldprice", "\xD9\xA5\xD9\xA2",
-         "fails: Failed to get data for 'goldprice'"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.behaviour);
-        Put(kHead + row.line + "\n");
-        SettingsStore Regkey;
-        Regkey.OpenKey();
-        EXPECT_EQ(Outcome([&] { return Regkey.ReadString(row.name); }), row.readString);
-        EXPECT_EQ(Outcome([&] { return std::to_string(Regkey.ReadInteger(row.name)); }),
-                  row.readInteger);
-    }
-}
-
-TEST_F(StoreTest, ValueExistsForAnyTypeAndSize) {
-    Put(kHead + "\"none\"=hex(0):\n\"Grade\"=\"21\"\n");
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    EXPECT_TRUE(Regkey.ValueExists("none"));
-    EXPECT_TRUE(Regkey.ValueExists("grade"));
-    EXPECT_FALSE(Regkey.ValueExists("goldprice"));
-}
-
-TEST_F(StoreTest, WritesStoreRegistryTypesAndReadBack) {
+TEST_F(StoreTest, WritesInTheRegistryEditorsLayout) {
     SettingsStore Regkey;
     Regkey.OpenKey();
     Regkey.WriteString("goldprice", "61,5 \"x\"\\");
     Regkey.WriteString("empty", "");
     Regkey.WriteInteger("Grade", -7);
-    Regkey.WriteInteger("GRADE", 24);  // the same value, first spelling kept
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "61,5 \"x\"\\");
-    EXPECT_EQ(Regkey.ReadInteger("Grade"), 24);
+    Regkey.WriteInteger("GRADE", 24);
     EXPECT_EQ(Get(), kHead +
                          "\"goldprice\"=\"61,5 \\\"x\\\"\\\\\"\n"
                          "\"empty\"=\"\"\n"
                          "\"Grade\"=dword:00000018\n\n");
-}
-
-TEST_F(StoreTest, TwoOpenStoresSeeEachOthersWritesAtOnce) {
-    SettingsStore first;
-    SettingsStore second;
-    first.OpenKey();
-    second.OpenKey();
-    EXPECT_FALSE(first.ValueExists("Grade"));
-    second.WriteInteger("Grade", 18);
-    EXPECT_EQ(first.ReadInteger("Grade"), 18);
-    Put(kHead + "\"Grade\"=dword:00000015\n");  // a change by another program
-    EXPECT_EQ(second.ReadInteger("Grade"), 21);
 }
 
 TEST_F(StoreTest, FileLocationFollowsXdgConfigHome) {
@@ -196,46 +107,6 @@ TEST_F(StoreTest, WritingThroughASymlinkReplacesItsTarget) {
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_EQ(Regkey.ReadString("goldprice"), "60");
     EXPECT_NE(test::FileBytes(real).find("\"goldprice\"=\"60\""), std::string::npos);
-}
-
-TEST_F(StoreTest, UnusableLocationBehavesAsAKeyThatCannotBeOpened) {
-    // A folder inside a regular file can be created by nobody, root included.
-    std::ofstream(root_ / "plain") << "x";
-    ::setenv("XDG_CONFIG_HOME", (root_ / "plain").c_str(), 1);
-    SettingsStore Regkey;
-    EXPECT_FALSE(Regkey.OpenKey());
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "");
-    EXPECT_FALSE(Regkey.ValueExists("Grade"));
-    EXPECT_EQ(Outcome([&] { return std::to_string(Regkey.ReadInteger("Grade")); }),
-              "fails: Failed to get data for 'Grade'");
-    EXPECT_EQ(Outcome([&] {
-                  Regkey.WriteString("goldprice", "1");
-                  return std::string();
-              }),
-              "fails: Failed to set data for 'goldprice'");
-    EXPECT_EQ(Outcome([&] {
-                  Regkey.WriteInteger("Grade", 1);
-                  return std::string();
-              }),
-              "fails: Failed to set data for 'Grade'");
-    std::vector<std::string> shown;
-    SaveDefaultData({}, TFormatSettings{}, [&](const std::string& text) { shown.push_back(text); });
-    EXPECT_EQ(shown, std::vector<std::string>{"Failed to set data for 'weightoflira'"});
-}
-
-TEST_F(StoreTest, ClosedKeyReadsNothingAndRefusesWrites) {
-    Put(kDefaults);
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    Regkey.CloseKey();
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "");
-    EXPECT_FALSE(Regkey.ValueExists("Grade"));
-    EXPECT_EQ(Outcome([&] {
-                  Regkey.WriteString("goldprice", "1");
-                  return std::string();
-              }),
-              "fails: Failed to set data for 'goldprice'");
-    EXPECT_EQ(Get(), kDefaults);
 }
 
 TEST_F(StoreTest, DamagedFileFailsEveryOperationAndStaysByteForByte) {
@@ -346,13 +217,9 @@ TEST_F(StoreTest, WriterGivesUpWhileAnotherHoldsTheLock) {
 }
 
 TEST_F(StoreTest, FirstStartSeedsTheDefaultsInOrder) {
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    ASSERT_FALSE(Regkey.ValueExists("Grade"));
     std::vector<std::string> shown;
     SaveDefaultData({}, TFormatSettings{}, [&](const std::string& text) { shown.push_back(text); });
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(Regkey.ValueExists("Grade"));
     EXPECT_EQ(Get(), kDefaults);
 }
 
@@ -371,16 +238,11 @@ TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
                          "\"Grade\"=dword:00000015\n\n");
 }
 
-TEST_F(StoreTest, DefaultsFollowACommaDecimalSeparator) {
+TEST_F(StoreTest, ExplicitLocationLeavesTheUsersStoreAlone) {
     const fs::path other = root_ / "elsewhere" / "store.reg";
     SaveDefaultData(other, TFormatSettings{",", "."}, [](const std::string&) {});
-    SettingsStore Regkey(other);
-    Regkey.OpenKey();
-    EXPECT_EQ(Regkey.ReadString("weightoflira"), "7,216");
-    EXPECT_EQ(Regkey.ReadString("addition"), "0,35");
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "52");
-    EXPECT_EQ(Regkey.ReadInteger("Grade"), 21);
-    EXPECT_FALSE(fs::exists(file_)) << "an explicit location leaves the user's store alone";
+    EXPECT_EQ(test::FileBytes(other), test::StoreValues::Defaults(",").FileText());
+    EXPECT_FALSE(fs::exists(file_));
 }
 
 }  // namespace

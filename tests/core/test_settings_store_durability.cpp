@@ -92,6 +92,7 @@ TEST_F(DurabilityTest, WriterKilledAtEveryStepLeavesTheOldOrTheNewFile) {
             int calls = 0;
             FileStoreBackend::SetStepHook([&](const char*) {
                 if (++calls == k) ::raise(SIGKILL);
+                return 0;
             });
             SettingsStore Regkey(file_);
             Regkey.OpenKey();
@@ -128,6 +129,7 @@ TEST_F(DurabilityTest, SeedingKilledAnywhereLeavesTheStoreNotInstalledOrComplete
             int calls = 0;
             FileStoreBackend::SetStepHook([&](const char*) {
                 if (++calls == k) ::raise(SIGKILL);
+                return 0;
             });
             SaveDefaultData(file_, TFormatSettings{}, [](const std::string&) { ::_exit(3); });
         });

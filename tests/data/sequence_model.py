@@ -29,6 +29,13 @@ class Fail(Exception):
 OVERFLOW = ('EOverflow', 'Floating point overflow')
 
 
+def one_line(text):
+    # Control characters escaped, so that a record stays on its line.
+    named = {'\n': '\\n', '\r': '\\r', '\t': '\\t'}
+    return ''.join(named.get(ch, '\\x%02x' % ord(ch) if ord(ch) < 0x20 or ord(ch) == 0x7f else ch)
+                   for ch in text)
+
+
 # ----------------------------------------------------------------------------------------------
 # Checked arithmetic: every operation rounded to extended, faults raised, stores rounded to double.
 
@@ -292,8 +299,8 @@ def expected(st, dec, th, args):
         tail = []
     except Fail as f:
         status = 1
-        tail = ['box\t' + f.msg] if f.cls == 'box' else ['error\t%s\t%s' % (f.cls, f.msg)]
-    lines = ['%s\t%s' % nt for nt in c.out] + tail
+        tail = ['box\t' + f.msg] if f.cls == 'box' else ['error\t%s\t%s' % (f.cls, one_line(f.msg))]
+    lines = ['%s\t%s' % (name, one_line(text)) for name, text in c.out] + tail
     return ''.join(l + '\n' for l in lines), status
 
 

@@ -1,22 +1,28 @@
-// The text of a store file: the value lines of its one key, the six defaults among them.
+// The text of a store file holding one key's values, for tests of every layer (no test framework
+// needed here).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/store/default_data.h"
+
 namespace myrtavo::test {
 
-// The value lines of one store key, in file order: name and data as the .reg file writes it
+// The value lines of the settings key, in file order: name and data as the .reg file writes it
 // ("\"52\"", "dword:00000015").
 class StoreValues {
   public:
-    // The six defaults, written with ".".
-    static StoreValues Defaults() {
+    // The defaults as a first start writes them with this decimal separator.
+    static StoreValues Defaults(const std::string& decimalSeparator = ".") {
         StoreValues values;
-        values.Text("weightoflira", "7.216").Text("goldprice", "52").Text("dolarprice", "1250");
-        values.Text("wofmsqal", "5").Text("addition", "0.35").Data("Grade", "dword:00000015");
-        return values;
+        for (const DefaultEntry& text : kDefaultEntries)
+            values.Text(text.name, DefaultEntryText(text, decimalSeparator));
+        char grade[16];
+        std::snprintf(grade, sizeof grade, "dword:%08x", static_cast<unsigned>(kDefaultGrade));
+        return values.Data(kDefaultGradeName, grade);
     }
     StoreValues& Text(const std::string& name, const std::string& text) {
         return Data(name, "\"" + text + "\"");

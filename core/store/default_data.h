@@ -1,0 +1,45 @@
+// The values a first start writes, and the writing of them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/number/number_text.h"
+
+namespace myrtavo {
+
+// One default text. A decimal default has a fraction and is written with the current decimal
+// separator between its two parts, so that it converts in every locale.
+struct DefaultEntry {
+    const char* name;
+    const char* whole;
+    const char* fraction;  // nullptr for a whole number
+};
+
+// In the order they are written; Grade, an integer, comes after them.
+inline constexpr DefaultEntry kDefaultEntries[] = {
+    {"weightoflira", "7", "216"}, {"goldprice", "52", nullptr}, {"dolarprice", "1250", nullptr},
+    {"wofmsqal", "5", nullptr},   {"addition", "0", "35"},
+};
+inline constexpr const char* kDefaultGradeName = "Grade";
+inline constexpr int32_t kDefaultGrade = 21;
+
+// The text of one default with this decimal separator ("7" + "," + "216").
+std::string DefaultEntryText(const DefaultEntry& text, const std::string& decimalSeparator);
+// The default text of the value with this name; "" when it has none.
+std::string DefaultText(std::string_view name, const std::string& decimalSeparator);
+
+class StoreBackend;
+// Makes the backend of each store object a sequence creates.
+using StoreFactory = std::function<std::unique_ptr<StoreBackend>()>;
+
+// Writes the defaults in order (weightoflira, goldprice, dolarprice, wofmsqal, addition, Grade
+// last), the decimal texts with the current decimal separator. Never passes a failure on: its
+// message goes to showMessage (a plain message) and the writes stop there.
+void SaveDefaultDataWith(const StoreFactory& makeBackend, const TFormatSettings& settings,
+                         const std::function<void(const std::string&)>& showMessage);
+
+}  // namespace myrtavo
