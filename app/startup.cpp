@@ -75,6 +75,15 @@ class DeferredIconEngine : public QIconEngine {
 
 }  // namespace
 
+ProgramWindows ShowProgramWindows() {
+    ProgramWindows windows;
+    windows.mainWindow.reset(ui::NewMainWindow());
+    windows.dialogs = CreateStartupWindows(ui::Dialogs());
+    windows.mainWindow->show();
+    windows.chartCheck = std::make_unique<ui::StartupChartCheck>();
+    return windows;
+}
+
 QIcon ApplicationIcon() {
     return QIcon(new DeferredIconEngine);
 }
@@ -99,15 +108,9 @@ int RunApplication(int& argc, char** argv) {
     ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
 
-    std::unique_ptr<ui::MainWindow> mainWindow(ui::NewMainWindow());
-    std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(ui::Dialogs());
-
-    mainWindow->show();
+    ProgramWindows windows = ShowProgramWindows();
     if (quitAfterShow) QTimer::singleShot(0, &application, &QCoreApplication::quit);
     application.exec();
-
-    dialogs.clear();
-    mainWindow.reset();
     return 0;
 }
 

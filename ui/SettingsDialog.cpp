@@ -7,12 +7,13 @@
 #include "core/errors.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
-#include "ui/PriceChartWindow.h"
+#include "net/chart_address.h"
+#include "ui/chart/chart_address_setting.h"
+#include "ui/chart/chart_opening.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
 #include "ui/common/label_fit.h"
 #include "ui/common/message_box.h"
-#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
 #include "ui_SettingsDialog.h"
 
@@ -26,7 +27,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     setFont(font);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(425, 298);
+    setFixedSize(425, 342);
     // The two decimal design texts follow the current decimal separator.
     const QString decimal = QString::fromStdString(CurrentFormat().DecimalSeparator);
     ui_->Edit2->setText(QStringLiteral("7") + decimal + QStringLiteral("216"));
@@ -48,6 +49,20 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::FormCreate() {
     PlaceFromMainWindow(this, 80, 30);
     LoadSettings();
+    LoadChartAddress();
+}
+
+void SettingsDialog::LoadChartAddress() {
+    QString problem;
+    ui_->Edit6->setText(ChartAddressFieldText(&chartAddressStored_, &problem));
+    // A stored value that cannot be read shows as an empty field that says why.
+    ui_->Edit6->setPlaceholderText(problem);
+}
+
+void SettingsDialog::SaveChartAddress(SettingsStore& Regkey) {
+    const QString text = ui_->Edit6->text();
+    if (chartAddressStored_ || text != QString::fromStdString(net::BuiltInChartAddress()))
+        Regkey.WriteString(kChartUrlName, text.toStdString());
 }
 
 void SettingsDialog::LoadSettings() {
@@ -74,7 +89,12 @@ void SettingsDialog::LoadSettings() {
     }
 }
 
-void SettingsDialog::SaveSettings() {
+bool SettingsDialog::SaveSettings() {
+    if (const QString problem = ChartAddressFieldProblem(ui_->Edit6->text()); !problem.isEmpty()) {
+        ShowMessage(problem + QStringLiteral("\n\nNothing was saved."));
+        ui_->Edit6->setFocus();
+        return false;
+    }
     try {
         SettingsStore Regkey;
         Regkey.OpenKey();
@@ -89,15 +109,16 @@ void SettingsDialog::SaveSettings() {
             Regkey.WriteInteger("Grade", 21);
         else if (ui_->Radio3->isChecked())
             Regkey.WriteInteger("Grade", 18);
+        SaveChartAddress(Regkey);
         Regkey.CloseKey();
     } catch (const Exception& failure) {
         ShowMessage(QString::fromStdString(failure.Message()));
     }
+    return true;
 }
 
 void SettingsDialog::Button1Click() {
-    SaveSettings();
-    close();
+    if (SaveSettings()) close();
 }
 
 void SettingsDialog::Button2Click() {
@@ -105,7 +126,7 @@ void SettingsDialog::Button2Click() {
 }
 
 void SettingsDialog::Button3Click() {
-    Open<PriceChartWindow>(this);
+    OpenPriceChart(this);
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {

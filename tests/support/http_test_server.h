@@ -65,12 +65,35 @@ class HttpTestServer {
         std::lock_guard lock(mutex_);
         response_ = response;
         quiet_ = false;
+        heldAt_ = -1;
     }
     // From now on every connection is accepted and read, and never answered.
     void stayQuiet() {
         std::lock_guard lock(mutex_);
         quiet_ = true;
     }
+    // From now on every connection gets the first `sentAtOnce` bytes of `response` and then waits:
+    // finishHeld() sends the rest, hangUp() closes it without the rest; a client that closes it
+    // meanwhile is counted in closedByClient().
+    void answerHeld(const QByteArray& response, qsizetype sentAtOnce) {
+        std::lock_guard lock(mutex_);
+        response_ = response;
+        heldAt_ = sentAtOnce;
+        quiet_ = false;
+        release_ = Release::None;
+    }
+    void finishHeld() {
+        std::lock_guard lock(mutex_);
+        release_ = Release::Finish;
+    }
+    void hangUp() {
+        std::lock_guard lock(mutex_);
+        release_ = Release::HangUp;
+    }
+    // Whether a connection is being held now.
+    bool holding() const { return holding_; }
+    int closedByClient() const { return closedByClient_; }
+
     // The requests received so far, each exactly as it arrived.
     QList<QByteArray> requests() const {
         std::lock_guard lock(mutex_);
@@ -98,24 +121,63 @@ class HttpTestServer {
         const QByteArray request = ReadRequest(connection);
         QByteArray response;
         bool quiet;
+        qsizetype heldAt;
         {
             std::lock_guard lock(mutex_);
             requests_.append(request);
             response = response_;
             quiet = quiet_;
+            heldAt = heldAt_;
         }
         if (quiet) {
             held_.push_back(connection);  // open and silent until the server ends
             return;
         }
-        for (qsizetype sent = 0; sent < response.size();) {
-            const ssize_t n = ::send(connection, response.constData() + sent,
-                                     static_cast<size_t>(response.size() - sent), MSG_NOSIGNAL);
+        qsizetype sent = 0;
+        if (heldAt >= 0) {
+            Send(connection, response.left(heldAt));
+            sent = qMin(heldAt, response.size());
+            if (!Hold(connection)) return;
+        }
+        Send(connection, response.mid(sent));
+        ::shutdown(connection, SHUT_WR);
+        ::close(connection);
+    }
+
+    void Send(int connection, const QByteArray& bytes) {
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::send(connection, bytes.constData() + sent,
+                                     static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
             if (n <= 0) break;  // the client gave up
             sent += n;
         }
-        ::shutdown(connection, SHUT_WR);
-        ::close(connection);
+    }
+
+    // Waits for finishHeld() (true: send the rest), hangUp(), the client closing or the server
+    // ending (false: the connection is closed).
+    bool Hold(int connection) {
+        holding_ = true;
+        bool finish = false;
+        while (!stop_) {
+            {
+                std::lock_guard lock(mutex_);
+                if (release_ != Release::None) {
+                    finish = release_ == Release::Finish;
+                    break;
+                }
+            }
+            pollfd readable{connection, POLLIN, 0};
+            if (::poll(&readable, 1, 10) > 0) {
+                char byte;
+                if (::recv(connection, &byte, 1, 0) <= 0) {
+                    ++closedByClient_;
+                    break;
+                }
+            }
+        }
+        holding_ = false;
+        if (!finish) ::close(connection);
+        return finish;
     }
 
     // Reads up to the empty line that ends the head, then whatever else follows at once.
@@ -144,8 +206,13 @@ class HttpTestServer {
     std::thread thread_;
     std::vector<int> held_;
     mutable std::mutex mutex_;
+    enum class Release { None, Finish, HangUp };
     QByteArray response_;
     bool quiet_ = false;
+    qsizetype heldAt_ = -1;  // -1: not held
+    Release release_ = Release::None;
+    std::atomic<bool> holding_{false};
+    std::atomic<int> closedByClient_{0};
     QList<QByteArray> requests_;
 };
 
