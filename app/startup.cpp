@@ -80,7 +80,8 @@ ProgramWindows ShowProgramWindows() {
     windows.mainWindow.reset(ui::NewMainWindow());
     windows.dialogs = CreateStartupWindows(ui::Dialogs());
     windows.mainWindow->show();
-    windows.chartCheck = std::make_unique<ui::StartupChartCheck>();
+    // The check waits a moment, so that the main window draws and settles first.
+    windows.chartCheck = std::make_unique<ui::StartupChartCheck>(std::chrono::seconds(1));
     return windows;
 }
 

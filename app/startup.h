@@ -27,8 +27,8 @@ struct ProgramWindows {
 };
 
 // Creates the main window (its creation handler runs, the first-run notice included) and the
-// dialogs, shows the main window, and only then starts the chart check in the background: the
-// start never waits for the network.
+// dialogs, shows the main window, and only then sets the chart check going in the background (a
+// second later): the start never waits for the network.
 ProgramWindows ShowProgramWindows();
 
 // The application icon, in all its sizes.

@@ -95,11 +95,18 @@ void WhenModalOfClassAppears(std::function<void(Modal*)> inspect) {
     timer->start();
 }
 
-// The threads of this process.
+// The threads of this process, but for the idle threads of Qt's own thread pool, which end
+// only half a minute after their last task.
 inline int ThreadCount() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task) + QStringLiteral("/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)")
+            continue;
+        ++count;
+    }
+    return count;
 }
 
 // The open sockets of this process (the test server's included).

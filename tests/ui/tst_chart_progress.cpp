@@ -306,7 +306,7 @@ void ChartProgressTest::startUpChartServesTheFirstOpening() {
 
 void ChartProgressTest::staleStartUpChartIsNotUsed() {
     server_->answer(HttpTestServer::Ok(kChart));
-    StartupChartCheck check(0ms);
+    StartupChartCheck check(0ms, 0ms);
     QTRY_VERIFY_WITH_TIMEOUT(!check.Running(), kLongWait);
     OpenPriceChart(mainWindow_.get());
     QVERIFY(ShownProgressWindow());
@@ -318,6 +318,7 @@ void ChartProgressTest::openingWhileTheStartUpCheckRunsStopsItQuietly() {
     server_->answerHeld(HttpTestServer::Ok(kChart), 0);
     MessageLog log;
     StartupChartCheck check;
+    QVERIFY(check.Running());
     QTRY_VERIFY_WITH_TIMEOUT(server_->holding(), kLongWait);
     server_->answer(HttpTestServer::Ok(kChart));
     OpenPriceChart(mainWindow_.get());

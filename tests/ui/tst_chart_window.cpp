@@ -105,7 +105,7 @@ void ChartWindowTest::cleanup() {
 
 PriceChartWindow* ChartWindowTest::openAndWait(QWidget* owner, const MessageLog& log) {
     OpenPriceChart(owner);
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] { return ShownChartWindow() || (!ShownProgressWindow() && !log.messages.isEmpty()); },
         kLongWait);
     return ShownChartWindow();

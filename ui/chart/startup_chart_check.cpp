@@ -1,5 +1,7 @@
 #include "ui/chart/startup_chart_check.h"
 
+#include <QTimer>
+
 #include "ui/chart/chart_address_setting.h"
 #include "ui/chart/chart_cache.h"
 #include "ui/chart/chart_download.h"
@@ -10,14 +12,20 @@ namespace {
 StartupChartCheck* current = nullptr;
 }
 
-StartupChartCheck::StartupChartCheck(std::chrono::milliseconds freshFor, QObject* parent)
+StartupChartCheck::StartupChartCheck(std::chrono::milliseconds startAfter,
+                                     std::chrono::milliseconds freshFor, QObject* parent)
     : QObject(parent), freshFor_(freshFor) {
     current = this;
     const ChartAddressChoice address = ConfiguredChartAddress();
     if (address.address.isEmpty() || !address.problem.isEmpty()) return;
-    download_ = std::make_unique<ChartDownload>(address.address);
-    connect(download_.get(), &ChartDownload::Succeeded, this, &StartupChartCheck::Arrived);
-    connect(download_.get(), &ChartDownload::Failed, this, &StartupChartCheck::Failed);
+    waiting_ = true;
+    QTimer::singleShot(startAfter, this, [this, url = address.address] {
+        if (!waiting_) return;  // an opening came first
+        waiting_ = false;
+        download_ = std::make_unique<ChartDownload>(url);
+        connect(download_.get(), &ChartDownload::Succeeded, this, &StartupChartCheck::Arrived);
+        connect(download_.get(), &ChartDownload::Failed, this, &StartupChartCheck::Failed);
+    });
 }
 
 StartupChartCheck::~StartupChartCheck() {
@@ -29,13 +37,14 @@ StartupChartCheck* StartupChartCheck::Current() {
 }
 
 bool StartupChartCheck::Running() const {
-    return download_ && download_->Running();
+    return waiting_ || (download_ && download_->Running());
 }
 
 std::optional<QImage> StartupChartCheck::TakeFreshChart() {
+    waiting_ = false;
     if (download_) download_->Cancel();
     std::optional<QImage> chart;
-    if (chart_ && !age_.hasExpired(freshFor_.count())) chart = std::move(chart_);
+    if (chart_ && age_.elapsed() < freshFor_.count()) chart = std::move(chart_);
     chart_.reset();
     return chart;
 }

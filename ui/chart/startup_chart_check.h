@@ -20,9 +20,10 @@ class StartupChartCheck : public QObject {
     Q_OBJECT
 
   public:
-    // Starts the download when a usable chart address is configured; otherwise does nothing (no
-    // box either). A chart that arrives stays fresh for `freshFor`.
-    explicit StartupChartCheck(std::chrono::milliseconds freshFor = std::chrono::minutes(5),
+    // Starts the download `startAfter` from now when a usable chart address is configured;
+    // otherwise does nothing (no box either). A chart that arrives stays fresh for `freshFor`.
+    explicit StartupChartCheck(std::chrono::milliseconds startAfter = {},
+                               std::chrono::milliseconds freshFor = std::chrono::minutes(5),
                                QObject* parent = nullptr);
     // Cancels a download still running and waits for its thread.
     ~StartupChartCheck() override;
@@ -30,6 +31,7 @@ class StartupChartCheck : public QObject {
     // The check alive in this process, if any.
     static StartupChartCheck* Current();
 
+    // Whether the check is waiting to start or downloading.
     bool Running() const;
     // For an opening of the chart: the chart, when it arrived less than `freshFor` ago and no
     // opening took it yet. A download still running is cancelled (nothing is shown for it).
@@ -40,6 +42,7 @@ class StartupChartCheck : public QObject {
     void Failed();
 
     std::chrono::milliseconds freshFor_;
+    bool waiting_ = false;
     std::unique_ptr<ChartDownload> download_;
     std::optional<QImage> chart_;
     QElapsedTimer age_;
