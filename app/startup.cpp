@@ -76,6 +76,16 @@ class DeferredIconEngine : public QIconEngine {
 
 }  // namespace
 
+ProgramWindows ShowProgramWindows() {
+    ProgramWindows windows;
+    windows.mainWindow.reset(ui::New<ui::MainWindow>(nullptr));
+    windows.dialogs = CreateStartupWindows(ui::Dialogs());
+    windows.mainWindow->show();
+    // The check waits a moment, so that the main window draws and settles first.
+    windows.chartCheck = std::make_unique<ui::StartupChartCheck>(std::chrono::seconds(1));
+    return windows;
+}
+
 QIcon ApplicationIcon() {
     return QIcon(new DeferredIconEngine);
 }
@@ -100,15 +110,9 @@ int RunApplication(int& argc, char** argv) {
     ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
 
-    std::unique_ptr<ui::MainWindow> mainWindow(ui::New<ui::MainWindow>(nullptr));
-    std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(ui::Dialogs());
-
-    mainWindow->show();
+    ProgramWindows windows = ShowProgramWindows();
     if (quitAfterShow) QTimer::singleShot(0, &application, &QCoreApplication::quit);
     application.exec();
-
-    dialogs.clear();
-    mainWindow.reset();
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/MainWindow.h"
+#include "ui/chart/startup_chart_check.h"
 #include "ui/common/window_list.h"
 
 namespace myrtavo {
@@ -16,6 +18,18 @@ namespace myrtavo {
 // left out).
 std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
     const std::vector<ui::DialogEntry>& windows);
+
+// The windows of a run, released in reverse order: the chart check first, the main window last.
+struct ProgramWindows {
+    std::unique_ptr<ui::MainWindow> mainWindow;
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+    std::unique_ptr<ui::StartupChartCheck> chartCheck;
+};
+
+// Creates the main window (its creation handler runs, the first-run notice included) and the
+// dialogs, shows the main window, and only then sets the chart check going in the background (a
+// second later): the start never waits for the network.
+ProgramWindows ShowProgramWindows();
 
 // The application icon, in all its sizes.
 QIcon ApplicationIcon();

@@ -1,12 +1,16 @@
 // Start-up: time from process start to the main window shown (the program quits right after
 // its first show, MYRTAVO_QUIT_AFTER_SHOW) and peak memory, against a bare Qt window program of
-// the same size, under the offscreen platform. The chart window's download goes to a closed port
-// on 127.0.0.1. Both programs run alternately under the same environment, each once first to warm
-// the file cache; the figures are medians over the runs. Targets: at most 1.3 times the time and
-// 1.2 times the memory of the bare program.
+// the same size, under the offscreen platform. The settings are stored beforehand, the chart
+// address among them (ChartUrl): a closed port on 127.0.0.1, so the start-up chart check runs. Both
+// programs run alternately under the same environment, each once first to warm the file cache; the
+// figures are medians over the runs. Targets: at most 1.3 times the time and 1.2 times the memory
+// of the bare program.
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,7 +49,7 @@ Run Measure(const char* program, const std::string& configHome) {
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("MYRTAVO_QUIT_AFTER_SHOW", "1", 1);
-        setenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png", 1);
+        unsetenv("MYRTAVO_CHART_URL");
         setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         if (!std::freopen("/dev/null", "w", stderr)) _exit(127);
         execl(program, program, static_cast<char*>(nullptr));
@@ -61,17 +66,37 @@ Run Measure(const char* program, const std::string& configHome) {
     return run;
 }
 
+// A port on 127.0.0.1 that nothing listens on: bound, read, closed.
+int ClosedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+// A settings folder holding the six settings and the chart address.
 std::string ScratchConfig() {
     const auto folder =
         std::filesystem::temp_directory_path() / ("myrtavo-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "myrtavo");
+    std::ofstream(folder / "myrtavo" / "settings.reg")
+        << "Windows Registry Editor Version 5.00\n\n"
+           "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n"
+           "\"weightoflira\"=\"7.216\"\n\"goldprice\"=\"52\"\n\"dolarprice\"=\"1250\"\n"
+           "\"wofmsqal\"=\"5\"\n\"addition\"=\"0.35\"\n\"Grade\"=dword:00000015\n"
+           "\"ChartUrl\"=\"http://127.0.0.1:"
+        << ClosedPort() << "/chart.png\"\n\n";
     return folder.string();
 }
 
 void BM_Startup(benchmark::State& state) {
     const std::string config = ScratchConfig();
-    Measure(MYRTAVO_PROGRAM,
-            config);  // first run writes the defaults; later runs are normal starts
+    Measure(MYRTAVO_PROGRAM, config);  // warms the file cache
     Measure(MYRTAVO_BARE_WINDOW, config);
     std::vector<double> program, bare, programCpu, bareCpu;
     std::vector<long> programKiB, bareKiB;

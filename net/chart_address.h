@@ -1,12 +1,19 @@
 // Where the one-day gold chart is fetched from.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace myrtavo::net {
 
-// "http://" + the chart host (MYRTAVO_CHART_HOST at build time) + the chart's path; the
-// environment variable MYRTAVO_CHART_URL, when set and not empty, replaces the whole address.
-std::string ChartAddress();
+// "http://" + the chart host (MYRTAVO_CHART_HOST at build time) + the chart's path; empty when the
+// program was built without a chart host.
+std::string BuiltInChartAddress();
+
+// Why `address` cannot be the chart address, as a sentence for the user; nothing when it can:
+// "http://" (in any letter case), a host, an optional port of 1 to 65535, then anything without
+// spaces or control characters.
+std::optional<std::string> ChartAddressProblem(std::string_view address);
 
 }  // namespace myrtavo::net

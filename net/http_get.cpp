@@ -3,22 +3,49 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "core/errors.h"
+#include "net/curl_library.h"
 
 namespace myrtavo::net {
 namespace {
 
-struct CurlEasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+// The handles of one transfer, released in reverse order on every path.
+class CurlHandles {
+  public:
+    explicit CurlHandles(const CurlLibrary& curl) : curl_(curl) {}
+    ~CurlHandles() {
+        if (multi && easy) curl_.multi_remove_handle(multi, easy);
+        if (multi) curl_.multi_cleanup(multi);
+        if (easy) curl_.easy_cleanup(easy);
+        if (headers) curl_.slist_free_all(headers);
+    }
+    CurlHandles(const CurlHandles&) = delete;
+    CurlHandles& operator=(const CurlHandles&) = delete;
+
+    CURL* easy = nullptr;
+    CURLM* multi = nullptr;
+    curl_slist* headers = nullptr;
+
+  private:
+    const CurlLibrary& curl_;
 };
-struct CurlListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+
+// While alive, DownloadControl::Cancel wakes the transfer's wait for the network.
+class WakeOnCancel {
+  public:
+    WakeOnCancel(DownloadControl& control, const CurlLibrary& curl, CURLM* multi)
+        : control_(control) {
+        control_.SetWake([&curl, multi] { curl.multi_wakeup(multi); });
+    }
+    ~WakeOnCancel() { control_.SetWake(nullptr); }
+    WakeOnCancel(const WakeOnCancel&) = delete;
+    WakeOnCancel& operator=(const WakeOnCancel&) = delete;
+
+  private:
+    DownloadControl& control_;
 };
-using CurlEasy = std::unique_ptr<CURL, CurlEasyDeleter>;
-using CurlList = std::unique_ptr<curl_slist, CurlListDeleter>;
 
 // What the transfer's callbacks gather.
 struct Transfer {
@@ -73,11 +100,6 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* contex
     return length;
 }
 
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 [[noreturn]] void FailTooLarge(std::size_t maxBody) {
     throw EIdSocketError("The response is larger than " + std::to_string(maxBody) + " bytes");
 }
@@ -85,53 +107,78 @@ void InitialiseCurlOnce() {
 }  // namespace
 
 std::string HttpGet(const std::string& url, const DownloadLimits& limits) {
-    InitialiseCurlOnce();
-    CurlEasy curl(curl_easy_init());
-    if (!curl) throw EIdSocketError("The HTTP client could not be created");
+    DownloadControl control;
+    return HttpGet(url, limits, control);
+}
+
+std::string HttpGet(const std::string& url, const DownloadLimits& limits,
+                    DownloadControl& control) {
+    if (control.Cancelled()) throw EDownloadCancelled("The download was cancelled");
+    const CurlLibrary& curl = LoadCurl();
+    CurlHandles handles(curl);
+    handles.easy = curl.easy_init();
+    if (!handles.easy) throw EIdSocketError("The HTTP client could not be created");
 
     // Replace curl's own Accept; the Host line is curl's (host alone on port 80, host:port
     // otherwise), and nothing else is sent.
-    CurlList headers;
     for (const char* header : {"Accept: text/html, */*", "Accept-Encoding: identity",
                                "User-Agent: Mozilla/3.0 (compatible; Indy Library)"}) {
-        curl_slist* extended = curl_slist_append(headers.get(), header);
+        curl_slist* extended = curl.slist_append(handles.headers, header);
         if (!extended) throw EIdSocketError("Out of memory building the request");
-        (void)headers.release();
-        headers.reset(extended);
+        handles.headers = extended;
     }
 
     Transfer transfer;
     transfer.maxBody = limits.maxBody;
     char errorText[CURL_ERROR_SIZE] = {};
-    CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");  // no proxy from the environment
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBody));
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    CURL* handle = handles.easy;
+    curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
+    curl.easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+    curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl.easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(handle, CURLOPT_HTTPHEADER, handles.headers);
+    curl.easy_setopt(handle, CURLOPT_PROXY, "");  // no proxy from the environment
+    curl.easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl.easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    curl.easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    curl.easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBody));
+    curl.easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl.easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+    curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl.easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode result = curl_easy_perform(handle);
+    // The transfer runs in steps, waiting for the network in between, so that Cancel can wake
+    // the wait and end it at once.
+    handles.multi = curl.multi_init();
+    if (!handles.multi) throw EIdSocketError("The HTTP client could not be created");
+    curl.multi_add_handle(handles.multi, handle);
+    CURLcode result = CURLE_OK;
+    {
+        WakeOnCancel wake(control, curl, handles.multi);
+        for (int running = 1; !control.Cancelled();) {
+            const CURLMcode step = curl.multi_perform(handles.multi, &running);
+            control.SetReceived(transfer.body.size());
+            if (step != CURLM_OK) throw EIdSocketError(curl.multi_strerror(step));
+            if (!running) break;
+            curl.multi_poll(handles.multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+    if (control.Cancelled()) throw EDownloadCancelled("The download was cancelled");
+    int left = 0;
+    while (const CURLMsg* message = curl.multi_info_read(handles.multi, &left))
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
 
     if (transfer.status != 0 && !IsSuccess(transfer.status) &&
         (result == CURLE_OK || transfer.refused))
         throw EIdHTTPProtocolException(transfer.statusLine, transfer.status);
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) FailTooLarge(limits.maxBody);
     if (result != CURLE_OK)
-        throw EIdSocketError(errorText[0] != '\0' ? errorText : curl_easy_strerror(result));
+        throw EIdSocketError(errorText[0] != '\0' ? errorText : curl.easy_strerror(result));
     return std::move(transfer.body);
 }
 

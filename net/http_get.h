@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "net/download_control.h"
+
 namespace myrtavo::net {
 
 // How long a download may take and how large its body may grow before it is given up.
@@ -17,6 +19,11 @@ struct DownloadLimits {
 // Sends one HTTP/1.1 GET for `url` (http:// only) on a new connection and returns the body of a
 // 2xx answer. Redirects are not followed. Fails with EIdHTTPProtocolException for any other
 // status, EIdSocketError when the connection cannot be made, breaks off or exceeds a limit.
+// libcurl is loaded by the first call (LoadCurl); a libcurl that cannot be loaded fails with
+// EIdSocketError like a connection that cannot be made.
 std::string HttpGet(const std::string& url, const DownloadLimits& limits = {});
+// The same, followed and ended at will through `control` from another thread (a cancelled
+// download fails with EDownloadCancelled).
+std::string HttpGet(const std::string& url, const DownloadLimits& limits, DownloadControl& control);
 
 }  // namespace myrtavo::net

@@ -4,8 +4,8 @@
 //                                       OUTPUT_DIR/<window>.png (main, gold-price, settings, about,
 //                                       lira-converter, grade-converter, buy-gold, sell-gold); the
 //                                       calculating windows show a worked example
-//   myrtavo-screenshots --chart FILE    draws a sample one-day gold price chart to FILE, for a
-//                                       local server to hand to the chart window
+//   myrtavo-screenshots --chart FILE    draws the sample one-day gold price chart the chart window
+//                                       shows to FILE (for a local server, e.g. to try the program)
 // Messages the windows would show are written to standard error instead.
 #include <QApplication>
 #include <QComboBox>
@@ -191,12 +191,7 @@ int main(int argc, char** argv) {
 
     // The worked example each calculating dialog shows.
     const std::map<std::string, std::function<void(QWidget*)>> examples = {
-        {"TForm1",
-         [&ok](QWidget* w) {
-             if (static_cast<PriceChartWindow*>(w)->Created()) return;
-             std::fprintf(stderr, "the chart window has no chart\n");
-             ok = false;
-         }},
+        {"TForm1", [](QWidget* w) { static_cast<PriceChartWindow*>(w)->ShowChart(DrawChart()); }},
         {"TForm6", [](QWidget* w) { Enter(w, "lira_edit", QStringLiteral("1"), "Button1"); }},
         {"TForm7", [](QWidget* w) { Enter(w, "edit1", QStringLiteral("10"), "Button1"); }},
         {"TForm8", [](QWidget* w) { Enter(w, "Edit1", QStringLiteral("1000"), "Button1"); }},

@@ -20,10 +20,10 @@
 #include "ui/BuyGoldDialog.h"
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
-#include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
+#include "ui/chart/chart_opening.h"
 #include "ui/common/current_format.h"
 #include "ui/common/fixed_window.h"
 #include "ui/common/guarded.h"
@@ -133,10 +133,10 @@ void MainWindow::Button3Click() {
 }
 
 void MainWindow::Button1Click() {
-    Open<PriceChartWindow>(this);
+    OpenPriceChart(this);
 }
 void MainWindow::GetTodaysGoldPrice1Click() {
-    Open<PriceChartWindow>(this);
+    OpenPriceChart(this);
 }
 void MainWindow::Settings1Click() {
     Open<SettingsDialog>(this);

@@ -1,28 +1,14 @@
 #include "ui/PriceChartWindow.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 
-#include "net/chart_address.h"
-#include "ui/chart_image.h"
-#include "ui/common/message_box.h"
+#include "ui/chart/chart_cache.h"
+#include "ui/common/label_fit.h"
 #include "ui/common/placement.h"
 #include "ui_PriceChartWindow.h"
 
 namespace myrtavo::ui {
-namespace {
-
-// The busy cursor for as long as the download blocks the interface.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-}  // namespace
 
 PriceChartWindow::PriceChartWindow(QWidget* owner)
     : FixedDialog(owner), ui_(std::make_unique<Ui::PriceChartWindow>()) {
@@ -32,7 +18,9 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
         QStringLiteral("QDialog#TForm1 { background-color: #ffffff; }"
                        "QLabel#Image1 { background-color: #ffffff; }"
                        "QLabel#Label1 { color: #000000; }"
-                       "QLabel#Label2 { color: #800080; background: transparent; }"));
+                       "QLabel#Label2 { color: #800080; background: transparent; }"
+                       // the warning colour of the main window's "Important:"
+                       "QLabel#Label3 { color: #ff4040; background: transparent; }"));
 
     ui_->Label1->setText(QStringLiteral("Data Imported from ") +
                          QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
@@ -46,20 +34,17 @@ PriceChartWindow::~PriceChartWindow() = default;
 
 void PriceChartWindow::FormCreate() {
     PlaceFromMainWindow(this, 40, 30);
-    try {
-        QImage bitmap;
-        {
-            BusyCursor busy;
-            bitmap = DownloadImage(QString::fromStdString(net::ChartAddress()));
-        }
-        ui_->Image1->setPixmap(QPixmap::fromImage(bitmap));
-        created_ = true;
-    } catch (...) {
-        InformationBox(QStringLiteral("Internet Connecton Not Found"),
-                       QStringLiteral("Internet connection required for some features. "
-                                      "Please connect to Internet"));
-        close();
+}
+
+void PriceChartWindow::ShowChart(const QImage& chart, const QDateTime& savedAt) {
+    ui_->Image1->setPixmap(QPixmap::fromImage(chart));
+    // A kept chart gets one more line below the others, across the window.
+    ui_->Label3->setVisible(savedAt.isValid());
+    if (savedAt.isValid()) {
+        SetLabelText(ui_->Label3, SavedChartLine(savedAt));
+        setFixedSize(470, 335);
     }
+    created_ = true;
 }
 
 void PriceChartWindow::Button1Click() {

@@ -1,10 +1,15 @@
 // PriceChartWindow — the gold price chart "Gold Price (Now)", object name TForm1.
 //
-// The price service's one-day gold chart, downloaded each time an instance is created.
+// The price service's one-day gold chart as the opening (ui/chart/chart_opening.h) hands it over:
+// downloaded just now, or kept from an earlier download.
 //   Image1 — the chart at its natural size;  Label1 — the credit line;  Label2 — the grade note
+//   Label3 — "Saved chart of … — not live" in the warning colour, for a kept chart only (the
+//            window is then 16 pixels taller to hold it)
 //   Button1 — "&Back"
 #pragma once
 
+#include <QDateTime>
+#include <QImage>
 #include <memory>
 
 #include "ui/common/fixed_window.h"
@@ -22,13 +27,14 @@ class PriceChartWindow : public FixedDialog {
     explicit PriceChartWindow(QWidget* owner = nullptr);
     ~PriceChartWindow() override;
 
-    // Whether the creation handler's download succeeded; a window without its chart is never
-    // shown.
+    // Shows `chart`; with `savedAt`, as a kept chart of that time, not a live one.
+    void ShowChart(const QImage& chart, const QDateTime& savedAt = {});
+
+    // Whether the window holds a chart; a window without its chart is never shown.
     bool Created() const { return created_; }
 
   private:
-    // The creation handler: placement, then the download (blocking). A failed download shows
-    // the missing-connection box and closes the window.
+    // The creation handler: placement.
     void FormCreate();
     void Button1Click();
 

@@ -8,13 +8,15 @@
 #include "core/formulas/price_date.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
+#include "net/chart_address.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/ZakahSettingsGroup.h"
+#include "ui/chart/chart_address_setting.h"
+#include "ui/chart/chart_opening.h"
 #include "ui/common/clock.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
-#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
 #include "ui_SettingsDialog.h"
 
@@ -38,8 +40,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
             [this] { Guarded([this] { Button3Click(); }); });
     // The zakah settings below the designed controls; the dialog grows to hold them.
     zakah_ = new ZakahSettingsGroup(this);
-    zakah_->setGeometry(8, 296, 409, 82);
-    setFixedSize(width(), 386);
+    zakah_->setGeometry(8, 340, 409, 82);
+    setFixedSize(width(), 430);
     Guarded([this] { FormCreate(); });
 }
 
@@ -55,6 +57,20 @@ void SettingsDialog::FormCreate() {
     } catch (const Exception&) {
         // The store cannot be read: LoadSettings has said so.
     }
+    LoadChartAddress();
+}
+
+void SettingsDialog::LoadChartAddress() {
+    QString problem;
+    ui_->Edit6->setText(ChartAddressFieldText(&chartAddressStored_, &problem));
+    // A stored value that cannot be read shows as an empty field that says why.
+    ui_->Edit6->setPlaceholderText(problem);
+}
+
+void SettingsDialog::SaveChartAddress(SettingsStore& Regkey) {
+    const QString text = ui_->Edit6->text();
+    if (chartAddressStored_ || text != QString::fromStdString(net::BuiltInChartAddress()))
+        Regkey.WriteString(kChartUrlName, text.toStdString());
 }
 
 void SettingsDialog::LoadSettings() {
@@ -81,7 +97,12 @@ void SettingsDialog::LoadSettings() {
     }
 }
 
-void SettingsDialog::SaveSettings() {
+bool SettingsDialog::SaveSettings() {
+    if (const QString problem = ChartAddressFieldProblem(ui_->Edit6->text()); !problem.isEmpty()) {
+        ShowMessage(problem + QStringLiteral("\n\nNothing was saved."));
+        ui_->Edit6->setFocus();
+        return false;
+    }
     try {
         SettingsStore Regkey;
         Regkey.OpenKey();
@@ -100,11 +121,13 @@ void SettingsDialog::SaveSettings() {
             Regkey.WriteInteger("Grade", 21);
         else if (ui_->Radio3->isChecked())
             Regkey.WriteInteger("Grade", 18);
+        SaveChartAddress(Regkey);
         zakah_->Save(Regkey);
         Regkey.CloseKey();
     } catch (const Exception& failure) {
         ShowMessage(QString::fromStdString(failure.Message()));
     }
+    return true;
 }
 
 void SettingsDialog::Button1Click() {
@@ -113,8 +136,7 @@ void SettingsDialog::Button1Click() {
         ShowMessage(*problem);
         return;
     }
-    SaveSettings();
-    close();
+    if (SaveSettings()) close();
 }
 
 void SettingsDialog::Button2Click() {
@@ -122,7 +144,7 @@ void SettingsDialog::Button2Click() {
 }
 
 void SettingsDialog::Button3Click() {
-    Open<PriceChartWindow>(this);
+    OpenPriceChart(this);
 }
 
 }  // namespace myrtavo::ui

@@ -5,6 +5,7 @@
 //   Edit2 — weight of one lira (g);  Edit1 — gold price ($ per gram);  Edit3 — dollar in dinars
 //   Edit4 — weight of one msqal (g); Edit5 — addition per msqal ($)
 //   Radio1, Radio2, Radio3 — the zakah's grade 24, 21, 18
+//   Edit6 — the chart address (ChartUrl; ui/chart/chart_address_setting.h)
 //   Button1 — "Save Settings";  Button2 — "Cancel";  Button3 — "Live" (the price chart)
 #pragma once
 
@@ -14,6 +15,10 @@
 
 namespace Ui {
 class SettingsDialog;
+}
+
+namespace myrtavo {
+class SettingsStore;
 }
 
 namespace myrtavo::ui {
@@ -30,10 +35,11 @@ class SettingsDialog : public FixedDialog {
     // Fills the fields from the store; a failure ends the loading and shows a plain message.
     void LoadSettings();
     // Writes the fields to the store unchanged; a failure ends the writing and shows a plain
-    // message.
-    void SaveSettings();
+    // message. A chart address that cannot be used is refused first, with a plain message:
+    // then nothing is written and the result is false.
+    bool SaveSettings();
 
-    void Button1Click();  // Save Settings, then close
+    void Button1Click();  // Save Settings, then close (stays open when the address is refused)
     void Button2Click();  // Cancel
     void Button3Click();  // Live
 
@@ -42,8 +48,14 @@ class SettingsDialog : public FixedDialog {
     // loads the store.
     void FormCreate();
 
+    // The chart address: shown after the six are loaded; written after them when it was stored
+    // or differs from the built-in address.
+    void LoadChartAddress();
+    void SaveChartAddress(SettingsStore& Regkey);
+
     std::unique_ptr<Ui::SettingsDialog> ui_;
     ZakahSettingsGroup* zakah_ = nullptr;
+    bool chartAddressStored_ = false;
 };
 
 }  // namespace myrtavo::ui

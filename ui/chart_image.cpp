@@ -27,15 +27,20 @@ QImage DecodeImage(const QByteArray& body, ImageFormat format) {
     return image;
 }
 
+QImage DecodeChart(const QByteArray& body) {
+    const auto format = net::RecogniseImageFormat(std::string_view(body.constData(), body.size()));
+    if (!format) throw EInvalidImage("Unrecognized file format!");
+    return DecodeImage(body, *format);
+}
+
 QImage DownloadImage(const QString& URL, std::optional<ImageFormat> ImageType,
-                     const DownloadLimits& limits) {
-    const std::string body = net::HttpGet(URL.toStdString(), limits);
-    const QByteArray S = QByteArray::fromStdString(body);
-    if (!ImageType) {
-        ImageType = net::RecogniseImageFormat(body);
-        if (!ImageType) throw EInvalidImage("Unrecognized file format!");
-    }
-    return DecodeImage(S, *ImageType);
+                     const DownloadLimits& limits, net::DownloadControl* control,
+                     QByteArray* body) {
+    net::DownloadControl own;
+    const QByteArray S = QByteArray::fromStdString(
+        net::HttpGet(URL.toStdString(), limits, control ? *control : own));
+    if (body) *body = S;
+    return ImageType ? DecodeImage(S, *ImageType) : DecodeChart(S);
 }
 
 }  // namespace myrtavo::ui

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace myrtavo::test {
@@ -61,6 +62,7 @@ std::string HttpTestServer::url(const std::string& path) const {
 
 void HttpTestServer::answer(const std::string& response) {
     std::lock_guard lock(mutex_);
+    heldAt_ = -1;
     response_ = response;
     quiet_ = false;
 }
@@ -100,25 +102,82 @@ void HttpTestServer::Serve(int connection) {
     const std::string request = ReadRequest(connection);
     std::string response;
     bool quiet;
+    long long heldAt;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
         response = response_;
         quiet = quiet_;
+        heldAt = heldAt_;
     }
     arrived_.notify_all();
     if (quiet) {
         held_.push_back(connection);  // open and silent until the server ends
         return;
     }
-    for (std::size_t sent = 0; sent < response.size();) {
+    std::size_t sent = 0;
+    if (heldAt >= 0) {
+        sent = std::min(static_cast<std::size_t>(heldAt), response.size());
+        Send(connection, response.substr(0, sent));
+        if (!Hold(connection)) return;
+    }
+    Send(connection, response.substr(sent));
+    ::shutdown(connection, SHUT_WR);
+    ::close(connection);
+}
+
+void HttpTestServer::Send(int connection, const std::string& bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
         const ssize_t n =
-            ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+            ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;  // the client gave up
         sent += static_cast<std::size_t>(n);
     }
-    ::shutdown(connection, SHUT_WR);
-    ::close(connection);
+}
+
+// Waits for finishHeld() (true: send the rest), hangUp(), the client closing or the server ending
+// (false: the connection is closed).
+bool HttpTestServer::Hold(int connection) {
+    holding_ = true;
+    bool finish = false;
+    while (!stop_) {
+        {
+            std::lock_guard lock(mutex_);
+            if (release_ != Release::None) {
+                finish = release_ == Release::Finish;
+                break;
+            }
+        }
+        pollfd readable{connection, POLLIN, 0};
+        if (::poll(&readable, 1, 10) > 0) {
+            char byte;
+            if (::recv(connection, &byte, 1, 0) <= 0) {
+                ++closedByClient_;
+                break;
+            }
+        }
+    }
+    holding_ = false;
+    if (!finish) ::close(connection);
+    return finish;
+}
+
+void HttpTestServer::answerHeld(const std::string& response, std::size_t sentAtOnce) {
+    std::lock_guard lock(mutex_);
+    response_ = response;
+    heldAt_ = static_cast<long long>(sentAtOnce);
+    quiet_ = false;
+    release_ = Release::None;
+}
+
+void HttpTestServer::finishHeld() {
+    std::lock_guard lock(mutex_);
+    release_ = Release::Finish;
+}
+
+void HttpTestServer::hangUp() {
+    std::lock_guard lock(mutex_);
+    release_ = Release::HangUp;
 }
 
 // Reads up to the empty line that ends the head, then whatever else follows at once.
@@ -143,7 +202,10 @@ std::string HttpTestServer::ReadRequest(int connection) {
 
 // Bound without SO_REUSEADDR and never listening: the system refuses every connection, and no
 // other socket can bind the port while this one holds it.
-ClosedPort::ClosedPort() : socket_(BoundSocket("127.0.0.1", 0, false, port_)) {}
+ClosedPort::ClosedPort() {
+    // In the body: port_'s own initialiser would otherwise reset what the binding wrote there.
+    socket_ = BoundSocket("127.0.0.1", 0, false, port_);
+}
 
 ClosedPort::~ClosedPort() {
     if (socket_ >= 0) ::close(socket_);

@@ -32,6 +32,15 @@ class HttpTestServer {
     void answer(const std::string& response);
     // From now on every connection is accepted and read, and never answered nor closed.
     void stayQuiet();
+    // From now on every connection gets the first `sentAtOnce` bytes of `response` and then waits:
+    // finishHeld() sends the rest, hangUp() closes it without the rest; a client that closes it
+    // meanwhile is counted in closedByClient().
+    void answerHeld(const std::string& response, std::size_t sentAtOnce);
+    void finishHeld();
+    void hangUp();
+    // Whether a connection is being held now.
+    bool holding() const { return holding_; }
+    int closedByClient() const { return closedByClient_; }
     // The requests received so far, each exactly as it arrived.
     std::vector<std::string> requests() const;
     // The requests once there are at least `count` of them (or after ten seconds, when the
@@ -45,6 +54,8 @@ class HttpTestServer {
     void Run();
     void Serve(int connection);
     std::string ReadRequest(int connection);
+    void Send(int connection, const std::string& bytes);
+    bool Hold(int connection);
 
     int listener_ = -1;
     std::string host_;
@@ -56,6 +67,11 @@ class HttpTestServer {
     mutable std::condition_variable arrived_;
     std::string response_;
     bool quiet_ = false;
+    enum class Release { None, Finish, HangUp };
+    long long heldAt_ = -1;  // -1: not held
+    Release release_ = Release::None;
+    std::atomic<bool> holding_{false};
+    std::atomic<int> closedByClient_{0};
     std::vector<std::string> requests_;
 };
 
@@ -75,6 +91,8 @@ class ClosedPort {
   private:
     int socket_ = -1;
     std::uint16_t port_ = 0;
+    void Send(int connection, const std::string& bytes);
+    bool Hold(int connection);
 };
 
 }  // namespace myrtavo::test

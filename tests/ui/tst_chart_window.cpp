@@ -1,5 +1,6 @@
-// The price chart window: the chart shown at natural size, the missing-connection box instead of
-// a window, placement from the main window whoever opens it.
+// The price chart window as "Gold Price Today" opens it with a chart address set: the request on
+// the wire, one request per opening, the same box for every failed download and no window, the
+// chart at its natural size, placement from the main window whoever opens it.
 #include <QBuffer>
 #include <QDialog>
 #include <QImage>
@@ -9,17 +10,19 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "tests/support/http_test_server.h"
+#include "tests/support/chart_support.h"
+#include "tests/support/qt_http_test_server.h"
 #include "tests/support/window_support.h"
 #include "ui/PriceChartWindow.h"
+#include "ui/chart/chart_opening.h"
 #include "ui/common/open_window.h"
 #include "ui/common/placement.h"
 
 using myrtavo::MessageKind;
-using myrtavo::test::ClosedPort;
-using myrtavo::test::HttpTestServer;
+using HttpTestServer = myrtavo::test::QtHttpTestServer;
 using myrtavo::test::MessageLog;
-using myrtavo::test::WhenModalAppears;
+using myrtavo::test::ShownChartWindow;
+using myrtavo::test::ShownProgressWindow;
 using namespace myrtavo::ui;
 
 namespace {
@@ -27,10 +30,11 @@ namespace {
 const QString kBoxTitle = QStringLiteral("Internet Connecton Not Found");
 const QString kBoxText =
     QStringLiteral("Internet connection required for some features. Please connect to Internet");
+constexpr int kLongWait = 30'000;  // ms: a download of the test server never takes this long
 
 // A chart whose top-left 449 × 273 pixels are red, with a blue pixel in the last visible corner
 // and green beyond the visible area.
-std::string ChartPngAnswer(int width, int height) {
+QByteArray ChartPng(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::green);
     for (int y = 0; y < qMin(height, 273); ++y)
@@ -40,14 +44,7 @@ std::string ChartPngAnswer(int width, int height) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return HttpTestServer::Ok(bytes.toStdString());
-}
-
-QList<PriceChartWindow*> ChartWindows() {
-    QList<PriceChartWindow*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<PriceChartWindow*>(widget)) found.append(form);
-    return found;
+    return HttpTestServer::Ok(bytes);
 }
 
 }  // namespace
@@ -58,25 +55,32 @@ class ChartWindowTest : public QObject {
   private slots:
     void init();
     void cleanup();
+    void requestBytesOncePerOpening();
     void failedDownloadShowsTheBoxAndNoWindow_data();
     void failedDownloadShowsTheBoxAndNoWindow();
+    void silentServerFailsAtTheTimeLimit();
     void realInformationBoxOnFailure();
     void chartAtNaturalSize_data();
     void chartAtNaturalSize();
     void backClosesAndDestroys();
     void placedFromTheMainWindow_data();
     void placedFromTheMainWindow();
-    void startUpInstanceStaysHidden();
+    void startUpInstanceDownloadsNothing();
 
   private:
+    // Opens the chart and waits until the chart window shows, or until the opening has ended
+    // without one (its box recorded or shown).
+    PriceChartWindow* openAndWait(QWidget* owner, const MessageLog& log);
+
+    std::unique_ptr<myrtavo::test::TempCache> cache_;
     std::unique_ptr<HttpTestServer> server_;
-    std::unique_ptr<ClosedPort> closedPort_;
     std::unique_ptr<QWidget> mainWindow_;
 };
 
 void ChartWindowTest::init() {
+    cache_ = std::make_unique<myrtavo::test::TempCache>();
     server_ = std::make_unique<HttpTestServer>();
-    qputenv("MYRTAVO_CHART_URL", QByteArray::fromStdString(server_->url()));
+    qputenv("MYRTAVO_CHART_URL", server_->url().toUtf8());
     mainWindow_ = std::make_unique<QWidget>();
     mainWindow_->resize(300, 200);
     mainWindow_->move(100, 100);
@@ -85,67 +89,121 @@ void ChartWindowTest::init() {
 }
 
 void ChartWindowTest::cleanup() {
+    for (auto* window : myrtavo::test::TopLevels<PriceChartWindow>()) window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownProgressWindow() == nullptr, kLongWait);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(ChartWindows().isEmpty(), "a chart window was left behind");
-    QCOMPARE(QApplication::overrideCursor(), nullptr);  // the busy cursor is gone
+    QVERIFY2(myrtavo::test::TopLevels<PriceChartWindow>().isEmpty(),
+             "a chart window was left behind");
+    QVERIFY2(myrtavo::test::TopLevels<ChartProgressDialog>().isEmpty(),
+             "a progress window was left behind");
     SetPlacementAnchor(nullptr);
     mainWindow_.reset();
     qunsetenv("MYRTAVO_CHART_URL");
     server_.reset();
-    closedPort_.reset();
+    cache_.reset();
+}
+
+PriceChartWindow* ChartWindowTest::openAndWait(QWidget* owner, const MessageLog& log) {
+    OpenPriceChart(owner);
+    (void)QTest::qWaitFor(
+        [&] { return ShownChartWindow() || (!ShownProgressWindow() && !log.messages.isEmpty()); },
+        kLongWait);
+    return ShownChartWindow();
+}
+
+void ChartWindowTest::requestBytesOncePerOpening() {
+    server_.reset();
+    server_ = std::make_unique<HttpTestServer>();
+    const QString path = QStringLiteral("/NewCharts/gold/images/gold_1d_g_m_USD.png");
+    qputenv("MYRTAVO_CHART_URL", server_->url(path).toUtf8());
+    server_->answer(ChartPng(10, 10));
+    const QByteArray expected =
+        "GET /NewCharts/gold/images/gold_1d_g_m_USD.png HTTP/1.1\r\n"
+        "Host: 127.0.0.1:" +
+        QByteArray::number(server_->port()) +
+        "\r\n"
+        "Accept: text/html, */*\r\n"
+        "Accept-Encoding: identity\r\n"
+        "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"
+        "\r\n";
+    MessageLog log;
+    for (int opening = 1; opening <= 2; ++opening) {
+        PriceChartWindow* window = openAndWait(mainWindow_.get(), log);
+        QVERIFY(window);
+        window->close();
+        QCOMPARE(server_->requests(), QList<QByteArray>(opening, expected));
+    }
+    QVERIFY(log.messages.isEmpty());
 }
 
 void ChartWindowTest::failedDownloadShowsTheBoxAndNoWindow_data() {
     QTest::addColumn<QByteArray>("response");  // empty: nothing listens
+    const QByteArray png = ChartPng(20, 20);
     QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-    QTest::newRow("HTML page instead of the chart") << QByteArray::fromStdString(
-        HttpTestServer::Ok("<html><body>No chart today</body></html>"));
-    QTest::newRow("chart that does not decode")
-        << QByteArray::fromStdString(HttpTestServer::Ok("\x89PNG broken"));
+    QTest::newRow("HTML page instead of the chart")
+        << HttpTestServer::Ok("<html><body>No chart today</body></html>");
+    QTest::newRow("301 is not followed") << QByteArray(
+        "HTTP/1.1 301 Moved Permanently\r\nLocation: /other.png\r\nContent-Length: 0\r\n\r\n");
+    QTest::newRow("302 is not followed")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: /other.png\r\nContent-Length: 0\r\n\r\n");
+    QTest::newRow("304") << QByteArray("HTTP/1.1 304 Not Modified\r\n\r\n");
+    QTest::newRow("chart that does not decode") << HttpTestServer::Ok("\x89PNG broken");
+    QTest::newRow("image cut short, by its length") << png.left(png.size() - 20);
+    QTest::newRow("image cut short, by closing")
+        << "HTTP/1.1 200 OK\r\n\r\n" + png.mid(png.indexOf("\r\n\r\n") + 4).left(40);
+    QTest::newRow("body over 32 MiB")
+        << "HTTP/1.1 200 OK\r\n\r\n" + ("BM" + QByteArray(32 * 1024 * 1024 - 1, 'x'));
     QTest::newRow("no server") << QByteArray();
 }
 
 void ChartWindowTest::failedDownloadShowsTheBoxAndNoWindow() {
     QFETCH(QByteArray, response);
-    if (response.isEmpty()) {
-        // A port held closed for the whole test: the connection is refused.
-        server_.reset();
-        closedPort_ = std::make_unique<ClosedPort>();
-        qputenv("MYRTAVO_CHART_URL", QByteArray::fromStdString(closedPort_->url()));
-    } else {
-        server_->answer(response.toStdString());
-    }
+    if (response.isEmpty())
+        server_.reset();  // the port closes: the connection is refused
+    else
+        server_->answer(response);
     MessageLog log;
-    Open<PriceChartWindow>(mainWindow_.get());
+    QVERIFY(!openAndWait(mainWindow_.get(), log));
     QCOMPARE(log.messages.size(), 1);
     QCOMPARE(log.messages[0].kind, MessageKind::Information);
     QCOMPARE(log.messages[0].title, kBoxTitle);
     QCOMPARE(log.messages[0].text, kBoxText);
-    QVERIFY(ChartWindows().isEmpty());  // destroyed at once, never shown
-    if (server_) QCOMPARE(server_->requests().size(), std::size_t{1});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(myrtavo::test::TopLevels<PriceChartWindow>().isEmpty());  // never created
+    if (server_) QCOMPARE(server_->requests().size(), 1);
+}
+
+void ChartWindowTest::silentServerFailsAtTheTimeLimit() {
+    server_->stayQuiet();
+    MessageLog log;
+    OpenPriceChart(mainWindow_.get());
+    QTRY_COMPARE_WITH_TIMEOUT(log.messages.size(), 1, 60'000);  // the limit is about 20 s
+    QCOMPARE(log.messages[0].title, kBoxTitle);
+    QVERIFY(!ShownChartWindow());
+    QCOMPARE(server_->requests().size(), 1);
 }
 
 void ChartWindowTest::realInformationBoxOnFailure() {
     server_->answer("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n");
-    QString title, text, className;
+    QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool chartVisible = true;
-    WhenModalAppears([&](QWidget* modal) {
-        className = modal->metaObject()->className();
-        title = modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            text = box->text();
-            icon = box->icon();
-        }
-        const QList<PriceChartWindow*> windows = ChartWindows();
-        chartVisible = !windows.isEmpty() && windows[0]->isVisible();
+    bool seen = false, progressGone = false;
+    // The progress window is modal first; the box follows it.
+    myrtavo::test::WhenModalOfClassAppears<QMessageBox>([&](QMessageBox* box) {
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        progressGone = !ShownProgressWindow();
     });
-    Open<PriceChartWindow>(mainWindow_.get());
-    QCOMPARE(className, QStringLiteral("QMessageBox"));
+    OpenPriceChart(mainWindow_.get());
+    QTRY_VERIFY_WITH_TIMEOUT(seen, kLongWait);
     QCOMPARE(title, kBoxTitle);
     QCOMPARE(text, kBoxText);
     QCOMPARE(icon, QMessageBox::Information);
-    QVERIFY(!chartVisible);
+    QVERIFY(progressGone);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!ShownChartWindow());
 }
 
 void ChartWindowTest::chartAtNaturalSize_data() {
@@ -166,35 +224,29 @@ void ChartWindowTest::chartAtNaturalSize() {
     QFETCH(QList<QPoint>, red);
     QFETCH(QList<QPoint>, blue);
     QFETCH(QList<QPoint>, white);
-    server_->answer(ChartPngAnswer(chart.width(), chart.height()));
-    QImage shown;
-    QString title, label1, label2, button, focus;
-    QSize client;
-    QColor clientCorner;
-    WhenModalAppears([&](QWidget* modal) {
-        title = modal->windowTitle();
-        client = modal->size();
-        shown = modal->findChild<QLabel*>("Image1")->grab().toImage();
-        clientCorner = modal->grab().toImage().pixelColor(466, 316);
-        label1 = modal->findChild<QLabel*>("Label1")->text();
-        label2 = modal->findChild<QLabel*>("Label2")->text();
-        button = modal->findChild<QPushButton*>("Button1")->text();
-        if (QTest::qWaitForWindowActive(modal) && QApplication::focusWidget())
-            focus = QApplication::focusWidget()->objectName();
-    });
+    server_->answer(ChartPng(chart.width(), chart.height()));
     // Under the program's dark style the client area and the chart area stay white.
     qApp->setStyleSheet("QDialog, QLabel { background-color: #2b2d30; color: #e6e6e6; }");
     MessageLog log;
-    Open<PriceChartWindow>(mainWindow_.get());
+    PriceChartWindow* window = openAndWait(mainWindow_.get(), log);
+    QVERIFY(window);
+    QVERIFY(window->isModal());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QImage shown = window->findChild<QLabel*>("Image1")->grab().toImage();
+    const QColor clientCorner = window->grab().toImage().pixelColor(466, 316);
     qApp->setStyleSheet(QString());
     QVERIFY(log.messages.isEmpty());
     QCOMPARE(clientCorner, QColor(255, 255, 255));
-    QCOMPARE(title, QStringLiteral("Gold Price (Now)"));
-    QCOMPARE(client, QSize(470, 319));
-    QCOMPARE(label1, QStringLiteral("Data Imported from " MYRTAVO_PRICE_SITE_NAME));
-    QCOMPARE(label2, QStringLiteral("Alloy :1 (Means Grade 24)"));
-    QCOMPARE(button, QStringLiteral("&Back"));
-    QCOMPARE(focus, QStringLiteral("Button1"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Gold Price (Now)"));
+    QCOMPARE(window->size(), QSize(470, 319));
+    QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("Data Imported from " MYRTAVO_PRICE_SITE_NAME));
+    QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+             QStringLiteral("Alloy :1 (Means Grade 24)"));
+    QVERIFY(!window->findChild<QLabel*>("Label3")->isVisible());  // a live chart: no warning
+    QCOMPARE(window->findChild<QPushButton*>("Button1")->text(), QStringLiteral("&Back"));
+    if (QTest::qWaitForWindowActive(window))
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
     QCOMPARE(shown.size(), QSize(449, 273));
     for (const QPoint& at : red) QCOMPARE(shown.pixelColor(at), QColor(255, 0, 0));
     for (const QPoint& at : blue) QCOMPARE(shown.pixelColor(at), QColor(0, 0, 255));
@@ -202,21 +254,17 @@ void ChartWindowTest::chartAtNaturalSize() {
 }
 
 void ChartWindowTest::backClosesAndDestroys() {
-    server_->answer(ChartPngAnswer(10, 10));
+    server_->answer(ChartPng(10, 10));
+    MessageLog log;
     for (int opening = 0; opening < 2; ++opening) {
-        QPointer<QWidget> chart;
-        bool closedByBack = false;
-        WhenModalAppears([&](QWidget* modal) {
-            chart = modal;
-            QTest::mouseClick(modal->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-            closedByBack = !modal->isVisible();
-        });
-        Open<PriceChartWindow>(mainWindow_.get());
-        QVERIFY(closedByBack);
+        QPointer<PriceChartWindow> chart = openAndWait(mainWindow_.get(), log);
+        QVERIFY(chart);
+        QTest::mouseClick(chart->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!chart || !chart->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(chart.isNull());
     }
-    QCOMPARE(server_->requests().size(), std::size_t{2});  // each opening downloads again
+    QCOMPARE(server_->requests().size(), 2);  // each opening downloads again
 }
 
 void ChartWindowTest::placedFromTheMainWindow_data() {
@@ -227,35 +275,35 @@ void ChartWindowTest::placedFromTheMainWindow_data() {
 
 void ChartWindowTest::placedFromTheMainWindow() {
     QFETCH(bool, fromDialog);
-    server_->answer(ChartPngAnswer(10, 10));
+    server_->answer(ChartPng(10, 10));
     QDialog otherDialog(mainWindow_.get());
     otherDialog.move(500, 400);
-    QPoint placed;
-    WhenModalAppears([&](QWidget* modal) { placed = modal->frameGeometry().topLeft(); });
-    Open<PriceChartWindow>(fromDialog ? static_cast<QWidget*>(&otherDialog) : mainWindow_.get());
-    QCOMPARE(placed, QPoint(140, 130));
+    QWidget* owner = fromDialog ? static_cast<QWidget*>(&otherDialog) : mainWindow_.get();
+    MessageLog log;
+    PriceChartWindow* window = openAndWait(owner, log);
+    QVERIFY(window);
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(140, 130));
+    window->close();
 
     // The main window's current position counts, not where it was before.
     mainWindow_->move(260, 75);
-    WhenModalAppears([&](QWidget* modal) { placed = modal->frameGeometry().topLeft(); });
-    Open<PriceChartWindow>(fromDialog ? static_cast<QWidget*>(&otherDialog) : mainWindow_.get());
-    QCOMPARE(placed, QPoint(300, 105));
+    window = openAndWait(owner, log);
+    QVERIFY(window);
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(300, 105));
+    window->close();
 }
 
-void ChartWindowTest::startUpInstanceStaysHidden() {
-    server_->answer(ChartPngAnswer(10, 10));
+void ChartWindowTest::startUpInstanceDownloadsNothing() {
+    server_->answer(ChartPng(10, 10));
     MessageLog log;
     std::unique_ptr<QWidget> loaded(New<PriceChartWindow>(mainWindow_.get()));
     QVERIFY(loaded);
     QVERIFY(!loaded->isVisible());
-    QVERIFY(log.messages.isEmpty());
     QCOMPARE(loaded->frameGeometry().topLeft(), QPoint(140, 130));
-
-    server_->answer("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-    std::unique_ptr<QWidget> failed(New<PriceChartWindow>(mainWindow_.get()));
-    QVERIFY(!failed->isVisible());
-    QCOMPARE(log.messages.size(), 1);
-    QCOMPARE(log.messages[0].title, kBoxTitle);
+    QVERIFY(!static_cast<PriceChartWindow*>(loaded.get())->Created());
+    QCoreApplication::processEvents();
+    QVERIFY(log.messages.isEmpty());
+    QCOMPARE(server_->requests().size(), 0);
 }
 
 QTEST_MAIN(ChartWindowTest)

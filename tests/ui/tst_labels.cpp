@@ -158,7 +158,7 @@ class TestLabels : public QObject {
         QTest::newRow("main important note") << "main"
                                              << "Label22" << QRect(395, 218, 184, 52);
         QTest::newRow("settings warning") << "settings"
-                                          << "Label7" << QRect(8, 199, 209, 65);
+                                          << "Label7" << QRect(8, 243, 209, 65);
         QTest::newRow("settings addition note") << "settings"
                                                 << "Label6" << QRect(16, 120, 155, 39);
         QTest::newRow("about first line") << "about"

@@ -87,12 +87,12 @@ class TestSettingsDialog : public QObject {
     void design() {
         open();
         QCOMPARE(dialog_->windowTitle(), QStringLiteral("Application Settings"));
-        QCOMPARE(dialog_->size(), QSize(425, 386));  // the zakah settings below the design
+        QCOMPARE(dialog_->size(), QSize(425, 430));  // the chart address and zakah settings
         QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
         QVERIFY(!(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(dialog_->windowFlags() & Qt::WindowMinimizeButtonHint));
         QCOMPARE(dialog_->findChild<QPushButton*>("Button3")->geometry(), QRect(132, 90, 45, 21));
-        QCOMPARE(dialog_->findChild<QWidget*>("GroupBox4")->geometry(), QRect(223, 199, 194, 90));
+        QCOMPARE(dialog_->findChild<QWidget*>("GroupBox4")->geometry(), QRect(223, 243, 194, 90));
         for (QPushButton* button : dialog_->findChildren<QPushButton*>())
             QVERIFY2(!button->isDefault() && !button->autoDefault(),
                      qPrintable(button->objectName()));
@@ -226,7 +226,7 @@ class TestSettingsDialog : public QObject {
         open();
         edit("Edit1")->setText("53");
         click("Button3");  // the chart cannot be fetched from a closed port: it says so
-        QCOMPARE(log_->messages.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(log_->messages.size(), 1, 30'000);
         QCOMPARE(log_->messages[0].kind, MessageKind::Information);
         QCOMPARE(log_->messages[0].title, QStringLiteral("Internet Connecton Not Found"));
         QCOMPARE(config_->readStore(), myrtavo::test::DefaultStoreText());

@@ -1,0 +1,57 @@
+#include "ui/chart/chart_address_setting.h"
+
+#include "core/errors.h"
+#include "core/store/settings_store.h"
+#include "net/chart_address.h"
+
+namespace myrtavo::ui {
+namespace {
+
+QString Problem(const QString& address) {
+    const auto problem = net::ChartAddressProblem(address.toStdString());
+    return problem ? QString::fromStdString(*problem) : QString();
+}
+
+}  // namespace
+
+ChartAddressChoice ConfiguredChartAddress() {
+    ChartAddressChoice choice;
+    if (const QString overridden = qEnvironmentVariable("MYRTAVO_CHART_URL");
+        !overridden.isEmpty()) {
+        choice.address = overridden;
+        choice.fromEnvironment = true;
+    } else {
+        bool stored = false;
+        QString readProblem;
+        choice.address = ChartAddressFieldText(&stored, &readProblem);
+        if (!readProblem.isEmpty()) {
+            choice.problem = readProblem;
+            return choice;
+        }
+    }
+    if (!choice.address.isEmpty()) choice.problem = Problem(choice.address);
+    return choice;
+}
+
+QString ChartAddressFieldText(bool* stored, QString* problem) {
+    *stored = false;
+    try {
+        SettingsStore Regkey;
+        Regkey.OpenKey();
+        if (Regkey.ValueExists(kChartUrlName)) {
+            *stored = true;
+            return QString::fromStdString(Regkey.ReadString(kChartUrlName));
+        }
+    } catch (const Exception& failure) {
+        *problem = QStringLiteral("The stored chart address cannot be read: %1")
+                       .arg(QString::fromStdString(failure.Message()));
+        return {};
+    }
+    return QString::fromStdString(net::BuiltInChartAddress());
+}
+
+QString ChartAddressFieldProblem(const QString& text) {
+    return text.isEmpty() ? QString() : Problem(text);
+}
+
+}  // namespace myrtavo::ui
