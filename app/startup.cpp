@@ -30,6 +30,14 @@ std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
     return created;
 }
 
+StartupWindows CreateWindowsAtStart() {
+    const PlainMessagesOnce once;
+    StartupWindows windows;
+    windows.mainWindow.reset(ui::New<ui::MainWindow>(nullptr));
+    windows.dialogs = CreateStartupWindows(ui::Dialogs());
+    return windows;
+}
+
 namespace {
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
@@ -100,15 +108,14 @@ int RunApplication(int& argc, char** argv) {
     ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
 
-    std::unique_ptr<ui::MainWindow> mainWindow(ui::New<ui::MainWindow>(nullptr));
-    std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(ui::Dialogs());
+    StartupWindows windows = CreateWindowsAtStart();
 
-    mainWindow->show();
+    windows.mainWindow->show();
     if (quitAfterShow) QTimer::singleShot(0, &application, &QCoreApplication::quit);
     application.exec();
 
-    dialogs.clear();
-    mainWindow.reset();
+    windows.dialogs.clear();
+    windows.mainWindow.reset();
     return 0;
 }
 

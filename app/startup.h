@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/MainWindow.h"
 #include "ui/common/window_list.h"
 
 namespace myrtavo {
@@ -16,6 +17,16 @@ namespace myrtavo {
 // left out).
 std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
     const std::vector<ui::DialogEntry>& windows);
+
+// The windows of a start: the main window, then the dialogs of ui::Dialogs() (destroyed first).
+struct StartupWindows {
+    std::unique_ptr<ui::MainWindow> mainWindow;
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+};
+
+// Creates the main window, then each dialog (CreateStartupWindows). A plain message that several
+// of them show on creation (that of a damaged store) is shown once.
+StartupWindows CreateWindowsAtStart();
 
 // The application icon, in all its sizes.
 QIcon ApplicationIcon();
