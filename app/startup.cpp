@@ -30,6 +30,14 @@ std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
     return created;
 }
 
+ProgramWindows CreateWindowsAtStart() {
+    const PlainMessagesOnce once;
+    ProgramWindows windows;
+    windows.mainWindow.reset(ui::New<ui::MainWindow>(nullptr));
+    windows.dialogs = CreateStartupWindows(ui::Dialogs());
+    return windows;
+}
+
 namespace {
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
@@ -77,9 +85,7 @@ class DeferredIconEngine : public QIconEngine {
 }  // namespace
 
 ProgramWindows ShowProgramWindows() {
-    ProgramWindows windows;
-    windows.mainWindow.reset(ui::New<ui::MainWindow>(nullptr));
-    windows.dialogs = CreateStartupWindows(ui::Dialogs());
+    ProgramWindows windows = CreateWindowsAtStart();
     windows.mainWindow->show();
     // The check waits a moment, so that the main window draws and settles first.
     windows.chartCheck = std::make_unique<ui::StartupChartCheck>(std::chrono::seconds(1));

@@ -26,9 +26,12 @@ struct ProgramWindows {
     std::unique_ptr<ui::StartupChartCheck> chartCheck;
 };
 
-// Creates the main window (its creation handler runs, the first-run notice included) and the
-// dialogs, shows the main window, and only then sets the chart check going in the background (a
-// second later): the start never waits for the network.
+// Creates the main window, then each dialog (CreateStartupWindows). A plain message that several
+// of them show on creation (that of a damaged store) is shown once.
+ProgramWindows CreateWindowsAtStart();
+
+// Creates the windows (CreateWindowsAtStart), shows the main window, and only then sets the
+// chart check going in the background (a second later): the start never waits for the network.
 ProgramWindows ShowProgramWindows();
 
 // The application icon, in all its sizes.

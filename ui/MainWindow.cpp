@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -101,6 +102,14 @@ void MainWindow::connectHandlers() {
     connect(ui_->AuthorSite1, &QAction::triggered, this, guard(&MainWindow::AuthorSite1Click));
     connect(ui_->PriceSite1, &QAction::triggered, this, guard(&MainWindow::PriceSite1Click));
     connect(ui_->AboutUs1, &QAction::triggered, this, guard(&MainWindow::AboutUs1Click));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (PressFocusedButton(this, event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::FormCreate() {

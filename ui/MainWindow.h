@@ -21,6 +21,8 @@ namespace Ui {
 class MainWindow;
 }
 
+class QKeyEvent;
+
 namespace myrtavo::ui {
 
 class ZakahStatusPanel;
@@ -50,6 +52,10 @@ class MainWindow : public QMainWindow {
     void AuthorSite1Click();
     void PriceSite1Click();
     void AboutUs1Click();
+
+  protected:
+    // Enter presses the focused push button, as in the dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The creation handler: centres the window, writes the defaults on the first run (after

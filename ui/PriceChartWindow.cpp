@@ -20,7 +20,7 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
                        "QLabel#Label1 { color: #000000; }"
                        "QLabel#Label2 { color: #800080; background: transparent; }"
                        // the warning colour of the main window's "Important:"
-                       "QLabel#Label3 { color: #ff4040; background: transparent; }"));
+                       "QLabel#Label3 { color: #ff6b6b; background: transparent; }"));
 
     ui_->Label1->setText(QStringLiteral("Data Imported from ") +
                          QStringLiteral(MYRTAVO_PRICE_SITE_NAME));

@@ -1,7 +1,10 @@
 #include "ui/SettingsDialog.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "core/calendar/dates.h"
 #include "core/errors.h"
@@ -21,6 +24,26 @@
 #include "ui_SettingsDialog.h"
 
 namespace myrtavo::ui {
+
+namespace {
+
+// Tab enters an exclusive group on its checked button (the first when none is checked); the arrow
+// keys still reach the others.
+void KeepCheckedButtonTheTabStop(const QList<QRadioButton*>& group) {
+    const auto update = [group] {
+        const bool anyChecked =
+            std::any_of(group.begin(), group.end(), [](auto* radio) { return radio->isChecked(); });
+        for (QRadioButton* radio : group) {
+            const bool stop = anyChecked ? radio->isChecked() : radio == group.front();
+            radio->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* radio : group)
+        QObject::connect(radio, &QRadioButton::toggled, radio, update);
+    update();
+}
+
+}  // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent)
     : FixedDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()) {
@@ -42,6 +65,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     zakah_ = new ZakahSettingsGroup(this);
     zakah_->setGeometry(8, 340, 409, 82);
     setFixedSize(width(), 430);
+    KeepCheckedButtonTheTabStop({ui_->Radio1, ui_->Radio2, ui_->Radio3});
     Guarded([this] { FormCreate(); });
 }
 

@@ -17,7 +17,7 @@ namespace myrtavo::ui {
 namespace {
 
 constexpr int kWarningDays = 10;
-const QString kWarningStyle = QStringLiteral("color: #ff4040;");
+const QString kWarningStyle = QStringLiteral("color: #ff6b6b;");
 
 QString DateText(const QDate& date) {
     return QLocale(QLocale::English).toString(date, QStringLiteral("d MMM yyyy"));

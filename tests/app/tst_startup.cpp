@@ -4,10 +4,15 @@
 #include <QtTest>
 #include <memory>
 
+#include <QPushButton>
 #include "app/startup.h"
+
 #include "core/errors.h"
+#include "core/number/number_text.h"
 #include "tests/support/window_support.h"
+#include "ui/common/current_format.h"
 #include "ui/common/message_box.h"
+#include "ui/common/placement.h"
 
 using myrtavo::MessageKind;
 
@@ -66,6 +71,37 @@ class TestStartup : public QObject {
         QCOMPARE(log_->messages.size(), 1);
         QCOMPARE(log_->messages[0].kind, MessageKind::Error);
         QCOMPARE(log_->messages[0].text, QStringLiteral("Floating point division by zero."));
+    }
+
+    // A damaged store is reported once at the start, though the main window and the settings
+    // dialog both read it; a later use of the store reports it again.
+    void aDamagedStoreIsReportedOncePerStart() {
+        myrtavo::test::TempConfig config;
+        qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
+        config.writeStore("this is not a registry file\n");
+        myrtavo::ui::SetCurrentFormat(myrtavo::MakeFormatSettings(".", ","));
+        {
+            myrtavo::ProgramWindows windows = myrtavo::CreateWindowsAtStart();
+            QVERIFY(windows.mainWindow);
+            QCOMPARE(windows.dialogs.size(), myrtavo::ui::Dialogs().size());
+            // The messages that name the store (the chart window, which cannot download here,
+            // tells of that apart).
+            const auto aboutTheStore = [&] {
+                QList<myrtavo::ShownMessage> found;
+                for (const auto& message : log_->messages)
+                    if (message.text.contains(config.storeFile())) found << message;
+                return found;
+            };
+            QCOMPARE(aboutTheStore().size(), 1);
+            QCOMPARE(aboutTheStore()[0].kind, MessageKind::Plain);
+            for (int i = 0; i < 2; ++i)
+                windows.mainWindow->findChild<QPushButton*>("Button3")->click();  // Refresh
+            QCOMPARE(aboutTheStore().size(), 3);
+            QCOMPARE(aboutTheStore()[2].text, aboutTheStore()[1].text);
+        }
+        qunsetenv("MYRTAVO_CHART_URL");
+        myrtavo::ui::SetPlacementAnchor(nullptr);
+        QCOMPARE(config.readStore(), QByteArray("this is not a registry file\n"));
     }
 };
 

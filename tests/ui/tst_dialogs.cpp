@@ -141,7 +141,7 @@ class TestDialogs : public QObject {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("enterCloses");
         QTest::newRow("gold price: Enter presses Back") << "gold price" << true;
-        QTest::newRow("settings: Save Settings takes no Enter") << "settings" << false;
+        QTest::newRow("settings: Enter presses Save Settings") << "settings" << true;
         QTest::newRow("about: Enter presses OK") << "about" << true;
         QTest::newRow("lira converter: Enter in the amount") << "lira converter" << false;
         QTest::newRow("grade converter: Enter in the amount") << "grade converter" << false;
@@ -218,7 +218,7 @@ class TestDialogs : public QObject {
     void openedModallyIgnoresEscapeAndLeavesNothing_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("enterCloses");
-        QTest::newRow("settings") << "settings" << false;
+        QTest::newRow("settings: Enter presses Save Settings") << "settings" << true;
         QTest::newRow("about: Enter presses OK") << "about" << true;
         QTest::newRow("lira converter") << "lira converter" << false;
         QTest::newRow("grade converter") << "grade converter" << false;

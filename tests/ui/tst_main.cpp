@@ -238,6 +238,45 @@ class TestMainWindow : public QObject {
         QCOMPARE(window_->findChild<QLabel*>("Label22")->wordWrap(), true);
     }
 
+    // Enter presses the push button that has the focus, and nothing else.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Calculate") << "Button2"
+                                   << "Button2";
+        QTest::newRow("Refresh") << "Button3"
+                                 << "Button3";
+        QTest::newRow("lira converter") << "Button4"
+                                        << "Button4";
+        QTest::newRow("the amount: nothing") << "Edit1"
+                                             << "";
+        QTest::newRow("the zakah in msqal: nothing") << "Edit2"
+                                                     << "";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, focus);
+        QFETCH(QString, pressed);
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        start();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QStringList clicked;
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, this,
+                    [&clicked, button] { clicked << button->objectName(); });
+        QWidget* target = window_->findChild<QWidget*>(focus);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            if (focus == "Button4") myrtavo::test::WhenModalAppears([](QWidget*) {});
+            QTest::keyClick(target, key);
+        }
+        const QStringList expected =
+            pressed.isEmpty() ? QStringList() : QStringList{pressed, pressed};
+        QCOMPARE(clicked, expected);
+    }
+
     void controlsStandWhereDesigned_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");

@@ -151,6 +151,57 @@ class TestSettingsDialog : public QObject {
         QCOMPARE(config_->readStore(), store);  // loading writes nothing
     }
 
+    // Tab enters the grade group on the checked button, from the moment the dialog opens and
+    // after another grade is chosen.
+    void tabEntersTheGradeGroupOnTheCheckedButton_data() {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("grade 24 stored") << 24 << ""
+                                         << "Radio1";
+        QTest::newRow("grade 21 stored") << 21 << ""
+                                         << "Radio2";
+        QTest::newRow("grade 18 stored") << 18 << ""
+                                         << "Radio3";
+        QTest::newRow("grade 21 stored, 18 chosen") << 21 << "Radio3"
+                                                    << "Radio3";
+        QTest::newRow("grade 18 stored, 24 chosen") << 18 << "Radio1"
+                                                    << "Radio1";
+    }
+    void tabEntersTheGradeGroupOnTheCheckedButton() {
+        QFETCH(int, grade);
+        QFETCH(QString, choose);
+        QFETCH(QString, expected);
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        {
+            myrtavo::SettingsStore Regkey;
+            Regkey.OpenKey();
+            Regkey.WriteInteger("Grade", grade);
+        }
+        open();
+        dialog_->show();
+        dialog_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+        if (!choose.isEmpty()) {
+            dialog_->findChild<QRadioButton*>(choose)->click();
+            dialog_->findChild<QPushButton*>("Button1")->setFocus();
+        }
+        QStringList entered;
+        QWidget* previous = nullptr;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (qobject_cast<QRadioButton*>(now) && !qobject_cast<QRadioButton*>(previous) &&
+                now->parentWidget()->objectName() == "GroupBox4")
+                entered << now->objectName();
+            previous = now;
+        }
+        QVERIFY(!entered.isEmpty());
+        entered.removeDuplicates();
+        QCOMPARE(entered, QStringList{expected});
+        QVERIFY(dialog_->findChild<QRadioButton*>(expected)->isChecked());
+    }
+
     void damagedStoreLoadsNothingAndIsLeftAlone() {
         const QByteArray damaged = "garbage\n[HKEY_CURRENT_USER\\Software\n";
         config_->writeStore(damaged);

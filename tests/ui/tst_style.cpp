@@ -1,15 +1,46 @@
 // The Carbon style: the error window when its style sheet is missing (the system's look then
 // stays), and the dark look when it is there.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "tests/support/window_support.h"
+#include "ui/AboutDialog.h"
+#include "ui/BuyGoldDialog.h"
+#include "ui/GradeConverterDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/SellGoldDialog.h"
 #include "ui/common/message_box.h"
+#include "ui/common/placement.h"
 #include "ui/style/carbon_style.h"
 
 using myrtavo::MessageKind;
+
+namespace {
+
+// The relative luminance and contrast ratio of WCAG 2.
+double Luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
 
 class TestStyle : public QObject {
     Q_OBJECT
@@ -47,6 +78,108 @@ class TestStyle : public QObject {
         QVERIFY(!qApp->styleSheet().isEmpty());
         QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 80);
         QVERIFY(QApplication::palette().color(QPalette::WindowText).lightness() > 180);
+    }
+
+    // Under the style sheet the closed drop-down shows its text at the designed height, as its
+    // open list does.
+    void dropDownTextAtTheDesignedSize_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("grade converter: 16 px") << "grade converter" << 16;
+        QTest::newRow("buy gold: 16 px") << "buy gold" << 16;
+        QTest::newRow("sell gold: 19 px") << "sell gold" << 19;
+    }
+    void dropDownTextAtTheDesignedSize() {
+        QFETCH(QString, dialog);
+        QFETCH(int, pixelSize);
+        myrtavo::EnsureTahoma();
+        QVERIFY(myrtavo::ApplyCarbonStyle());
+        myrtavo::test::TempConfig config;
+        std::unique_ptr<QWidget> window;
+        if (dialog == "grade converter")
+            window = std::make_unique<myrtavo::ui::GradeConverterDialog>(nullptr);
+        if (dialog == "buy gold") window = std::make_unique<myrtavo::ui::BuyGoldDialog>(nullptr);
+        if (dialog == "sell gold") window = std::make_unique<myrtavo::ui::SellGoldDialog>(nullptr);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* box = window->findChild<QComboBox*>("ComboBox1");
+        QVERIFY(box && box->lineEdit());
+        QCOMPARE(box->font().pixelSize(), pixelSize);
+        QCOMPARE(box->lineEdit()->font().pixelSize(), pixelSize);
+        QCOMPARE(QFontInfo(box->lineEdit()->font()).pixelSize(), pixelSize);
+    }
+
+    // Coloured texts on the dark background read at a contrast of at least 4.5:1; the link stays
+    // blue.
+    void colouredTextsAreReadable_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("blue");
+        QTest::newRow("about: the link") << "about"
+                                         << "Label6" << true;
+        for (const char* name : {"Label5", "Label10", "Label11", "Label4", "Label20", "Label8",
+                                 "Label2", "Label15", "Label16", "Label21", "Label22"})
+            QTest::newRow(qPrintable(QStringLiteral("main window: %1").arg(name)))
+                << "main window" << name << false;
+    }
+    void colouredTextsAreReadable() {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(bool, blue);
+        QVERIFY(myrtavo::ApplyCarbonStyle());
+        myrtavo::test::TempConfig config;
+        myrtavo::test::MessageLog log;
+        std::unique_ptr<QWidget> shown;
+        if (window == "about") shown = std::make_unique<myrtavo::ui::AboutDialog>(nullptr);
+        if (window == "main window") shown = std::make_unique<myrtavo::ui::MainWindow>(nullptr);
+        QVERIFY(shown);
+        auto* text = shown->findChild<QLabel*>(label);
+        QVERIFY(text);
+        text->ensurePolished();
+        shown->ensurePolished();
+        const QColor foreground = text->palette().color(text->foregroundRole());
+        const QColor background = shown->palette().color(QPalette::Window);
+        QVERIFY2(Contrast(foreground, background) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                .arg(foreground.name(), background.name())
+                                .arg(Contrast(foreground, background))));
+        if (blue) {
+            QVERIFY(foreground.hslHue() >= 200 && foreground.hslHue() <= 240);
+            QVERIFY(foreground.blue() > foreground.red() && foreground.blue() > foreground.green());
+        }
+        myrtavo::ui::SetPlacementAnchor(nullptr);
+    }
+
+    // The pointer over a button and the keyboard focus on another look different, so only one
+    // button looks focused.
+    void hoverAndFocusLookDifferent() {
+        QVERIFY(myrtavo::ApplyCarbonStyle());
+        QWidget window;
+        auto* focused = new QPushButton(QStringLiteral("Focus"), &window);
+        auto* hovered = new QPushButton(QStringLiteral("Hover"), &window);
+        window.resize(200, 90);
+        focused->setGeometry(10, 10, 80, 25);
+        hovered->setGeometry(100, 10, 80, 25);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        focused->setFocus();
+        QVERIFY(focused->hasFocus());
+        const auto edge = [](QPushButton* button) {
+            return button->grab().toImage().pixelColor(0, button->height() / 2);
+        };
+        const auto inside = [](QPushButton* button) {
+            return button->grab().toImage().pixelColor(4, 3);
+        };
+        QTest::mouseMove(&window, QPoint(100, 70));  // over no button
+        QVERIFY(!hovered->underMouse());
+        const QColor plainInside = inside(hovered);
+        QTest::mouseMove(hovered, hovered->rect().center());
+        QTRY_VERIFY(hovered->underMouse());
+        QVERIFY(inside(hovered) != plainInside);  // the pointer shows
+        QVERIFY2(edge(focused) != edge(hovered),
+                 qPrintable(edge(focused).name() + " " + edge(hovered).name()));
     }
 };
 

@@ -44,7 +44,7 @@ class TestZakahStatus : public QObject {
     std::unique_ptr<myrtavo::test::MessageLog> log_;
 
     QLabel* line(QWidget* window, const char* name) { return window->findChild<QLabel*>(name); }
-    bool warning(QLabel* label) { return label->styleSheet().contains("#ff4040"); }
+    bool warning(QLabel* label) { return label->styleSheet().contains("#ff6b6b"); }
 
     void calculate(QWidget* window, const QString& amount) {
         window->findChild<QLineEdit*>("Edit1")->setText(amount);

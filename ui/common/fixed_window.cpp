@@ -1,6 +1,9 @@
 #include "ui/common/fixed_window.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "ui/common/label_fit.h"
 
@@ -29,7 +32,8 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
         case Qt::Key_Enter:
         case Qt::Key_Return:
-            // A focused push button has taken Enter already; nothing else answers these keys.
+            // Only a focused push button answers Enter; nothing answers Escape.
+            PressFocusedButton(this, event);
             event->accept();
             return;
         default:
@@ -37,10 +41,23 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+bool PressFocusedButton(QWidget* window, const QKeyEvent* event) {
+    if (event->key() != Qt::Key_Enter && event->key() != Qt::Key_Return) return false;
+    if (event->isAutoRepeat()) return false;
+    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible()) return false;
+    button->click();
+    return true;
+}
+
 void SetTahoma(QWidget* widget, int pixelSize) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixelSize);
     widget->setFont(font);
+    // The edit of an editable drop-down does not take its font from the drop-down under a style
+    // sheet: give it the same one, so the closed drop-down shows its text at the designed size.
+    if (auto* comboBox = qobject_cast<QComboBox*>(widget); comboBox && comboBox->lineEdit())
+        comboBox->lineEdit()->setFont(font);
 }
 
 }  // namespace myrtavo::ui

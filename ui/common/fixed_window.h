@@ -27,6 +27,10 @@ class FixedDialog : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Enter and Return press the push button that has the focus in `window`, whatever its autoDefault;
+// true when a button was pressed. Nothing happens when another kind of control has the focus.
+bool PressFocusedButton(QWidget* window, const QKeyEvent* event);
+
 // Tahoma at a character height of `pixelSize` pixels.
 void SetTahoma(QWidget* widget, int pixelSize);
 

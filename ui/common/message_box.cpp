@@ -23,6 +23,9 @@ bool Record(MessageKind kind, const QString& title, const QString& text) {
 
 const QString kApplicationTitle = QStringLiteral("Myrtavo");
 
+// The texts shown while a PlainMessagesOnce is alive; null when none is.
+QStringList* g_shownOnce = nullptr;
+
 }  // namespace
 
 void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder) {
@@ -42,7 +45,19 @@ void InformationBox(const QString& title, const QString& text) {
     box.exec();
 }
 
+PlainMessagesOnce::PlainMessagesOnce() : previous_(g_shownOnce) {
+    g_shownOnce = &shown_;
+}
+
+PlainMessagesOnce::~PlainMessagesOnce() {
+    g_shownOnce = previous_;
+}
+
 void ShowMessage(const QString& text) {
+    if (g_shownOnce) {
+        if (g_shownOnce->contains(text)) return;
+        g_shownOnce->append(text);
+    }
     if (Record(MessageKind::Plain, kApplicationTitle, text)) return;
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("PlainMessage"));

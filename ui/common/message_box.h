@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace myrtavo {
@@ -25,6 +26,21 @@ void ShowMessage(const QString& text);
 void ShowErrorReport(const QString& message);
 // The text the default error report shows for a failure's message.
 QString ErrorReportText(const QString& message);
+
+// While one is alive, a plain message whose text has been shown already in its lifetime is left
+// out. The start-up holds one while it creates its windows, several of which read the store when
+// created, so that one fault is reported once.
+class PlainMessagesOnce {
+  public:
+    PlainMessagesOnce();
+    ~PlainMessagesOnce();
+    PlainMessagesOnce(const PlainMessagesOnce&) = delete;
+    PlainMessagesOnce& operator=(const PlainMessagesOnce&) = delete;
+
+  private:
+    QStringList* previous_;
+    QStringList shown_;
+};
 
 // Tests: while a recorder is set, every message goes to it instead of the screen.
 void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder);
