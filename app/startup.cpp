@@ -13,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 #include "ui/style/carbon_style.h"
 
@@ -98,6 +99,8 @@ int RunApplication(int& argc, char** argv) {
     ui::SetCurrentFormat(ReadRegionalSettings());
     ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
+    // The stored language, or the system's, before the first window exists.
+    ui::ApplyLanguage(ui::ChosenLanguage(), ui::ChosenDigits());
 
     std::unique_ptr<ui::MainWindow> mainWindow(ui::NewMainWindow());
     std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(ui::Dialogs());

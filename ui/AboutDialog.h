@@ -22,6 +22,9 @@ class AboutDialog : public FixedDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void FormCreate();
     void Button1Click();

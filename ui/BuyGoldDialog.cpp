@@ -4,8 +4,10 @@
 
 #include "core/formulas/trade_formulas.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
 #include "ui/common/typed_combo_box.h"
@@ -33,9 +35,15 @@ BuyGoldDialog::BuyGoldDialog(QWidget* owner)
         if (checked) RadioButton2Click();
     });
     FormCreate();
+    FollowLanguage(this);
 }
 
 BuyGoldDialog::~BuyGoldDialog() = default;
+
+void BuyGoldDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    FixedDialog::changeEvent(event);
+}
 
 Unit BuyGoldDialog::SelectedUnit() const {
     if (ui_->RadioButton1->isChecked()) return Unit::Msqal;
@@ -64,7 +72,7 @@ void BuyGoldDialog::RadioButton2Click() {
 
 void BuyGoldDialog::BuyGold() {
     Guarded([this] {
-        const auto box = myrtavo::BuyGold(StoreLocation{}, ui_->Edit1->text().toStdString(),
+        const auto box = myrtavo::BuyGold(StoreLocation{}, InputString(ui_->Edit1),
                                           CurrencyAt(ui_->ComboBox1->currentIndex()),
                                           SelectedUnit(), CurrentFormat(), OutputTo(this));
         if (box)

@@ -21,6 +21,9 @@ class BuyGoldDialog : public FixedDialog {
     explicit BuyGoldDialog(QWidget* owner);
     ~BuyGoldDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void FormCreate();
     void Button1Click();

@@ -20,6 +20,9 @@ class GradeConverterDialog : public FixedDialog {
     explicit GradeConverterDialog(QWidget* owner);
     ~GradeConverterDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void FormCreate();
     void Button1Click();

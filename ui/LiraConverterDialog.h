@@ -20,6 +20,9 @@ class LiraConverterDialog : public FixedDialog {
     explicit LiraConverterDialog(QWidget* owner);
     ~LiraConverterDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void FormCreate();
     void Button1Click();

@@ -17,6 +17,11 @@
 #include <QSize>
 #include <memory>
 
+#include "ui/common/language.h"
+
+class QAction;
+class QMenu;
+
 namespace Ui {
 class MainWindow;
 }
@@ -49,15 +54,30 @@ class MainWindow : public QMainWindow {
     void AuthorSite1Click();
     void PriceSite1Click();
     void AboutUs1Click();
+    // The Language menu: the interface language and the digits of the Arabic interface.
+    void ChooseLanguage(Language language);
+    void ChooseDigits(Digits digits);
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
     // The creation handler: centres the window, writes the defaults on the first run (after
     // telling the user) and fills the price panel. Failures are shown as plain messages.
     void FormCreate();
     void connectHandlers();
+    // The Language menu after the main menus; its items show the current choices.
+    void AddLanguageMenu();
+    void ShowLanguageChoices();
+    void ShowSiteNames();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     ZakahStatusPanel* status_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QAction* english_ = nullptr;
+    QAction* arabic_ = nullptr;
+    QAction* arabicDigits_ = nullptr;
+    QAction* westernDigits_ = nullptr;
 };
 
 // Creates the main window: it becomes the window every dialog places itself by, and runs its

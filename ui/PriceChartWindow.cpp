@@ -10,6 +10,7 @@
 #include "ui/chart_image.h"
 #include "ui/common/label_fit.h"
 #include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/placement.h"
 #include "ui_PriceChartWindow.h"
 
@@ -45,15 +46,27 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
                        "QLabel#Label1 { color: #000000; }"
                        "QLabel#Label2 { color: #800080; background: transparent; }"));
 
-    ui_->Label1->setText(QStringLiteral("Data Imported from ") +
-                         QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
+    ShowSource();
     KeepLabelsFitted(this);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &PriceChartWindow::Button1Click);
     FormCreate();
+    FollowLanguage(this);
 }
 
 PriceChartWindow::~PriceChartWindow() = default;
+
+void PriceChartWindow::ShowSource() {
+    ui_->Label1->setText(tr("Data Imported from %1").arg(QStringLiteral(MYRTAVO_PRICE_SITE_NAME)));
+}
+
+void PriceChartWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        ShowSource();
+    }
+    QDialog::changeEvent(event);
+}
 
 void PriceChartWindow::FormCreate() {
     PlaceFromMainWindow(this, 40, 30);
@@ -66,9 +79,9 @@ void PriceChartWindow::FormCreate() {
         ui_->Image1->setPixmap(QPixmap::fromImage(bitmap));
         created_ = true;
     } catch (...) {
-        InformationBox(QStringLiteral("Internet Connecton Not Found"),
-                       QStringLiteral("Internet connection required for some features. "
-                                      "Please connect to Internet"));
+        InformationBox(tr("Internet Connecton Not Found"),
+                       tr("Internet connection required for some features. "
+                          "Please connect to Internet"));
         close();
     }
 }

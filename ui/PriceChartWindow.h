@@ -30,7 +30,11 @@ class PriceChartWindow : public QDialog {
     // Escape does not close the window; Enter presses the focused button only.
     void keyPressEvent(QKeyEvent* event) override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void ShowSource();  // Label1: where the chart comes from
     // The creation handler: placement, then the download (blocking). A failed download shows
     // the missing-connection box and closes the window.
     void FormCreate();

@@ -4,8 +4,10 @@
 
 #include "core/formulas/trade_formulas.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
 #include "ui/common/typed_combo_box.h"
@@ -33,9 +35,15 @@ SellGoldDialog::SellGoldDialog(QWidget* owner)
         if (checked) RadioButton2Click();
     });
     FormCreate();
+    FollowLanguage(this);
 }
 
 SellGoldDialog::~SellGoldDialog() = default;
+
+void SellGoldDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    FixedDialog::changeEvent(event);
+}
 
 Unit SellGoldDialog::SelectedUnit() const {
     if (ui_->RadioButton1->isChecked()) return Unit::Msqal;
@@ -64,7 +72,7 @@ void SellGoldDialog::RadioButton2Click() {
 
 void SellGoldDialog::converttocur() {
     Guarded([this] {
-        const auto box = myrtavo::converttocur(StoreLocation{}, ui_->Edit1->text().toStdString(),
+        const auto box = myrtavo::converttocur(StoreLocation{}, InputString(ui_->Edit1),
                                                GradeAt(ui_->ComboBox1->currentIndex()),
                                                SelectedUnit(), CurrentFormat(), OutputTo(this));
         if (box)

@@ -21,6 +21,9 @@ class SellGoldDialog : public FixedDialog {
     explicit SellGoldDialog(QWidget* owner);
     ~SellGoldDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void FormCreate();
     void Button1Click();

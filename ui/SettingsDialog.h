@@ -36,6 +36,7 @@ class SettingsDialog : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // Places the dialog 80 right of and 30 below the main window, then loads the store.

@@ -41,7 +41,11 @@ class LabelFitter : public QObject {
 }  // namespace
 
 void FitLabel(QLabel* label) {
-    if (FitsItsText(label)) label->adjustSize();  // resizes only: the left edge and top stay
+    if (!FitsItsText(label)) return;
+    // Resizes only: the top stays, and the left edge (the right one, right to left).
+    const int right = label->x() + label->width();
+    label->adjustSize();
+    if (label->isRightToLeft()) label->move(right - label->width(), label->y());
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

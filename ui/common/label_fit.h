@@ -1,5 +1,6 @@
 // Labels that size themselves to their text: a label that is not word-wrapped takes the size of
-// its text, in the font the style gives it, and keeps its left edge and top. Word-wrapped labels,
+// its text, in the font the style gives it, and keeps its left edge (right to left: its right
+// edge) and top. Word-wrapped labels,
 // labels in a layout and labels that show no text (an image area) keep the size they have.
 #pragma once
 

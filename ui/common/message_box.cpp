@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/errors.h"
+#include "ui/common/message_text.h"
 
 namespace myrtavo {
 namespace {
@@ -35,14 +36,17 @@ bool RecordMessage(const ShownMessage& message) {
     return true;
 }
 
-void InformationBox(const QString& title, const QString& text) {
+void InformationBox(const QString& englishTitle, const QString& englishText) {
+    const QString title = ui::TranslatedMessage(englishTitle);
+    const QString text = ui::TranslatedMessage(englishText);
     if (Record(MessageKind::Information, title, text)) return;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("InformationBox"));
     box.exec();
 }
 
-void ShowMessage(const QString& text) {
+void ShowMessage(const QString& englishText) {
+    const QString text = ui::TranslatedMessage(englishText);
     if (Record(MessageKind::Plain, kApplicationTitle, text)) return;
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("PlainMessage"));
@@ -62,7 +66,7 @@ QString ErrorReportText(const QString& message) {
 }
 
 void ShowErrorReport(const QString& message) {
-    const QString text = ErrorReportText(message);
+    const QString text = ErrorReportText(ui::TranslatedMessage(message));
     if (Record(MessageKind::Error, kApplicationTitle, text)) return;
     QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());
