@@ -2,14 +2,14 @@
 # Renders every window of the program to PNG under the offscreen platform:
 #   scripts/screenshots.sh [OUTPUT_DIR]     (default docs/screenshots)
 # Writes main.png, gold-price.png, settings.png, about.png, lira-converter.png,
-# grade-converter.png, buy-gold.png and sell-gold.png. The chart window gets a sample chart from
+# grade-converter.png, buy-gold.png and sell-gold.png, and the same in Arabic under OUTPUT_DIR/ar. The chart window gets a sample chart from
 # a web server on 127.0.0.1 that lives as long as the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${MYRTAVO_BUILD_DIR:-build}
 output=${1:-docs/screenshots}
 cmake --build "$build" --target myrtavo-screenshots
-program="$build/app/myrtavo-screenshots"
+program="$build/tools/myrtavo-screenshots"
 
 served=$(mktemp -d)
 server=
@@ -45,3 +45,6 @@ done
 QT_QPA_PLATFORM=offscreen NO_PROXY=127.0.0.1 no_proxy=127.0.0.1 \
     MYRTAVO_CHART_URL="http://127.0.0.1:$(cat "$served/port")/chart.png" \
     "$program" "$output"
+QT_QPA_PLATFORM=offscreen NO_PROXY=127.0.0.1 no_proxy=127.0.0.1 \
+    MYRTAVO_CHART_URL="http://127.0.0.1:$(cat "$served/port")/chart.png" \
+    "$program" --arabic "$output/ar"

@@ -52,11 +52,11 @@
     </message>
     <message>
       <source>USDollar</source>
-      <translation>الدولار الأمريكي</translation>
+      <translation>الدولار</translation>
     </message>
     <message>
       <source>Dinar</source>
-      <translation>الدينار العراقي</translation>
+      <translation>الدينار</translation>
     </message>
     <message>
       <source>Options</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
       <source>Lira --&gt; Msqal</source>
-      <translation>ليرة --&gt; مثقال</translation>
+      <translation>ليرة ← مثقال</translation>
     </message>
     <message>
       <source>Grade Converter</source>
@@ -368,6 +368,17 @@
     <message>
       <source>&amp;Back</source>
       <translation>&amp;رجوع</translation>
+    </message>
+  </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>OK</source>
+      <translation>موافق</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
     </message>
   </context>
   <context>

@@ -37,9 +37,17 @@ QString ArabicIndicDigits(QString text) {
 }
 
 QString ShownFigure(const QString& text) {
+    // The gram sign after a figure is a word of the language.
+    const QString englishGram = QStringLiteral(" g");
+    const QString arabicGram = QStringLiteral(" غ");
+    QString shown = text;
+    if (CurrentLanguage() == Language::Arabic && shown.endsWith(englishGram))
+        shown = shown.chopped(englishGram.size()) + arabicGram;
+    else if (CurrentLanguage() == Language::English && shown.endsWith(arabicGram))
+        shown = shown.chopped(arabicGram.size()) + englishGram;
     if (CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic)
-        return ArabicIndicDigits(text);
-    return WesternDigits(text);
+        return ArabicIndicDigits(shown);
+    return WesternDigits(shown);
 }
 
 QString InputText(const QLineEdit* field) {

@@ -15,7 +15,7 @@ QString WesternDigits(QString text);
 // The text with each Western digit replaced by its Arabic-Indic digit.
 QString ArabicIndicDigits(QString text);
 // A figure as the interface shows it now: Arabic-Indic digits in the Arabic interface with
-// Arabic digits chosen, otherwise the text as it is.
+// Arabic digits chosen, otherwise Western digits; a trailing gram sign " g" reads " غ" in Arabic.
 QString ShownFigure(const QString& text);
 // What an input field holds, with Western digits: the text the number rules read.
 QString InputText(const QLineEdit* field);

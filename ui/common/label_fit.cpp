@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/common/mirror.h"
+
 namespace myrtavo::ui {
 namespace {
 
@@ -42,10 +44,10 @@ class LabelFitter : public QObject {
 
 void FitLabel(QLabel* label) {
     if (!FitsItsText(label)) return;
-    // Resizes only: the top stays, and the left edge (the right one, right to left).
-    const int right = label->x() + label->width();
+    // Resizes only: the top stays, and the left edge (the right one in a mirrored window).
     label->adjustSize();
-    if (label->isRightToLeft()) label->move(right - label->width(), label->y());
+    if (const std::optional<int> right = MirroredRightEdge(label))
+        label->move(*right - label->width(), label->y());
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

@@ -121,9 +121,10 @@ void ApplyLanguage(Language language, Digits digits) {
         Remove(state.program);
         Remove(state.qt);
         if (language == Language::Arabic) {
-            state.program = Install(QStringLiteral("myrtavo_ar"), QStringLiteral(":/i18n"));
+            // The program's translation is asked first: it is installed last.
             state.qt = Install(QStringLiteral("qtbase_ar"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            state.program = Install(QStringLiteral("myrtavo_ar"), QStringLiteral(":/i18n"));
         }
         state.language = language;
         QApplication::setLayoutDirection(language == Language::Arabic ? Qt::RightToLeft

@@ -56,6 +56,9 @@ const std::vector<Pattern>& Patterns() {
     QT_TRANSLATE_NOOP("Message", "Invalid Number"),
     QT_TRANSLATE_NOOP("Message", "Please enter a valid number."),
     QT_TRANSLATE_NOOP("Message", "Unknown failure"),
+    // The standard buttons of the boxes, in the glossary's words rather than Qt's own.
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
 };
 
 }  // namespace

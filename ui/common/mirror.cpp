@@ -16,6 +16,7 @@ namespace myrtavo::ui {
 namespace {
 
 constexpr const char* kMirroredProperty = "myrtavoMirrored";
+constexpr const char* kStartEdgeProperty = "myrtavoStartEdge";
 
 // Controls that place their own parts; only holders of controls are entered.
 bool HoldsControls(const QWidget* widget) {
@@ -32,8 +33,14 @@ void MirrorChildren(QWidget* holder) {
     for (QObject* object : holder->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (!child || child->isWindow()) continue;
-        if (!(layout && layout->indexOf(child) >= 0))
+        if (!(layout && layout->indexOf(child) >= 0)) {
             child->move(width - child->x() - child->width(), child->y());
+            // A label sized to its text keeps this edge, the one it starts from.
+            if (qobject_cast<QLabel*>(child))
+                child->setProperty(kStartEdgeProperty, holder->isRightToLeft()
+                                                           ? QVariant(child->x() + child->width())
+                                                           : QVariant());
+        }
         if (HoldsControls(child)) MirrorChildren(child);
     }
 }
@@ -45,6 +52,16 @@ void FollowLayoutDirection(QWidget* window) {
     if (window->property(kMirroredProperty).toBool() == rightToLeft) return;
     MirrorChildren(window);
     window->setProperty(kMirroredProperty, rightToLeft);
+}
+
+std::optional<int> MirroredRightEdge(const QWidget* label) {
+    const QVariant edge = label->property(kStartEdgeProperty);
+    if (!edge.isValid() || !IsMirrored(label->window())) return std::nullopt;
+    return edge.toInt();
+}
+
+bool IsMirrored(const QWidget* window) {
+    return window->property(kMirroredProperty).toBool();
 }
 
 void FollowLanguage(QWidget* window) {
