@@ -24,6 +24,7 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/common/clock.h"
 #include "ui/common/current_format.h"
 #include "ui/common/digits.h"
 #include "ui/common/language.h"
@@ -457,6 +458,41 @@ class TestArabic : public QObject {
         const QByteArray store = config_->readStore();
         QVERIFY2(store.contains("\"goldprice\"=\"55.5\""), store.constData());
         QVERIFY2(store.contains("\"dolarprice\"=\"1300\""), store.constData());
+    }
+
+    // The zakah-year and gold-price lines in Arabic: Arabic month names, Arabic plurals, the
+    // chosen digits.
+    void statusLinesInArabic_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        const QDateTime now(QDate(2026, 12, 17), QTime(12, 0));
+        const QByteArray threeDaysAgo = now.addDays(-3).toUTC().toString(Qt::ISODate).toLatin1();
+        QTest::newRow("due today")
+            << QByteArray("\"HawlStart\"=\"2025-12-27\"\n") << Digits::Arabic << "ZakahYearLine"
+            << "الحول: تجب الزكاة في ٧ رجب ١٤٤٨ (١٧ كانون الأول ٢٠٢٦)، اليوم";
+        QTest::newRow("ten days left, Western digits")
+            << QByteArray("\"HawlStart\"=\"2026-01-06\"\n") << Digits::Western << "ZakahYearLine"
+            << "الحول: تجب الزكاة في 17 رجب 1448 (27 كانون الأول 2026)، بعد 10 أيام";
+        QTest::newRow("price three days old")
+            << ("\"GoldPriceDate\"=\"" + threeDaysAgo + "\"\n") << Digits::Arabic << "GoldPriceLine"
+            << "سعر الذهب بتاريخ ١٤ كانون الأول ٢٠٢٦: عمر السعر ٣ أيام؛ حدّثه من الإعدادات";
+        QTest::newRow("price date unknown") << QByteArray() << Digits::Arabic << "GoldPriceLine"
+                                            << "سعر الذهب: تاريخه غير معروف؛ حدّثه من الإعدادات";
+    }
+    void statusLinesInArabic() {
+        QFETCH(QByteArray, line);
+        QFETCH(Digits, digits);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        ui::SetClock([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+        config_->writeStore(StoreWith(line));
+        ui::ApplyLanguage(Language::Arabic, digits);
+        QWidget* main = Show("main");
+        const QString shown = main->findChild<QLabel*>(control)->text();
+        ui::SetClock(nullptr);
+        QCOMPARE(shown, text);
     }
 
     // A core failure reaches the user in Arabic.
