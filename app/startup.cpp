@@ -91,6 +91,8 @@ int RunApplication(int& argc, char** argv) {
         });
     }
     EnsureTahoma();
+    // The stored language, or the system's, before the first box or window.
+    ui::ApplyLanguage(ui::ChosenLanguage(), ui::ChosenDigits());
     ApplyCarbonStyle();
     // The application title "Myrtavo" titles the plain messages and error reports. It is not
     // set as Qt's display name, which the X11 platform would append to every window's title.
@@ -99,8 +101,6 @@ int RunApplication(int& argc, char** argv) {
     ui::SetCurrentFormat(ReadRegionalSettings());
     ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
-    // The stored language, or the system's, before the first window exists.
-    ui::ApplyLanguage(ui::ChosenLanguage(), ui::ChosenDigits());
 
     std::unique_ptr<ui::MainWindow> mainWindow(ui::NewMainWindow());
     std::vector<std::unique_ptr<QWidget>> dialogs = CreateStartupWindows(ui::Dialogs());

@@ -144,6 +144,9 @@ COMMON = {
     "The nisab must be a number of grams greater than zero, not '%1'. Nothing was saved.":
         "يجب أن يكون النصاب عدد غرامات أكبر من صفر، لا '%1'. لم يُحفظ شيء.",
     "The nisab cannot be checked: %1": "تعذر التحقق من النصاب: %1",
+    "Style '%1' not found": "لم يُعثر على المظهر '%1'",
+    "Error": "خطأ",
+    "Close": "إغلاق",
 }
 
 # Arabic plural forms in Qt's order: zero, one, two, few (3-10), many (11-99), other (100+).

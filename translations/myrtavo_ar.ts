@@ -76,6 +76,21 @@
     </message>
   </context>
   <context>
+    <name>CarbonStyle</name>
+    <message>
+      <source>Style '%1' not found</source>
+      <translation>لم يُعثر على المظهر '%1'</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>خطأ</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>إغلاق</translation>
+    </message>
+  </context>
+  <context>
     <name>GradeConverterDialog</name>
     <message>
       <source>Grade Converter</source>
