@@ -13,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/common/current_format.h"
 #include "ui/common/guarded.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/open_window.h"
 #include "ui/style/carbon_style.h"
@@ -107,6 +108,8 @@ int RunApplication(int& argc, char** argv) {
         });
     }
     EnsureTahoma();
+    // The stored language, or the system's, before the first box or window.
+    ui::ApplyLanguage(ui::ChosenLanguage(), ui::ChosenDigits());
     ApplyCarbonStyle();
     // The application title "Myrtavo" titles the plain messages and error reports. It is not
     // set as Qt's display name, which the X11 platform would append to every window's title.

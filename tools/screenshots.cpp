@@ -1,11 +1,13 @@
 // Pictures of the program's windows, for its documentation:
-//   myrtavo-screenshots OUTPUT_DIR      renders each window, with the program's style and a
+//   myrtavo-screenshots [--arabic] OUTPUT_DIR
+//                                       renders each window, with the program's style and a
 //                                       temporary store of the default settings, to
 //                                       OUTPUT_DIR/<window>.png (main, gold-price, settings, about,
 //                                       lira-converter, grade-converter, buy-gold, sell-gold); the
-//                                       calculating windows show a worked example
-//   myrtavo-screenshots --chart FILE    draws the sample one-day gold price chart the chart window
-//                                       shows to FILE (for a local server, e.g. to try the program)
+//                                       calculating windows show a worked example; --arabic
+//                                       renders the Arabic interface
+//   myrtavo-screenshots --chart FILE    draws a sample one-day gold price chart to FILE, for a
+//                                       local server to hand to the chart window
 // Messages the windows would show are written to standard error instead.
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +36,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/common/current_format.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/open_window.h"
 #include "ui/common/window_list.h"
@@ -162,9 +165,14 @@ int main(int argc, char** argv) {
         if (!saved) std::fprintf(stderr, "could not write %s\n", argv[2]);
         return saved ? 0 : 1;
     }
+    const bool arabic = argc == 3 && QByteArray(argv[1]) == "--arabic";
+    if (arabic) {
+        --argc;
+        ++argv;
+    }
     if (argc != 2) {
         std::fprintf(stderr,
-                     "usage: myrtavo-screenshots OUTPUT_DIR\n"
+                     "usage: myrtavo-screenshots [--arabic] OUTPUT_DIR\n"
                      "       myrtavo-screenshots --chart FILE\n");
         return 2;
     }
@@ -184,6 +192,7 @@ int main(int argc, char** argv) {
     });
 
     using namespace myrtavo::ui;
+    ApplyLanguage(arabic ? Language::Arabic : Language::English, Digits::Arabic);
     bool ok = true;
     std::unique_ptr<MainWindow> mainWindow(New<MainWindow>(nullptr));
     Enter(mainWindow.get(), "Edit1", QStringLiteral("100"), "Button2");

@@ -6,6 +6,7 @@
 
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/placement.h"
 #include "ui_AboutDialog.h"
 
@@ -28,9 +29,15 @@ AboutDialog::AboutDialog(QWidget* owner)
     ui_->Label6->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
     FormCreate();
+    FollowLanguage(this);
 }
 
 AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    FixedDialog::changeEvent(event);
+}
 
 void AboutDialog::FormCreate() {
     PlaceFromMainWindow(this, 70, 30);

@@ -27,6 +27,9 @@ class AboutDialog : public FixedDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     // The creation handler: placement, the focus on OK.
     void FormCreate();

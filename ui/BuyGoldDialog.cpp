@@ -2,7 +2,10 @@
 
 #include "core/formulas/trade_formulas.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/guarded.h"
+#include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
 #include "ui_BuyGoldDialog.h"
@@ -15,9 +18,15 @@ BuyGoldDialog::BuyGoldDialog(QWidget* owner)
     ApplyDesign();
     ConnectEvents();
     FormCreate();
+    FollowLanguage(this);
 }
 
 BuyGoldDialog::~BuyGoldDialog() = default;
+
+void BuyGoldDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    FixedDialog::changeEvent(event);
+}
 
 void BuyGoldDialog::FormCreate() {
     ui_->ComboBox1->setCurrentIndex(0);
@@ -27,9 +36,8 @@ void BuyGoldDialog::FormCreate() {
 
 void BuyGoldDialog::Calculate() {
     Guarded([this] {
-        ShowInfoBox(BuyGold(StoreLocation{}, ui_->Edit1->text().toStdString(),
-                            CurrencyAt(SelectedIndex()), SelectedUnit(), CurrentFormat(),
-                            OutputTo(this)));
+        ShowInfoBox(BuyGold(StoreLocation{}, InputString(ui_->Edit1), CurrencyAt(SelectedIndex()),
+                            SelectedUnit(), CurrentFormat(), OutputTo(this)));
     });
 }
 

@@ -25,6 +25,9 @@ class BuyGoldDialog : public TradeDialog {
     explicit BuyGoldDialog(QWidget* owner);
     ~BuyGoldDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     // The creation handler: the first currency, placement, the focus on the sum.
     void FormCreate();

@@ -4,7 +4,10 @@
 
 #include "core/formulas/conversion_formulas.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/guarded.h"
+#include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
 #include "ui/common/typed_combo_box.h"
@@ -21,9 +24,15 @@ GradeConverterDialog::GradeConverterDialog(QWidget* owner)
             [this] { SelectTypedItem(ui_->ComboBox1); });
     connect(ui_->Button1, &QPushButton::clicked, this, &GradeConverterDialog::Button1Click);
     FormCreate();
+    FollowLanguage(this);
 }
 
 GradeConverterDialog::~GradeConverterDialog() = default;
+
+void GradeConverterDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    FixedDialog::changeEvent(event);
+}
 
 void GradeConverterDialog::FormCreate() {
     PlaceFromMainWindow(this, 150, 40);
@@ -33,9 +42,8 @@ void GradeConverterDialog::FormCreate() {
 
 void GradeConverterDialog::Button1Click() {
     Guarded([this] {
-        ShowInfoBox(ConvertGrade(ui_->edit1->text().toStdString(),
-                                 GradeAt(ui_->ComboBox1->currentIndex()), CurrentFormat(),
-                                 OutputTo(this)));
+        ShowInfoBox(ConvertGrade(InputString(ui_->edit1), GradeAt(ui_->ComboBox1->currentIndex()),
+                                 CurrentFormat(), OutputTo(this)));
     });
 }
 

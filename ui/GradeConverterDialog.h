@@ -23,6 +23,9 @@ class GradeConverterDialog : public FixedDialog {
     explicit GradeConverterDialog(QWidget* owner);
     ~GradeConverterDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     // The creation handler: placement, grade 24, the focus on the amount.
     void FormCreate();

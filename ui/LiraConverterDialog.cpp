@@ -3,8 +3,10 @@
 #include "core/errors.h"
 #include "core/formulas/conversion_formulas.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
 #include "ui_LiraConverterDialog.h"
@@ -17,9 +19,15 @@ LiraConverterDialog::LiraConverterDialog(QWidget* owner)
     ApplyDesign();
     connect(ui_->Button1, &QPushButton::clicked, this, &LiraConverterDialog::Button1Click);
     FormCreate();
+    FollowLanguage(this);
 }
 
 LiraConverterDialog::~LiraConverterDialog() = default;
+
+void LiraConverterDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    FixedDialog::changeEvent(event);
+}
 
 void LiraConverterDialog::FormCreate() {
     PlaceFromMainWindow(this, 40, 30);
@@ -29,7 +37,7 @@ void LiraConverterDialog::FormCreate() {
 void LiraConverterDialog::Button1Click() {
     Guarded([this] {
         try {
-            ConvertLira(StoreLocation{}, ui_->lira_edit->text().toStdString(), CurrentFormat(),
+            ConvertLira(StoreLocation{}, InputString(ui_->lira_edit), CurrentFormat(),
                         OutputTo(this));
         } catch (const Exception& failure) {
             ShowMessage(QString::fromStdString(failure.Message()));

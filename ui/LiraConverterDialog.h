@@ -25,6 +25,9 @@ class LiraConverterDialog : public FixedDialog {
     explicit LiraConverterDialog(QWidget* owner);
     ~LiraConverterDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     // The creation handler: placement, the focus on the number of coins.
     void FormCreate();

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -26,10 +29,12 @@
 #include "ui/ZakahStatusPanel.h"
 #include "ui/chart/chart_opening.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/fixed_window.h"
 #include "ui/common/guarded.h"
 #include "ui/common/label_fit.h"
 #include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/open_window.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
@@ -66,8 +71,8 @@ MainWindow::MainWindow(QWidget* parent)
     column->addWidget(status_);
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ui_->AuthorSite1->setText(QStringLiteral(MYRTAVO_AUTHOR_SITE_NAME));
-    ui_->PriceSite1->setText(QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
+    ShowSiteNames();
+    AddLanguageMenu();
     setWindowIcon(QApplication::windowIcon());
     ui_->Button1->setFocus();  // the first control in tab order
     KeepLabelsFitted(this);
@@ -75,6 +80,81 @@ MainWindow::MainWindow(QWidget* parent)
     // Every dialog places itself from this window.
     SetPlacementAnchor(this);
     Guarded([this] { FormCreate(); });
+    FollowLanguage(this);
+}
+
+void MainWindow::ShowSiteNames() {
+    ui_->AuthorSite1->setText(QStringLiteral(MYRTAVO_AUTHOR_SITE_NAME));
+    ui_->PriceSite1->setText(QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
+}
+
+void MainWindow::AddLanguageMenu() {
+    languageMenu_ = new QMenu(this);
+    languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+    // Each language by its own name, in every interface language.
+    english_ = languageMenu_->addAction(QStringLiteral("English"));
+    english_->setObjectName(QStringLiteral("LanguageEnglish"));
+    arabic_ = languageMenu_->addAction(QStringLiteral("العربية"));
+    arabic_->setObjectName(QStringLiteral("LanguageArabic"));
+    languageMenu_->addSeparator();
+    arabicDigits_ = languageMenu_->addAction(QString());
+    arabicDigits_->setObjectName(QStringLiteral("DigitsArabic"));
+    westernDigits_ = languageMenu_->addAction(QString());
+    westernDigits_->setObjectName(QStringLiteral("DigitsWestern"));
+    auto* languages = new QActionGroup(languageMenu_);
+    auto* digits = new QActionGroup(languageMenu_);
+    for (QAction* action : {english_, arabic_}) {
+        action->setCheckable(true);
+        languages->addAction(action);
+    }
+    for (QAction* action : {arabicDigits_, westernDigits_}) {
+        action->setCheckable(true);
+        digits->addAction(action);
+    }
+    menuBar()->insertMenu(ui_->Help1 ? ui_->Help1->menuAction() : nullptr, languageMenu_);
+    connect(english_, &QAction::triggered, this,
+            [this] { Guarded([this] { ChooseLanguage(Language::English); }); });
+    connect(arabic_, &QAction::triggered, this,
+            [this] { Guarded([this] { ChooseLanguage(Language::Arabic); }); });
+    connect(arabicDigits_, &QAction::triggered, this,
+            [this] { Guarded([this] { ChooseDigits(Digits::Arabic); }); });
+    connect(westernDigits_, &QAction::triggered, this,
+            [this] { Guarded([this] { ChooseDigits(Digits::Western); }); });
+    ShowLanguageChoices();
+}
+
+void MainWindow::ShowLanguageChoices() {
+    languageMenu_->setTitle(tr("&Language"));
+    arabicDigits_->setText(tr("Digits: ٠١٢٣"));
+    westernDigits_->setText(tr("Digits: 0123"));
+    english_->setChecked(CurrentLanguage() == Language::English);
+    arabic_->setChecked(CurrentLanguage() == Language::Arabic);
+    arabicDigits_->setChecked(CurrentDigits() == Digits::Arabic);
+    westernDigits_->setChecked(CurrentDigits() == Digits::Western);
+    // The digits are a choice of the Arabic interface.
+    arabicDigits_->setEnabled(CurrentLanguage() == Language::Arabic);
+    westernDigits_->setEnabled(CurrentLanguage() == Language::Arabic);
+}
+
+void MainWindow::ChooseLanguage(Language language) {
+    ApplyLanguage(language, CurrentDigits());
+    ShowLanguageChoices();
+    StoreLanguage(language);
+}
+
+void MainWindow::ChooseDigits(Digits digits) {
+    ApplyLanguage(CurrentLanguage(), digits);
+    ShowLanguageChoices();
+    StoreDigits(digits);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        ShowSiteNames();
+        if (languageMenu_) ShowLanguageChoices();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 MainWindow::~MainWindow() = default;
@@ -119,8 +199,8 @@ void MainWindow::FormCreate() {
         move(CentredPosition(screen->geometry().size(), frameGeometry().size()));
     const Output out = OutputTo(this);
     const auto notice = [] {
-        InformationBox(QStringLiteral("Default Data Not Installed"),
-                       QStringLiteral("Before we start we should install the default data."));
+        InformationBox(tr("Default Data Not Installed"),
+                       tr("Before we start we should install the default data."));
     };
     try {
         StartPanel(StoreLocation{}, CurrentFormat(), out, notice, ShowPlain);
@@ -132,8 +212,8 @@ void MainWindow::FormCreate() {
 
 void MainWindow::Button2Click() {
     status_->ClearNisab();
-    Zakah(StoreLocation{}, ui_->Edit1->text().toStdString(), CurrentFormat(), OutputTo(this));
-    status_->CheckNisab(ui_->Edit1->text());
+    Zakah(StoreLocation{}, InputString(ui_->Edit1), CurrentFormat(), OutputTo(this));
+    status_->CheckNisab(InputText(ui_->Edit1));
 }
 
 void MainWindow::Button3Click() {

@@ -17,6 +17,11 @@
 #include <QSize>
 #include <memory>
 
+#include "ui/common/language.h"
+
+class QAction;
+class QMenu;
+
 namespace Ui {
 class MainWindow;
 }
@@ -52,6 +57,12 @@ class MainWindow : public QMainWindow {
     void AuthorSite1Click();
     void PriceSite1Click();
     void AboutUs1Click();
+    // The Language menu: the interface language and the digits of the Arabic interface.
+    void ChooseLanguage(Language language);
+    void ChooseDigits(Digits digits);
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   protected:
     // Enter presses the focused push button, as in the dialogs.
@@ -62,9 +73,18 @@ class MainWindow : public QMainWindow {
     // telling the user) and fills the price panel. Failures are shown as plain messages.
     void FormCreate();
     void connectHandlers();
+    // The Language menu after the main menus; its items show the current choices.
+    void AddLanguageMenu();
+    void ShowLanguageChoices();
+    void ShowSiteNames();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     ZakahStatusPanel* status_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QAction* english_ = nullptr;
+    QAction* arabic_ = nullptr;
+    QAction* arabicDigits_ = nullptr;
+    QAction* westernDigits_ = nullptr;
 };
 
 // Left and top that centre a window of outer size `window` on a screen of size `screen`; the

@@ -5,6 +5,8 @@
 
 #include "ui/chart/chart_cache.h"
 #include "ui/common/label_fit.h"
+#include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/placement.h"
 #include "ui_PriceChartWindow.h"
 
@@ -22,15 +24,27 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
                        // the warning colour of the main window's "Important:"
                        "QLabel#Label3 { color: #ff6b6b; background: transparent; }"));
 
-    ui_->Label1->setText(QStringLiteral("Data Imported from ") +
-                         QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
+    ShowSource();
     ApplyDesign();
 
     connect(ui_->Button1, &QPushButton::clicked, this, &PriceChartWindow::Button1Click);
     FormCreate();
+    FollowLanguage(this);
 }
 
 PriceChartWindow::~PriceChartWindow() = default;
+
+void PriceChartWindow::ShowSource() {
+    ui_->Label1->setText(tr("Data Imported from %1").arg(QStringLiteral(MYRTAVO_PRICE_SITE_NAME)));
+}
+
+void PriceChartWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        ShowSource();
+    }
+    QDialog::changeEvent(event);
+}
 
 void PriceChartWindow::FormCreate() {
     PlaceFromMainWindow(this, 40, 30);

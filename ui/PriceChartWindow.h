@@ -33,7 +33,11 @@ class PriceChartWindow : public FixedDialog {
     // Whether the window holds a chart; a window without its chart is never shown.
     bool Created() const { return created_; }
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void ShowSource();  // Label1: where the chart comes from
     // The creation handler: placement.
     void FormCreate();
     void Button1Click();

@@ -2,7 +2,10 @@
 
 #include "core/formulas/trade_formulas.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/guarded.h"
+#include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
 #include "ui/common/output_to.h"
 #include "ui/common/placement.h"
 #include "ui_SellGoldDialog.h"
@@ -15,9 +18,15 @@ SellGoldDialog::SellGoldDialog(QWidget* owner)
     ApplyDesign();
     ConnectEvents();
     FormCreate();
+    FollowLanguage(this);
 }
 
 SellGoldDialog::~SellGoldDialog() = default;
+
+void SellGoldDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    FixedDialog::changeEvent(event);
+}
 
 void SellGoldDialog::FormCreate() {
     PlaceFromMainWindow(this, 70, 40);
@@ -27,9 +36,8 @@ void SellGoldDialog::FormCreate() {
 
 void SellGoldDialog::Calculate() {
     Guarded([this] {
-        ShowInfoBox(converttocur(StoreLocation{}, ui_->Edit1->text().toStdString(),
-                                 GradeAt(SelectedIndex()), SelectedUnit(), CurrentFormat(),
-                                 OutputTo(this)));
+        ShowInfoBox(converttocur(StoreLocation{}, InputString(ui_->Edit1), GradeAt(SelectedIndex()),
+                                 SelectedUnit(), CurrentFormat(), OutputTo(this)));
     });
 }
 

@@ -25,6 +25,9 @@ class SellGoldDialog : public TradeDialog {
     explicit SellGoldDialog(QWidget* owner);
     ~SellGoldDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     // The creation handler: placement, grade 24, the focus on the amount.
     void FormCreate();

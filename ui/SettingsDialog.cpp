@@ -18,8 +18,11 @@
 #include "ui/chart/chart_opening.h"
 #include "ui/common/clock.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
+#include "ui/common/mirror.h"
+#include "ui/common/open_window.h"
 #include "ui/common/placement.h"
 #include "ui_SettingsDialog.h"
 
@@ -67,9 +70,15 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     setFixedSize(width(), 430);
     KeepCheckedButtonTheTabStop({ui_->Radio1, ui_->Radio2, ui_->Radio3});
     Guarded([this] { FormCreate(); });
+    FollowLanguage(this);
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
 
 void SettingsDialog::FormCreate() {
     PlaceFromMainWindow(this, 80, 30);
@@ -130,15 +139,15 @@ bool SettingsDialog::SaveSettings() {
     try {
         SettingsStore Regkey;
         Regkey.OpenKey();
-        Regkey.WriteString("weightoflira", ui_->Edit2->text().toStdString());
-        const std::string price = ui_->Edit1->text().toStdString();
+        Regkey.WriteString("weightoflira", InputString(ui_->Edit2));
+        const std::string price = InputString(ui_->Edit1);
         const bool priceChanges = GoldPriceChanges(Regkey, price);
         Regkey.WriteString("goldprice", price);
         if (priceChanges)
             Regkey.WriteString(kGoldPriceDateName, UtcTimestamp(Now().toUTC().toSecsSinceEpoch()));
-        Regkey.WriteString("dolarprice", ui_->Edit3->text().toStdString());
-        Regkey.WriteString("wofmsqal", ui_->Edit4->text().toStdString());
-        Regkey.WriteString("addition", ui_->Edit5->text().toStdString());
+        Regkey.WriteString("dolarprice", InputString(ui_->Edit3));
+        Regkey.WriteString("wofmsqal", InputString(ui_->Edit4));
+        Regkey.WriteString("addition", InputString(ui_->Edit5));
         if (ui_->Radio1->isChecked())
             Regkey.WriteInteger("Grade", 24);
         else if (ui_->Radio2->isChecked())

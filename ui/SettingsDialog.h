@@ -43,6 +43,9 @@ class SettingsDialog : public FixedDialog {
     void Button2Click();  // Cancel
     void Button3Click();  // Live
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     // The creation handler: places the dialog 80 right of and 30 below the main window, then
     // loads the store.

@@ -3,6 +3,7 @@
 #include <QCalendar>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,7 +14,9 @@
 #include "core/formulas/zakah_year.h"
 #include "ui/common/clock.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/label_fit.h"
+#include "ui/common/language.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -26,9 +29,9 @@ QString WithDecimal(QString text, const std::string& from, const std::string& to
 }  // namespace
 
 ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
-    : QGroupBox(QStringLiteral("Zakah"), parent),
+    : QGroupBox(parent),
       nisab_(new QLineEdit(this)),
-      hawlOn_(new QCheckBox(QStringLiteral("Zakah year started on"), this)),
+      hawlOn_(new QCheckBox(this)),
       hawlDate_(new QDateEdit(this)),
       hawlHijri_(new QLabel(this)) {
     setObjectName(QStringLiteral("ZakahGroup"));
@@ -37,8 +40,9 @@ ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
     hawlDate_->setObjectName(QStringLiteral("HawlDate"));
     hawlHijri_->setObjectName(QStringLiteral("HawlHijri"));
 
-    auto* nisabLabel = new QLabel(QStringLiteral("Nisab (grams of pure gold)"), this);
-    nisabLabel->setGeometry(8, 24, 150, 16);
+    nisabLabel_ = new QLabel(this);
+    nisabLabel_->setObjectName(QStringLiteral("NisabLabel"));
+    nisabLabel_->setGeometry(8, 24, 150, 16);
     nisab_->setGeometry(162, 20, 80, 24);
     nisab_->setText(WithDecimal(QString::fromLatin1(kDefaultNisabGrams), ".",
                                 CurrentFormat().DecimalSeparator));
@@ -50,11 +54,7 @@ ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
     hawlDate_->setDate(Now().date());
     hawlDate_->setEnabled(false);
     hawlHijri_->setGeometry(280, 54, 130, 16);
-    const QString note = QStringLiteral(
-        "The Hijri date follows the tabular Islamic calendar, which can differ by "
-        "a day or two from the month announced by the sighting of the moon.");
-    for (QWidget* widget : {static_cast<QWidget*>(hawlDate_), static_cast<QWidget*>(hawlHijri_)})
-        widget->setToolTip(note);
+    Retranslate();
 
     connect(hawlOn_, &QCheckBox::toggled, hawlDate_, &QWidget::setEnabled);
     connect(hawlOn_, &QCheckBox::toggled, this, &ZakahSettingsGroup::ShowHijri);
@@ -63,6 +63,25 @@ ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
     KeepLabelsFitted(this);
     loadedNisab_ = nisab_->text();
     loadedHawl_ = HawlText();
+}
+
+void ZakahSettingsGroup::Retranslate() {
+    setTitle(tr("Zakah"));
+    hawlOn_->setText(tr("Zakah year started on"));
+    nisabLabel_->setText(tr("Nisab (grams of pure gold)"));
+    const QString note =
+        tr("The Hijri date follows the tabular Islamic calendar, which can differ by "
+           "a day or two from the month announced by the sighting of the moon.");
+    for (QWidget* widget : {static_cast<QWidget*>(hawlDate_), static_cast<QWidget*>(hawlHijri_)})
+        widget->setToolTip(note);
+}
+
+void ZakahSettingsGroup::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        ShowHijri();
+    }
+    QGroupBox::changeEvent(event);
 }
 
 void ZakahSettingsGroup::ShowHijri() {
@@ -74,11 +93,13 @@ void ZakahSettingsGroup::ShowHijri() {
     const HijriDate hijri =
         HijriFromJulianDay(JulianDay(CivilDate{date.year(), date.month(), date.day()}));
     const QCalendar islamic(QCalendar::System::IslamicCivil);
-    hawlHijri_->setText(
-        QStringLiteral("%1 %2 %3")
-            .arg(hijri.day)
-            .arg(islamic.monthName(QLocale(QLocale::English), hijri.month, hijri.year))
-            .arg(hijri.year));
+    const QLocale names = CurrentLanguage() == Language::Arabic
+                              ? QLocale(QLocale::Arabic, QLocale::Iraq)
+                              : QLocale(QLocale::English);
+    hawlHijri_->setText(ShownFigure(QStringLiteral("%1 %2 %3")
+                                        .arg(hijri.day)
+                                        .arg(islamic.monthName(names, hijri.month, hijri.year))
+                                        .arg(hijri.year)));
 }
 
 void ZakahSettingsGroup::Load(SettingsStore& Regkey) {
@@ -103,15 +124,14 @@ void ZakahSettingsGroup::Load(SettingsStore& Regkey) {
 }
 
 std::optional<QString> ZakahSettingsGroup::Problem() const {
-    const QString text = nisab_->text();
+    const QString text = InputText(nisab_);
     try {
         if (StrToFloat(text.toStdString(), CurrentFormat()) > 0) return std::nullopt;
     } catch (const Exception&) {
     }
-    return QStringLiteral(
-               "The nisab must be a number of grams greater than zero, not '%1'. "
-               "Nothing was saved.")
-        .arg(text);
+    return tr("The nisab must be a number of grams greater than zero, not '%1'. "
+              "Nothing was saved.")
+        .arg(nisab_->text());
 }
 
 QString ZakahSettingsGroup::HawlText() const {
@@ -122,10 +142,10 @@ QString ZakahSettingsGroup::HawlText() const {
 }
 
 void ZakahSettingsGroup::Save(SettingsStore& Regkey) const {
-    if (nisab_->text() != loadedNisab_)
+    if (InputText(nisab_) != WesternDigits(loadedNisab_))
         Regkey.WriteString(
             kNisabGramsName,
-            WithDecimal(nisab_->text(), CurrentFormat().DecimalSeparator, ".").toStdString());
+            WithDecimal(InputText(nisab_), CurrentFormat().DecimalSeparator, ".").toStdString());
     if (HawlText() != loadedHawl_) Regkey.WriteString(kHawlStartName, HawlText().toStdString());
 }
 

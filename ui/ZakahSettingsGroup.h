@@ -33,10 +33,15 @@ class ZakahSettingsGroup : public QGroupBox {
     // changed it. Call only when Problem() is nullopt.
     void Save(SettingsStore& Regkey) const;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void Retranslate();
     void ShowHijri();
     QString HawlText() const;  // "YYYY-MM-DD", or empty when no start is set
 
+    QLabel* nisabLabel_ = nullptr;
     QLineEdit* nisab_;
     QCheckBox* hawlOn_;
     QDateEdit* hawlDate_;

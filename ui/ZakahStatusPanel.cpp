@@ -1,6 +1,8 @@
 #include "ui/ZakahStatusPanel.h"
 
 #include <QCalendar>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 
@@ -11,7 +13,10 @@
 #include "core/formulas/zakah_year.h"
 #include "ui/common/clock.h"
 #include "ui/common/current_format.h"
+#include "ui/common/digits.h"
 #include "ui/common/label_fit.h"
+#include "ui/common/language.h"
+#include "ui/common/message_text.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -19,20 +24,31 @@ namespace {
 constexpr int kWarningDays = 10;
 const QString kWarningStyle = QStringLiteral("color: #ff6b6b;");
 
+QString Tr(const char* text, int n = -1) {
+    return QCoreApplication::translate("ZakahStatusPanel", text, nullptr, n);
+}
+
+// Month names in the interface language.
+QLocale NamesLocale() {
+    return CurrentLanguage() == Language::Arabic ? QLocale(QLocale::Arabic, QLocale::Iraq)
+                                                 : QLocale(QLocale::English);
+}
+
 QString DateText(const QDate& date) {
-    return QLocale(QLocale::English).toString(date, QStringLiteral("d MMM yyyy"));
+    return NamesLocale().toString(date, QStringLiteral("d MMM yyyy"));
 }
 
 QString HijriText(const HijriDate& date) {
     const QCalendar islamic(QCalendar::System::IslamicCivil);
     return QStringLiteral("%1 %2 %3")
         .arg(date.day)
-        .arg(islamic.monthName(QLocale(QLocale::English), date.month, date.year))
+        .arg(islamic.monthName(NamesLocale(), date.month, date.year))
         .arg(date.year);
 }
 
 QString Days(int64_t days) {
-    return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+    if (days == 1) return Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "1 day"));
+    return Tr(QT_TRANSLATE_N_NOOP("ZakahStatusPanel", "%n days"), static_cast<int>(days));
 }
 
 // Whether a failure of the store is about the one value read, not about the whole file.
@@ -42,13 +58,14 @@ bool AboutTheValue(const ERegistryException& failure) {
 
 void Show(QLabel* label, const StatusLine& line) {
     label->setStyleSheet(line.warning ? kWarningStyle : QString());
-    SetLabelText(label, line.text);
+    SetLabelText(label, ShownFigure(line.text));
 }
 
 }  // namespace
 
 StatusLine ZakahYearLine(const QDateTime& now) {
-    const QString invalid = QStringLiteral("Zakah year: the stored start date is not valid");
+    const QString invalid =
+        Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: the stored start date is not valid"));
     std::optional<CivilDate> start;
     try {
         start = ReadHawlStart(StoreLocation{});
@@ -62,9 +79,11 @@ StatusLine ZakahYearLine(const QDateTime& now) {
     const ZakahYear year =
         ZakahYearDue(*start, CivilDate{today.year(), today.month(), today.day()});
     const QDate due(year.due.year, year.due.month, year.due.day);
-    const QString when = year.daysLeft == 0 ? QStringLiteral("today")
-                                            : QStringLiteral("in %1").arg(Days(year.daysLeft));
-    return {QStringLiteral("Zakah year: due on %1 (%2), %3")
+    const QString when =
+        year.daysLeft == 0
+            ? Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "today"))
+            : Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "in %1")).arg(Days(year.daysLeft));
+    return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: due on %1 (%2), %3"))
                 .arg(HijriText(year.dueHijri), DateText(due), when),
             year.daysLeft <= kWarningDays};
 }
@@ -77,11 +96,16 @@ StatusLine GoldPriceLine(const QDateTime& now) {
         return {};  // a store that cannot be read is reported by the panel's own sequences
     }
     if (!age.changedAt)
-        return {QStringLiteral("Gold price: date unknown; update it in Settings"), true};
+        return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel",
+                                     "Gold price: date unknown; update it in Settings")),
+                true};
     const QDate changed = QDateTime::fromSecsSinceEpoch(*age.changedAt).toLocalTime().date();
-    const QString text = QStringLiteral("Gold price of %1").arg(DateText(changed));
+    const QString text =
+        Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Gold price of %1")).arg(DateText(changed));
     if (!age.stale) return {text, false};
-    return {QStringLiteral("%1: %2 old; update it in Settings").arg(text, Days(age.daysOld)), true};
+    return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "%1: %2 old; update it in Settings"))
+                .arg(text, Days(age.daysOld)),
+            true};
 }
 
 ZakahStatusPanel::ZakahStatusPanel(QWidget* parent)
@@ -94,8 +118,8 @@ ZakahStatusPanel::ZakahStatusPanel(QWidget* parent)
     zakahYear_->setObjectName(QStringLiteral("ZakahYearLine"));
     priceDate_->setObjectName(QStringLiteral("GoldPriceLine"));
     zakahYear_->setToolTip(
-        QStringLiteral("The Hijri dates follow the tabular Islamic calendar, which can differ by "
-                       "a day or two from the month announced by the sighting of the moon."));
+        tr("The Hijri dates follow the tabular Islamic calendar, which can differ by "
+           "a day or two from the month announced by the sighting of the moon."));
     setFixedSize(594, 66);
     for (QLabel* label : {nisab_, zakahYear_, priceDate_}) label->setTextFormat(Qt::PlainText);
     // The nisab line may take two lines for a long amount; the others fit their texts.
@@ -114,14 +138,27 @@ void ZakahStatusPanel::CheckNisab(const QString& amountText) {
         const NisabCheck check = myrtavo::CheckNisab(StoreLocation{}, amount, CurrentFormat());
         text = QString::fromStdString(NisabLine(check, amount, CurrentFormat()));
     } catch (const Exception& failure) {
-        text = QStringLiteral("The nisab cannot be checked: ") +
-               QString::fromStdString(failure.Message());
+        text = tr("The nisab cannot be checked: %1")
+                   .arg(TranslatedMessage(QString::fromStdString(failure.Message())));
     }
-    SetLabelText(nisab_, text);
+    checkedAmount_ = amountText;
+    SetLabelText(nisab_, ShownFigure(TranslatedMessage(text)));
 }
 
 void ZakahStatusPanel::ClearNisab() {
+    checkedAmount_.reset();
     SetLabelText(nisab_, QString());
+}
+
+void ZakahStatusPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        zakahYear_->setToolTip(
+            tr("The Hijri dates follow the tabular Islamic calendar, which can differ by "
+               "a day or two from the month announced by the sighting of the moon."));
+        if (checkedAmount_) CheckNisab(*checkedAmount_);
+        UpdateFromStore();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ZakahStatusPanel::UpdateFromStore() {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -25,7 +26,12 @@ class ZakahStatusPanel : public QWidget {
     // Reads the zakah year's start and the gold price's date again.
     void UpdateFromStore();
 
+  protected:
+    // Shows the lines again in the new language.
+    void changeEvent(QEvent* event) override;
+
   private:
+    std::optional<QString> checkedAmount_;  // the amount of the nisab line shown
     QLabel* nisab_;
     QLabel* zakahYear_;
     QLabel* priceDate_;

@@ -1,5 +1,7 @@
 #include "ui/chart/chart_opening.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QImage>
 #include <QPointer>
@@ -70,9 +72,10 @@ class ChartOpening : public QObject {
 }  // namespace
 
 void ShowMissingConnection() {
-    InformationBox(QStringLiteral("Internet Connecton Not Found"),
-                   QStringLiteral("Internet connection required for some features. "
-                                  "Please connect to Internet"));
+    InformationBox(QCoreApplication::translate("PriceChartWindow", "Internet Connecton Not Found"),
+                   QCoreApplication::translate("PriceChartWindow",
+                                               "Internet connection required for some features. "
+                                               "Please connect to Internet"));
 }
 
 void OpenPriceChart(QWidget* owner) {

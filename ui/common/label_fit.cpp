@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/common/mirror.h"
+
 namespace myrtavo::ui {
 namespace {
 
@@ -41,7 +43,11 @@ class LabelFitter : public QObject {
 }  // namespace
 
 void FitLabel(QLabel* label) {
-    if (FitsItsText(label)) label->adjustSize();  // resizes only: the left edge and top stay
+    if (!FitsItsText(label)) return;
+    // Resizes only: the top stays, and the left edge (the right one in a mirrored window).
+    label->adjustSize();
+    if (const std::optional<int> right = MirroredRightEdge(label))
+        label->move(*right - label->width(), label->y());
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

@@ -1,6 +1,7 @@
 // Labels that size themselves to their text: a label that is not word-wrapped takes the size of
-// its text, in the font the style gives it, and keeps its left edge and top. Word-wrapped labels,
-// labels in a layout and labels that show no text (an image area) keep the size they have.
+// its text, in the font the style gives it, and keeps its top and its left edge (in a window
+// mirrored right to left, its mirrored right edge). Word-wrapped labels, labels in a layout and
+// labels that show no text (an image area) keep the size they have.
 #pragma once
 
 class QLabel;

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/errors.h"
+#include "ui/common/message_text.h"
 
 namespace myrtavo {
 namespace {
@@ -38,7 +39,9 @@ bool RecordMessage(const ShownMessage& message) {
     return true;
 }
 
-void InformationBox(const QString& title, const QString& text) {
+void InformationBox(const QString& englishTitle, const QString& englishText) {
+    const QString title = ui::TranslatedMessage(englishTitle);
+    const QString text = ui::TranslatedMessage(englishText);
     if (Record(MessageKind::Information, title, text)) return;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("InformationBox"));
@@ -53,7 +56,8 @@ PlainMessagesOnce::~PlainMessagesOnce() {
     g_shownOnce = previous_;
 }
 
-void ShowMessage(const QString& text) {
+void ShowMessage(const QString& englishText) {
+    const QString text = ui::TranslatedMessage(englishText);
     if (g_shownOnce) {
         if (g_shownOnce->contains(text)) return;
         g_shownOnce->append(text);
@@ -77,7 +81,7 @@ QString ErrorReportText(const QString& message) {
 }
 
 void ShowErrorReport(const QString& message) {
-    const QString text = ErrorReportText(message);
+    const QString text = ErrorReportText(ui::TranslatedMessage(message));
     if (Record(MessageKind::Error, kApplicationTitle, text)) return;
     QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());

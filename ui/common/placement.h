@@ -1,4 +1,5 @@
 // Every dialog places itself at a fixed offset from the main window's current top-left corner.
+// Right to left, the offset runs from the top-right corner to the dialog's top-right corner.
 #pragma once
 
 class QWidget;

@@ -1,6 +1,7 @@
 #include "ui/style/carbon_style.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -49,11 +50,14 @@ QPalette CarbonPalette() {
 }
 
 void ShowStyleNotFound(const QString& name) {
-    const QString text = QStringLiteral("Style '%1' not found").arg(name);
-    if (RecordMessage({MessageKind::StyleError, QStringLiteral("Error"), text})) return;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::NoButton);
+    const QString text =
+        QCoreApplication::translate("CarbonStyle", "Style '%1' not found").arg(name);
+    const QString title = QCoreApplication::translate("CarbonStyle", "Error");
+    if (RecordMessage({MessageKind::StyleError, title, text})) return;
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("StyleError"));
-    QPushButton* close = box.addButton(QStringLiteral("Close"), QMessageBox::AcceptRole);
+    QPushButton* close =
+        box.addButton(QCoreApplication::translate("CarbonStyle", "Close"), QMessageBox::AcceptRole);
     box.setDefaultButton(close);
     box.setEscapeButton(close);
     box.exec();

@@ -1,0 +1,511 @@
+// The Arabic interface: the language and digits chosen (stored, from the system, or falling back),
+// every window translated and mirrored with no clipped text, the switch in place from the menu,
+// and figures shown and read in Arabic-Indic digits.
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/number/number_text.h"
+#include "tests/support/window_support.h"
+#include "ui/AboutDialog.h"
+#include "ui/BuyGoldDialog.h"
+#include "ui/GradeConverterDialog.h"
+#include "ui/LiraConverterDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/PriceChartWindow.h"
+#include "ui/SellGoldDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/common/clock.h"
+#include "ui/common/current_format.h"
+#include "ui/common/digits.h"
+#include "ui/common/language.h"
+#include "ui/common/open_window.h"
+#include "ui/style/carbon_style.h"
+
+using namespace myrtavo;
+using ui::Digits;
+using ui::Language;
+
+Q_DECLARE_METATYPE(ui::Language)
+Q_DECLARE_METATYPE(ui::Digits)
+Q_DECLARE_METATYPE(std::optional<ui::Language>)
+Q_DECLARE_METATYPE(std::optional<ui::Digits>)
+
+namespace {
+
+using Factory = std::function<QWidget*()>;
+
+const std::map<QString, Factory>& Windows() {
+    static const std::map<QString, Factory> windows = {
+        {"main", []() -> QWidget* { return ui::New<ui::MainWindow>(nullptr); }},
+        {"gold-price", []() -> QWidget* { return ui::New<ui::PriceChartWindow>(nullptr); }},
+        {"settings", []() -> QWidget* { return ui::New<ui::SettingsDialog>(nullptr); }},
+        {"about", []() -> QWidget* { return ui::New<ui::AboutDialog>(nullptr); }},
+        {"lira-converter", []() -> QWidget* { return ui::New<ui::LiraConverterDialog>(nullptr); }},
+        {"grade-converter",
+         []() -> QWidget* { return ui::New<ui::GradeConverterDialog>(nullptr); }},
+        {"buy-gold", []() -> QWidget* { return ui::New<ui::BuyGoldDialog>(nullptr); }},
+        {"sell-gold", []() -> QWidget* { return ui::New<ui::SellGoldDialog>(nullptr); }},
+    };
+    return windows;
+}
+
+QByteArray StoreWith(const QByteArray& extraLines) {
+    return test::DefaultStoreText() + extraLines;
+}
+
+// "Label3 'text' 76x13 needs 81x14" for each one-line label its text does not fit.
+QString Clipped(QWidget* window) {
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty()) continue;
+        const QSize hint = label->sizeHint();
+        if (label->width() < hint.width() || label->height() < hint.height())
+            clipped << QStringLiteral("%1 '%2' %3x%4 needs %5x%6")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->width())
+                           .arg(label->height())
+                           .arg(hint.width())
+                           .arg(hint.height());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || !button->isVisible()) continue;
+        if (button->width() < button->fontMetrics().horizontalAdvance(button->text()))
+            clipped << QStringLiteral("%1 '%2' %3 wide")
+                           .arg(button->objectName(), button->text())
+                           .arg(button->width());
+    }
+    return clipped.join(QStringLiteral("; "));
+}
+
+// Each control placed by coordinates, by name: its holder's width, its left edge and width; for a
+// one-line label (sized to its text), its starting edge stands for the whole.
+struct Placed {
+    int holderWidth;
+    QRect geometry;
+    bool fitted;
+};
+
+QMap<QString, Placed> Placement(QWidget* window) {
+    QMap<QString, Placed> placed;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        QWidget* holder = child->parentWidget();
+        if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_") || !holder ||
+            child->isWindow())
+            continue;
+        if (holder->layout() && holder->layout()->indexOf(child) >= 0) continue;
+        if (qobject_cast<QLineEdit*>(holder) || qobject_cast<QAbstractButton*>(holder)) continue;
+        const auto* label = qobject_cast<QLabel*>(child);
+        if (label && !label->wordWrap() && label->text().isEmpty()) continue;  // shows nothing
+        placed[child->objectName()] = {holder->width(), child->geometry(),
+                                       label && !label->wordWrap()};
+    }
+    return placed;
+}
+
+// Types `text` over the edit's text, one key event per character, as an Arabic keyboard does.
+void TypeText(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+}  // namespace
+
+class TestArabic : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempConfig> config_;
+    std::unique_ptr<test::MessageLog> log_;
+    std::unique_ptr<QWidget> window_;
+
+    QWidget* Show(const QString& name) {
+        window_.reset(Windows().at(name)());
+        window_->show();
+        QApplication::processEvents();
+        return window_.get();
+    }
+
+    void WindowRows() {
+        QTest::addColumn<QString>("window");
+        for (const auto& [name, create] : Windows()) QTest::newRow(qPrintable(name)) << name;
+    }
+
+  private slots:
+    void initTestCase() {
+        qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
+        EnsureTahoma();
+        ApplyCarbonStyle();
+    }
+
+    void init() {
+        config_ = std::make_unique<test::TempConfig>();
+        config_->writeStore(test::DefaultStoreText());
+        log_ = std::make_unique<test::MessageLog>();
+        ui::SetCurrentFormat(MakeFormatSettings(".", ","));
+        ui::ApplyLanguage(Language::English, Digits::Arabic);
+    }
+
+    void cleanup() {
+        window_.reset();
+        ui::ApplyLanguage(Language::English, Digits::Arabic);
+        log_.reset();
+        config_.reset();
+        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window leaked");
+    }
+
+    void languageOfTags_data() {
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Iraqi Arabic") << QStringList{"ar-IQ"} << Language::Arabic;
+        QTest::newRow("Arabic alone") << QStringList{"ar"} << Language::Arabic;
+        QTest::newRow("underscore form") << QStringList{"ar_IQ"} << Language::Arabic;
+        QTest::newRow("Arabic after French") << QStringList{"fr-FR", "ar-SA"} << Language::Arabic;
+        QTest::newRow("English") << QStringList{"en-US", "en"} << Language::English;
+        QTest::newRow("Mapudungun is not Arabic") << QStringList{"arn-CL"} << Language::English;
+        QTest::newRow("no tags") << QStringList{} << Language::English;
+    }
+    void languageOfTags() {
+        QFETCH(QStringList, tags);
+        QFETCH(Language, language);
+        QCOMPARE(ui::LanguageOfTags(tags), language);
+    }
+
+    void storedLanguage_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<std::optional<Language>>("stored");
+        QTest::newRow("Arabic") << QByteArray("\"Language\"=\"ar\"\n")
+                                << std::optional(Language::Arabic);
+        QTest::newRow("English") << QByteArray("\"Language\"=\"en\"\n")
+                                 << std::optional(Language::English);
+        QTest::newRow("absent") << QByteArray() << std::optional<Language>();
+        QTest::newRow("French") << QByteArray("\"Language\"=\"fr\"\n") << std::optional<Language>();
+        QTest::newRow("a DWORD") << QByteArray("\"Language\"=dword:00000001\n")
+                                 << std::optional<Language>();
+        QTest::newRow("junk text")
+            << QByteArray("\"Language\"=\"ar-IQ!\"\n") << std::optional<Language>();
+        QTest::newRow("binary") << QByteArray("\"Language\"=hex:61,72\n")
+                                << std::optional<Language>();
+        QTest::newRow("upper case")
+            << QByteArray("\"Language\"=\"AR\"\n") << std::optional<Language>();
+    }
+    void storedLanguage() {
+        QFETCH(QByteArray, line);
+        QFETCH(std::optional<Language>, stored);
+        config_->writeStore(StoreWith(line));
+        QCOMPARE(ui::StoredLanguage(), stored);
+        QCOMPARE(ui::ChosenLanguage(), stored.value_or(ui::SystemLanguage()));
+        // Opening the main window with it shows no box.
+        Show("main");
+        QCOMPARE(log_->messages.size(), 0);
+    }
+
+    void storedDigits_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<Digits>("chosen");
+        QTest::newRow("Arabic") << QByteArray("\"Digits\"=\"arabic\"\n") << Digits::Arabic;
+        QTest::newRow("Western") << QByteArray("\"Digits\"=\"western\"\n") << Digits::Western;
+        QTest::newRow("absent is Arabic") << QByteArray() << Digits::Arabic;
+        QTest::newRow("unknown is Arabic")
+            << QByteArray("\"Digits\"=\"roman\"\n") << Digits::Arabic;
+        QTest::newRow("a DWORD is Arabic")
+            << QByteArray("\"Digits\"=dword:00000000\n") << Digits::Arabic;
+    }
+    void storedDigits() {
+        QFETCH(QByteArray, line);
+        QFETCH(Digits, chosen);
+        config_->writeStore(StoreWith(line));
+        QCOMPARE(ui::ChosenDigits(), chosen);
+    }
+
+    void choicesAreStored() {
+        ui::StoreLanguage(Language::Arabic);
+        ui::StoreDigits(Digits::Western);
+        const QByteArray store = config_->readStore();
+        QVERIFY(store.contains("\"Language\"=\"ar\""));
+        QVERIFY(store.contains("\"Digits\"=\"western\""));
+        ui::StoreLanguage(Language::English);
+        QVERIFY(config_->readStore().contains("\"Language\"=\"en\""));
+    }
+
+    // Every window in both languages: translated title, direction, fixed geometry mirrored.
+    void windowsInBothLanguages_data() { WindowRows(); }
+    void windowsInBothLanguages() {
+        QFETCH(QString, window);
+        QWidget* english = Show(window);
+        const QString englishTitle = english->windowTitle();
+        const QMap<QString, Placed> designed = Placement(english);
+        QCOMPARE(english->layoutDirection(), Qt::LeftToRight);
+        window_.reset();
+
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* arabic = Show(window);
+        QCOMPARE(arabic->layoutDirection(), Qt::RightToLeft);
+        if (window != "main") QVERIFY(arabic->windowTitle() != englishTitle);
+        const QMap<QString, Placed> mirrored = Placement(arabic);
+        QCOMPARE(mirrored.keys(), designed.keys());
+        for (auto [name, before] : designed.asKeyValueRange()) {
+            const Placed after = mirrored[name];
+            const QString what = QStringLiteral("%1 at %2 in %3, designed %4+%5")
+                                     .arg(name)
+                                     .arg(after.geometry.x())
+                                     .arg(after.holderWidth)
+                                     .arg(before.geometry.x())
+                                     .arg(before.geometry.width());
+            QCOMPARE(after.geometry.y(), before.geometry.y());
+            if (before.fitted) {
+                // The starting edge mirrored: the right edge where the left one was.
+                QVERIFY2(after.geometry.x() + after.geometry.width() ==
+                             before.holderWidth - before.geometry.x(),
+                         qPrintable(what));
+            } else {
+                QVERIFY2(after.geometry.x() ==
+                             before.holderWidth - before.geometry.x() - before.geometry.width(),
+                         qPrintable(what));
+            }
+        }
+        QCOMPARE(Clipped(arabic), QString());
+    }
+
+    // A one-line label that gets a text later (empty ones included) grows from its right edge.
+    void newTextsGrowFromTheRight_data() { WindowRows(); }
+    void newTextsGrowFromTheRight() {
+        QFETCH(QString, window);
+        QWidget* english = Show(window);
+        QMap<QString, int> designedLeft;
+        for (QLabel* label : english->findChildren<QLabel*>())
+            if (!label->wordWrap() && !label->objectName().isEmpty())
+                designedLeft[label->objectName()] = label->x();
+        window_.reset();
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* arabic = Show(window);
+        for (QLabel* label : arabic->findChildren<QLabel*>())
+            if (designedLeft.contains(label->objectName()))
+                label->setText(label->text() + QStringLiteral(" نص أطول"));
+        QApplication::processEvents();
+        QStringList misplaced;
+        for (QLabel* label : arabic->findChildren<QLabel*>()) {
+            if (!designedLeft.contains(label->objectName())) continue;
+            const int holderWidth = label->parentWidget()->width();
+            if (label->x() + label->width() != holderWidth - designedLeft[label->objectName()])
+                misplaced << label->objectName();
+        }
+        QCOMPARE(misplaced.join(", "), QString());
+        QCOMPARE(Clipped(arabic), QString());
+    }
+
+    // No text of the Arabic windows is left in English: each label, button and group box title
+    // differs from its English text unless it holds no letters (figures, signs).
+    void noEnglishLeft_data() { WindowRows(); }
+    void noEnglishLeft() {
+        QFETCH(QString, window);
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* arabic = Show(window);
+        static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+        // Names kept as they are: the program's, the sites' and the build's.
+        static const QStringList kept = {"Myrtavo", "example", "Gold", "Price",
+                                         "Service", "Author",  "Site", "author"};
+        QStringList english;
+        const auto check = [&](const QString& name, QString text) {
+            for (const QString& word : kept) text.remove(word);
+            if (latinWord.match(text).hasMatch()) english << name + ": " + text;
+        };
+        for (QLabel* label : arabic->findChildren<QLabel*>())
+            check(label->objectName(), label->text());
+        for (QAbstractButton* button : arabic->findChildren<QAbstractButton*>())
+            check(button->objectName(), button->text());
+        for (QGroupBox* box : arabic->findChildren<QGroupBox*>())
+            check(box->objectName(), box->title());
+        for (QAction* action : arabic->findChildren<QAction*>())
+            if (action->objectName() != "LanguageEnglish")
+                check(action->objectName(), action->text());
+        QCOMPARE(english.join("; "), QString());
+    }
+
+    void qtButtonsAreArabic() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QString("موافق"));
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("إلغاء"));
+    }
+
+    // Figures typed in any digits give the same results, in either language.
+    void arabicIndicInput_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zakah");
+        QTest::addColumn<QString>("grams");
+        QTest::newRow("Western digits, English") << Language::English << Digits::Arabic << "100"
+                                                 << "2.5"
+                                                 << "12.5";
+        QTest::newRow("Arabic-Indic digits, English")
+            << Language::English << Digits::Arabic << "١٠٠"
+            << "2.5"
+            << "12.5";
+        QTest::newRow("Eastern Arabic-Indic digits, English")
+            << Language::English << Digits::Arabic << "۱۰۰"
+            << "2.5"
+            << "12.5";
+        QTest::newRow("mixed digits, English") << Language::English << Digits::Arabic << "1٠۰"
+                                               << "2.5"
+                                               << "12.5";
+        QTest::newRow("Arabic-Indic digits, Arabic") << Language::Arabic << Digits::Arabic << "١٠٠"
+                                                     << "٢.٥"
+                                                     << "١٢.٥";
+        QTest::newRow("Western digits, Arabic") << Language::Arabic << Digits::Arabic << "100"
+                                                << "٢.٥"
+                                                << "١٢.٥";
+        QTest::newRow("decimal in Arabic-Indic, Arabic with Western digits")
+            << Language::Arabic << Digits::Western << "٢٠٠.٠"
+            << "5"
+            << "25";
+    }
+    void arabicIndicInput() {
+        QFETCH(Language, language);
+        QFETCH(Digits, digits);
+        QFETCH(QString, typed);
+        QFETCH(QString, zakah);
+        QFETCH(QString, grams);
+        ui::ApplyLanguage(language, digits);
+        QWidget* main = Show("main");
+        TypeText(main->findChild<QLineEdit*>("Edit1"), typed);
+        test::Click(main, "Button2");
+        QCOMPARE(log_->messages.size(), 0);
+        QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), zakah);
+        QCOMPARE(main->findChild<QLabel*>("Label16")->text(), grams);
+    }
+
+    void digitTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("western");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("Arabic decimal separator kept") << "2٫5"
+                                                       << "2٫5"
+                                                       << "٢٫٥";
+        QTest::newRow("full stop kept") << "2.5"
+                                        << "2.5"
+                                        << "٢.٥";
+        QTest::newRow("grouping kept") << "1,250,000"
+                                       << "1,250,000"
+                                       << "١,٢٥٠,٠٠٠";
+        QTest::newRow("Eastern digits read") << "۰۱۲۳۴۵۶۷۸۹"
+                                             << "0123456789"
+                                             << "٠١٢٣٤٥٦٧٨٩";
+        QTest::newRow("letters untouched") << "12.5 $"
+                                           << "12.5 $"
+                                           << "١٢.٥ $";
+    }
+    void digitTexts() {
+        QFETCH(QString, text);
+        QFETCH(QString, western);
+        QFETCH(QString, arabic);
+        QCOMPARE(ui::WesternDigits(text), western);
+        QCOMPARE(ui::ArabicIndicDigits(ui::WesternDigits(text)), arabic);
+    }
+
+    // The menu switches the main window in place, keeping the amount and the results.
+    void switchingKeepsTypedTextAndResults() {
+        auto* main = static_cast<ui::MainWindow*>(Show("main"));
+        auto* button = main->findChild<QPushButton*>("Button2");
+        const QRect englishButton = button->geometry();
+        TypeText(main->findChild<QLineEdit*>("Edit1"), "100");
+        test::Click(main, "Button2");
+        main->findChild<QAction*>("LanguageArabic")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(button->text(), QString("احسب"));
+        QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(button->x(), 594 - englishButton.x() - englishButton.width());
+        QCOMPARE(main->findChild<QLineEdit*>("Edit1")->text(), QString("١٠٠"));
+        QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), QString("٢.٥"));
+        QVERIFY(config_->readStore().contains("\"Language\"=\"ar\""));
+        QCOMPARE(Clipped(main), QString());
+
+        main->findChild<QAction*>("DigitsWestern")->trigger();
+        QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), QString("2.5"));
+        QVERIFY(config_->readStore().contains("\"Digits\"=\"western\""));
+
+        main->findChild<QAction*>("LanguageEnglish")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(button->text(), QString("Calculate"));
+        QCOMPARE(button->geometry(), englishButton);
+        QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), QString("2.5"));
+        QVERIFY(config_->readStore().contains("\"Language\"=\"en\""));
+        QCOMPARE(log_->messages.size(), 0);
+    }
+
+    // What the settings dialog saves reads the same in every language: Western digits.
+    void settingsStoreWesternDigits() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* settings = Show("settings");
+        QCOMPARE(settings->findChild<QLineEdit*>("Edit1")->text(), QString("٥٢"));
+        TypeText(settings->findChild<QLineEdit*>("Edit1"), "٥٥.٥");
+        TypeText(settings->findChild<QLineEdit*>("Edit3"), "۱۳۰۰");
+        test::Click(settings, "Button1");
+        const QByteArray store = config_->readStore();
+        QVERIFY2(store.contains("\"goldprice\"=\"55.5\""), store.constData());
+        QVERIFY2(store.contains("\"dolarprice\"=\"1300\""), store.constData());
+    }
+
+    // The zakah-year and gold-price lines in Arabic: Arabic month names, Arabic plurals, the
+    // chosen digits.
+    void statusLinesInArabic_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        const QDateTime now(QDate(2026, 12, 17), QTime(12, 0));
+        const QByteArray threeDaysAgo = now.addDays(-3).toUTC().toString(Qt::ISODate).toLatin1();
+        QTest::newRow("due today")
+            << QByteArray("\"HawlStart\"=\"2025-12-27\"\n") << Digits::Arabic << "ZakahYearLine"
+            << "الحول: تجب الزكاة في ٧ رجب ١٤٤٨ (١٧ كانون الأول ٢٠٢٦)، اليوم";
+        QTest::newRow("ten days left, Western digits")
+            << QByteArray("\"HawlStart\"=\"2026-01-06\"\n") << Digits::Western << "ZakahYearLine"
+            << "الحول: تجب الزكاة في 17 رجب 1448 (27 كانون الأول 2026)، بعد 10 أيام";
+        QTest::newRow("price three days old")
+            << ("\"GoldPriceDate\"=\"" + threeDaysAgo + "\"\n") << Digits::Arabic << "GoldPriceLine"
+            << "سعر الذهب بتاريخ ١٤ كانون الأول ٢٠٢٦: عمر السعر ٣ أيام؛ حدّثه من الإعدادات";
+        QTest::newRow("price date unknown") << QByteArray() << Digits::Arabic << "GoldPriceLine"
+                                            << "سعر الذهب: تاريخه غير معروف؛ حدّثه من الإعدادات";
+    }
+    void statusLinesInArabic() {
+        QFETCH(QByteArray, line);
+        QFETCH(Digits, digits);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        ui::SetClock([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+        config_->writeStore(StoreWith(line));
+        ui::ApplyLanguage(Language::Arabic, digits);
+        QWidget* main = Show("main");
+        const QString shown = main->findChild<QLabel*>(control)->text();
+        ui::SetClock(nullptr);
+        QCOMPARE(shown, text);
+    }
+
+    // A core failure reaches the user in Arabic.
+    void failuresInArabic() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* main = Show("main");
+        TypeText(main->findChild<QLineEdit*>("Edit1"), "abc");
+        test::Click(main, "Button2");
+        QCOMPARE(log_->messages.size(), 1);
+        QCOMPARE(log_->messages[0].text, QString("'abc' رقم غير صالح."));
+    }
+};
+
+QTEST_MAIN(TestArabic)
+#include "tst_arabic.moc"

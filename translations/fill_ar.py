@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the Arabic translations below into translations/myrtavo_ar.ts (after lupdate has
+listed the source texts there). Texts with the same source text share a translation unless
+their context gives another."""
+import sys
+import xml.etree.ElementTree as ET
+
+COMMON = {
+    "About Me": "من نحن",
+    "Crated by : Orlenvik": "إعداد: أورلنفيك",
+    "This tool allows you to get the latest information about the gold price for the most used units.":
+        "تعطيك هذه الأداة آخر المعلومات عن سعر الذهب بأكثر الوحدات استعمالًا.",
+    "You can use this application for calculating the amount of zakat of the gold that you have and convert the results into USD or Dinar ...":
+        "يمكنك بهذا البرنامج حساب مقدار الزكاة على ما تملكه من الذهب وتحويل النتائج إلى الدولار أو الدينار ...",
+    "OK": "موافق",
+    "Buy Gold": "شراء الذهب",
+    "Sell Gold": "بيع الذهب",
+    "Grade 24": "عيار 24",
+    "Grade 21": "عيار 21",
+    "Grade 18": "عيار 18",
+    "Grade 9": "عيار 9",
+    "Amount of Money": "مبلغ المال",
+    "Currency type": "نوع العملة",
+    "USDollar": "الدولار",
+    "Dinar": "الدينار",
+    "Options": "الخيارات",
+    "Result in Msqal": "النتيجة بالمثقال",
+    "Result in Gram": "النتيجة بالغرام",
+    "Calculate": "احسب",
+    "Grade Converter": "تحويل العيار",
+    "Amount:": "المقدار:",
+    "Grade:": "العيار:",
+    "Convert": "تحويل",
+    "Lira Converter Utility": "تحويل الليرة",
+    "Amount of lira": "عدد الليرات",
+    "Amount in Msqal Grade (22)": "المقدار بالمثقال عيار (22)",
+    "Amount in Gram": "المقدار بالغرام",
+    "Grade (21)": "عيار (21)",
+    "Grade (18)": "عيار (18)",
+    "Grade (24)": "عيار (24)",
+    "Price in dollar": "السعر بالدولار",
+    "Price in Dinar": "السعر بالدينار",
+    "Amount of Gold (Msqal)": "مقدار الذهب (مثقال)",
+    "Calculate the zakah of the amount": "احسب زكاة هذا المقدار",
+    "Amount you should pay": "المقدار الواجب إخراجه",
+    "Lira --> Msqal": "ليرة ← مثقال",
+    "Gold Price for 1 Msqal": "سعر مثقال الذهب",
+    "Grade 24 Price:": "سعر عيار 24:",
+    "Grade 21 Price:": "سعر عيار 21:",
+    "Grade 18 Price:": "سعر عيار 18:",
+    "Lira Price": "سعر الليرة الذهبية",
+    "1 Lira Price :": "سعر الليرة:",
+    "Price in Dinar :": "بالدينار:",
+    "Weight of Lira :": "وزن الليرة:",
+    "Zakah Amount": "مقدار الزكاة",
+    "Amount in USD": "المقدار بالدولار",
+    "Amount in IQD": "المقدار بـ د.ع",
+    "Amount in gram": "المقدار بالغرام",
+    "Important:": "مهم:",
+    "The Gold price which is given from the live gold price is absolute price some time you should use your local price and use that price.":
+        "سعر الذهب المباشر سعر عالمي مجرد، وقد تحتاج أحيانًا إلى استعمال سعر سوقك المحلي بدلًا منه.",
+    "Refresh": "تحديث",
+    "Gold Price Today": "سعر الذهب اليوم",
+    "&Actions": "&عمليات",
+    "&Help": "&مساعدة",
+    "&Settings": "&الإعدادات",
+    "Get Today's Gold Price": "سعر الذهب اليوم",
+    "Lira Converter": "تحويل الليرة",
+    "Exit": "خروج",
+    "About Us": "من نحن",
+    "'%1' is not a valid floating point value": "'%1' رقم غير صالح",
+    "Invalid data type for '%1'": "نوع البيانات المحفوظة في '%1' غير صالح",
+    "Failed to get data for '%1'": "تعذرت قراءة '%1' من الإعدادات",
+    "Failed to set data for '%1'": "تعذر حفظ '%1' في الإعدادات",
+    "'%1' stored as %2 is not a date of the form YYYY-MM-DD":
+        "'%1' المحفوظ في %2 ليس تاريخًا بالصيغة YYYY-MM-DD",
+    "The settings file %1 cannot be used: %2. The file has not been changed; correct it, or move it away to start again with the default settings.":
+        "لا يمكن استعمال ملف الإعدادات %1: %2. لم يُغيَّر الملف؛ صحّحه، أو انقله إلى مكان آخر للبدء من جديد بالإعدادات الافتراضية.",
+    "Zakah is due: %1 msqal of grade %2 hold %3 g of pure gold; the nisab is %4 g (%5 msqal of grade %2).":
+        "تجب الزكاة: في %1 مثقال عيار %2 ما وزنه %3 غ ذهب خالص؛ والنصاب %4 غ (%5 مثقال عيار %2).",
+    "Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of pure gold; the nisab is %4 g, %5 msqal of grade %2).":
+        "دون النصاب، لا تجب الزكاة في %1 مثقال عيار %2 (%3 غ ذهب خالص؛ والنصاب %4 غ، أي %5 مثقال عيار %2).",
+    "Floating point overflow": "الرقم أكبر من أن يُحسب",
+    "Invalid floating point operation": "عملية حسابية غير صالحة",
+    "Floating point division by zero": "قسمة على صفر",
+    "Permision Error!": "خطأ في الصلاحيات!",
+    "Unable to create Registry data, Make sure you have Administrator Privilege.":
+        "تعذر حفظ الإعدادات، تأكد من أن لديك صلاحيات المدير.",
+    "Invalid Amount": "مقدار غير صالح",
+    "Please Enter a valid Number .": "الرجاء إدخال رقم صالح.",
+    "Invalid Number": "رقم غير صالح",
+    "Please enter a valid number.": "الرجاء إدخال رقم صالح.",
+    "Unknown failure": "خطأ غير معروف",
+    "Gold Price (Now)": "سعر الذهب (مباشر)",
+    "Alloy :1 (Means Grade 24)": "السبيكة: 1 (أي عيار 24)",
+    "&Back": "&رجوع",
+    "Amount of Gold": "مقدار الذهب",
+    "Grade": "العيار",
+    "Price in $": "السعر بـ $",
+    "Amount in Msqal": "المقدار بالمثقال",
+    "Application Settings": "الإعدادات",
+    "(Important: The value of each parameters should carefully changed, like Gold Price, Dollar price And Addition value, because they have important role in the equations.) ":
+        "(مهم: غيّر كل قيمة بعناية، مثل سعر الذهب وسعر الدولار والإضافة، لأن لها دورًا مهمًا في الحساب.) ",
+    "Save Settings": "حفظ الإعدادات",
+    "Cancel": "إلغاء",
+    "General Parameters": "القيم العامة",
+    "Default Weight of lira (g)": "وزن الليرة (غ)",
+    "Default Gold Price (1g/$)": "سعر غرام الذهب ($)",
+    "Dollar price in IQ Dinar": "سعر الدولار بالدينار",
+    "Live": "مباشر",
+    "Static Values": "القيم الثابتة",
+    "Weight of Misqal (g)": "وزن المثقال (غ)",
+    "Addition Per Msqal (Default 0.35)": "الإضافة لكل مثقال (0.35)",
+    "(Note: This Value is used to add an amount of price in dollar, to each msqal as benifit value.) ":
+        "(ملاحظة: هذه القيمة مبلغ بالدولار يضاف إلى سعر كل مثقال ربحًا.) ",
+    "Gold Grade Option": "عيار الذهب",
+    "Use Grade 24": "عيار 24",
+    "Use Grade 21": "عيار 21",
+    "Use Grade 18": "عيار 18",
+    "1 day": "يوم واحد",
+    "Zakah year: the stored start date is not valid": "الحول: تاريخ البدء المحفوظ غير صالح",
+    "today": "اليوم",
+    "in %1": "بعد %1",
+    "Zakah year: due on %1 (%2), %3": "الحول: تجب الزكاة في %1 (%2)، %3",
+    "Gold price: date unknown; update it in Settings": "سعر الذهب: تاريخه غير معروف؛ حدّثه من الإعدادات",
+    "Gold price of %1": "سعر الذهب بتاريخ %1",
+    "%1: %2 old; update it in Settings": "%1: عمر السعر %2؛ حدّثه من الإعدادات",
+    "&Language": "&اللغة",
+    "Digits: ٠١٢٣": "الأرقام: ٠١٢٣",
+    "Digits: 0123": "الأرقام: 0123",
+    "Default Data Not Installed": "البيانات الافتراضية غير مثبتة",
+    "Before we start we should install the default data.": "قبل أن نبدأ يجب تثبيت البيانات الافتراضية.",
+    "Data Imported from %1": "البيانات مأخوذة من %1",
+    "Internet Connecton Not Found": "لا يوجد اتصال بالإنترنت",
+    "Internet connection required for some features. Please connect to Internet":
+        "بعض الميزات تحتاج إلى اتصال بالإنترنت. الرجاء الاتصال بالإنترنت",
+    "Zakah": "الزكاة",
+    "Zakah year started on": "بدأ الحول في",
+    "Nisab (grams of pure gold)": "النصاب (غرام ذهب خالص)",
+    "The Hijri date follows the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.":
+        "يتبع التاريخ الهجري التقويم الهجري الحسابي، وقد يختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.",
+    "The Hijri dates follow the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.":
+        "تتبع التواريخ الهجرية التقويم الهجري الحسابي، وقد تختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.",
+    "The nisab must be a number of grams greater than zero, not '%1'. Nothing was saved.":
+        "يجب أن يكون النصاب عدد غرامات أكبر من صفر، لا '%1'. لم يُحفظ شيء.",
+    "The nisab cannot be checked: %1": "تعذر التحقق من النصاب: %1",
+    "Style '%1' not found": "لم يُعثر على المظهر '%1'",
+    "Error": "خطأ",
+    "Close": "إغلاق",
+    "Downloading the gold price chart…": "جارٍ تنزيل مخطط سعر الذهب…",
+    "0 bytes received": "استُلم 0 بايت",
+    "Chart address": "عنوان المخطط",
+}
+
+# Arabic plural forms in Qt's order: zero, one, two, few (3-10), many (11-99), other (100+).
+NUMERUS = {
+    "%n days": ["%n يوم", "يوم واحد", "يومان", "%n أيام", "%n يومًا", "%n يوم"],
+}
+
+
+def main(path):
+    tree = ET.parse(path)
+    missing = []
+    for context in tree.getroot().iter("context"):
+        for message in context.iter("message"):
+            source = message.find("source").text
+            translation = message.find("translation")
+            if message.get("numerus") == "yes":
+                forms = NUMERUS.get(source)
+                if not forms:
+                    missing.append(source)
+                    continue
+                for child in list(translation):
+                    translation.remove(child)
+                for form in forms:
+                    ET.SubElement(translation, "numerusform").text = form
+            elif source in COMMON:
+                translation.text = COMMON[source]
+            else:
+                missing.append(source)
+                continue
+            translation.attrib.pop("type", None)
+    ET.indent(tree)
+    with open(path, "wb") as out:
+        out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        tree.write(out, encoding="utf-8", xml_declaration=False)
+        out.write(b"\n")
+    for source in missing:
+        print("no translation:", source, file=sys.stderr)
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "translations/myrtavo_ar.ts"))

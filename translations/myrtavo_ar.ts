@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_IQ" sourcelanguage="en">
+  <context>
+    <name>AboutDialog</name>
+    <message>
+      <source>About Me</source>
+      <translation>من نحن</translation>
+    </message>
+    <message>
+      <source>Crated by : Orlenvik</source>
+      <translation>إعداد: أورلنفيك</translation>
+    </message>
+    <message>
+      <source>This tool allows you to get the latest information about the gold price for the most used units.</source>
+      <translation>تعطيك هذه الأداة آخر المعلومات عن سعر الذهب بأكثر الوحدات استعمالًا.</translation>
+    </message>
+    <message>
+      <source>You can use this application for calculating the amount of zakat of the gold that you have and convert the results into USD or Dinar ...</source>
+      <translation>يمكنك بهذا البرنامج حساب مقدار الزكاة على ما تملكه من الذهب وتحويل النتائج إلى الدولار أو الدينار ...</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>موافق</translation>
+    </message>
+  </context>
+  <context>
+    <name>BuyGoldDialog</name>
+    <message>
+      <source>Buy Gold</source>
+      <translation>شراء الذهب</translation>
+    </message>
+    <message>
+      <source>Grade 24</source>
+      <translation>عيار 24</translation>
+    </message>
+    <message>
+      <source>Grade 21</source>
+      <translation>عيار 21</translation>
+    </message>
+    <message>
+      <source>Grade 18</source>
+      <translation>عيار 18</translation>
+    </message>
+    <message>
+      <source>Amount of Money</source>
+      <translation>مبلغ المال</translation>
+    </message>
+    <message>
+      <source>Currency type</source>
+      <translation>نوع العملة</translation>
+    </message>
+    <message>
+      <source>USDollar</source>
+      <translation>الدولار</translation>
+    </message>
+    <message>
+      <source>Dinar</source>
+      <translation>الدينار</translation>
+    </message>
+    <message>
+      <source>Options</source>
+      <translation>الخيارات</translation>
+    </message>
+    <message>
+      <source>Result in Msqal</source>
+      <translation>النتيجة بالمثقال</translation>
+    </message>
+    <message>
+      <source>Result in Gram</source>
+      <translation>النتيجة بالغرام</translation>
+    </message>
+    <message>
+      <source>Calculate</source>
+      <translation>احسب</translation>
+    </message>
+  </context>
+  <context>
+    <name>CarbonStyle</name>
+    <message>
+      <source>Style '%1' not found</source>
+      <translation>لم يُعثر على المظهر '%1'</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>خطأ</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>إغلاق</translation>
+    </message>
+  </context>
+  <context>
+    <name>ChartProgressDialog</name>
+    <message>
+      <source>Gold Price (Now)</source>
+      <translation>سعر الذهب (مباشر)</translation>
+    </message>
+    <message>
+      <source>Downloading the gold price chart…</source>
+      <translation>جارٍ تنزيل مخطط سعر الذهب…</translation>
+    </message>
+    <message>
+      <source>0 bytes received</source>
+      <translation>استُلم 0 بايت</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+  </context>
+  <context>
+    <name>GradeConverterDialog</name>
+    <message>
+      <source>Grade Converter</source>
+      <translation>تحويل العيار</translation>
+    </message>
+    <message>
+      <source>Amount:</source>
+      <translation>المقدار:</translation>
+    </message>
+    <message>
+      <source>Grade:</source>
+      <translation>العيار:</translation>
+    </message>
+    <message>
+      <source>Convert</source>
+      <translation>تحويل</translation>
+    </message>
+    <message>
+      <source>Grade 24</source>
+      <translation>عيار 24</translation>
+    </message>
+    <message>
+      <source>Grade 21</source>
+      <translation>عيار 21</translation>
+    </message>
+    <message>
+      <source>Grade 18</source>
+      <translation>عيار 18</translation>
+    </message>
+    <message>
+      <source>Grade 9</source>
+      <translation>عيار 9</translation>
+    </message>
+  </context>
+  <context>
+    <name>LiraConverterDialog</name>
+    <message>
+      <source>Lira Converter Utility</source>
+      <translation>تحويل الليرة</translation>
+    </message>
+    <message>
+      <source>Amount of lira</source>
+      <translation>عدد الليرات</translation>
+    </message>
+    <message>
+      <source>Amount in Msqal Grade (22)</source>
+      <translation>المقدار بالمثقال عيار (22)</translation>
+    </message>
+    <message>
+      <source>Amount in Gram</source>
+      <translation>المقدار بالغرام</translation>
+    </message>
+    <message>
+      <source>Convert</source>
+      <translation>تحويل</translation>
+    </message>
+    <message>
+      <source>Grade (21)</source>
+      <translation>عيار (21)</translation>
+    </message>
+    <message>
+      <source>Grade (18)</source>
+      <translation>عيار (18)</translation>
+    </message>
+    <message>
+      <source>Grade (24)</source>
+      <translation>عيار (24)</translation>
+    </message>
+    <message>
+      <source>Price in dollar</source>
+      <translation>السعر بالدولار</translation>
+    </message>
+    <message>
+      <source>Price in Dinar</source>
+      <translation>السعر بالدينار</translation>
+    </message>
+  </context>
+  <context>
+    <name>MainWindow</name>
+    <message>
+      <source>Amount of Gold (Msqal)</source>
+      <translation>مقدار الذهب (مثقال)</translation>
+    </message>
+    <message>
+      <source>Calculate</source>
+      <translation>احسب</translation>
+    </message>
+    <message>
+      <source>Calculate the zakah of the amount</source>
+      <translation>احسب زكاة هذا المقدار</translation>
+    </message>
+    <message>
+      <source>Amount you should pay</source>
+      <translation>المقدار الواجب إخراجه</translation>
+    </message>
+    <message>
+      <source>Lira --&gt; Msqal</source>
+      <translation>ليرة ← مثقال</translation>
+    </message>
+    <message>
+      <source>Grade Converter</source>
+      <translation>تحويل العيار</translation>
+    </message>
+    <message>
+      <source>Buy Gold</source>
+      <translation>شراء الذهب</translation>
+    </message>
+    <message>
+      <source>Sell Gold</source>
+      <translation>بيع الذهب</translation>
+    </message>
+    <message>
+      <source>Gold Price for 1 Msqal</source>
+      <translation>سعر مثقال الذهب</translation>
+    </message>
+    <message>
+      <source>Grade 24 Price:</source>
+      <translation>سعر عيار 24:</translation>
+    </message>
+    <message>
+      <source>Grade 21 Price:</source>
+      <translation>سعر عيار 21:</translation>
+    </message>
+    <message>
+      <source>Grade 18 Price:</source>
+      <translation>سعر عيار 18:</translation>
+    </message>
+    <message>
+      <source>Lira Price</source>
+      <translation>سعر الليرة الذهبية</translation>
+    </message>
+    <message>
+      <source>1 Lira Price :</source>
+      <translation>سعر الليرة:</translation>
+    </message>
+    <message>
+      <source>Price in Dinar :</source>
+      <translation>بالدينار:</translation>
+    </message>
+    <message>
+      <source>Weight of Lira :</source>
+      <translation>وزن الليرة:</translation>
+    </message>
+    <message>
+      <source>Zakah Amount</source>
+      <translation>مقدار الزكاة</translation>
+    </message>
+    <message>
+      <source>Amount in USD</source>
+      <translation>المقدار بالدولار</translation>
+    </message>
+    <message>
+      <source>Amount in IQD</source>
+      <translation>المقدار بـ د.ع</translation>
+    </message>
+    <message>
+      <source>Amount in gram</source>
+      <translation>المقدار بالغرام</translation>
+    </message>
+    <message>
+      <source>Important:</source>
+      <translation>مهم:</translation>
+    </message>
+    <message>
+      <source>The Gold price which is given from the live gold price is absolute price some time you should use your local price and use that price.</source>
+      <translation>سعر الذهب المباشر سعر عالمي مجرد، وقد تحتاج أحيانًا إلى استعمال سعر سوقك المحلي بدلًا منه.</translation>
+    </message>
+    <message>
+      <source>Refresh</source>
+      <translation>تحديث</translation>
+    </message>
+    <message>
+      <source>Gold Price Today</source>
+      <translation>سعر الذهب اليوم</translation>
+    </message>
+    <message>
+      <source>&amp;Actions</source>
+      <translation>&amp;عمليات</translation>
+    </message>
+    <message>
+      <source>&amp;Help</source>
+      <translation>&amp;مساعدة</translation>
+    </message>
+    <message>
+      <source>&amp;Settings</source>
+      <translation>&amp;الإعدادات</translation>
+    </message>
+    <message>
+      <source>Get Today's Gold Price</source>
+      <translation>سعر الذهب اليوم</translation>
+    </message>
+    <message>
+      <source>Lira Converter</source>
+      <translation>تحويل الليرة</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>خروج</translation>
+    </message>
+    <message>
+      <source>About Us</source>
+      <translation>من نحن</translation>
+    </message>
+  </context>
+  <context>
+    <name>Message</name>
+    <message>
+      <source>'%1' is not a valid floating point value</source>
+      <translation>'%1' رقم غير صالح</translation>
+    </message>
+    <message>
+      <source>Invalid data type for '%1'</source>
+      <translation>نوع البيانات المحفوظة في '%1' غير صالح</translation>
+    </message>
+    <message>
+      <source>Failed to get data for '%1'</source>
+      <translation>تعذرت قراءة '%1' من الإعدادات</translation>
+    </message>
+    <message>
+      <source>Failed to set data for '%1'</source>
+      <translation>تعذر حفظ '%1' في الإعدادات</translation>
+    </message>
+    <message>
+      <source>'%1' stored as %2 is not a date of the form YYYY-MM-DD</source>
+      <translation>'%1' المحفوظ في %2 ليس تاريخًا بالصيغة YYYY-MM-DD</translation>
+    </message>
+    <message>
+      <source>The settings file %1 cannot be used: %2. The file has not been changed; correct it, or move it away to start again with the default settings.</source>
+      <translation>لا يمكن استعمال ملف الإعدادات %1: %2. لم يُغيَّر الملف؛ صحّحه، أو انقله إلى مكان آخر للبدء من جديد بالإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+      <source>Zakah is due: %1 msqal of grade %2 hold %3 g of pure gold; the nisab is %4 g (%5 msqal of grade %2).</source>
+      <translation>تجب الزكاة: في %1 مثقال عيار %2 ما وزنه %3 غ ذهب خالص؛ والنصاب %4 غ (%5 مثقال عيار %2).</translation>
+    </message>
+    <message>
+      <source>Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of pure gold; the nisab is %4 g, %5 msqal of grade %2).</source>
+      <translation>دون النصاب، لا تجب الزكاة في %1 مثقال عيار %2 (%3 غ ذهب خالص؛ والنصاب %4 غ، أي %5 مثقال عيار %2).</translation>
+    </message>
+    <message>
+      <source>Floating point overflow</source>
+      <translation>الرقم أكبر من أن يُحسب</translation>
+    </message>
+    <message>
+      <source>Invalid floating point operation</source>
+      <translation>عملية حسابية غير صالحة</translation>
+    </message>
+    <message>
+      <source>Floating point division by zero</source>
+      <translation>قسمة على صفر</translation>
+    </message>
+    <message>
+      <source>Permision Error!</source>
+      <translation>خطأ في الصلاحيات!</translation>
+    </message>
+    <message>
+      <source>Unable to create Registry data, Make sure you have Administrator Privilege.</source>
+      <translation>تعذر حفظ الإعدادات، تأكد من أن لديك صلاحيات المدير.</translation>
+    </message>
+    <message>
+      <source>Invalid Amount</source>
+      <translation>مقدار غير صالح</translation>
+    </message>
+    <message>
+      <source>Please Enter a valid Number .</source>
+      <translation>الرجاء إدخال رقم صالح.</translation>
+    </message>
+    <message>
+      <source>Invalid Number</source>
+      <translation>رقم غير صالح</translation>
+    </message>
+    <message>
+      <source>Please enter a valid number.</source>
+      <translation>الرجاء إدخال رقم صالح.</translation>
+    </message>
+    <message>
+      <source>Unknown failure</source>
+      <translation>خطأ غير معروف</translation>
+    </message>
+  </context>
+  <context>
+    <name>PriceChartWindow</name>
+    <message>
+      <source>Gold Price (Now)</source>
+      <translation>سعر الذهب (مباشر)</translation>
+    </message>
+    <message>
+      <source>Alloy :1 (Means Grade 24)</source>
+      <translation>السبيكة: 1 (أي عيار 24)</translation>
+    </message>
+    <message>
+      <source>&amp;Back</source>
+      <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+      <source>Internet Connecton Not Found</source>
+      <translation>لا يوجد اتصال بالإنترنت</translation>
+    </message>
+    <message>
+      <source>Internet connection required for some features. Please connect to Internet</source>
+      <translation>بعض الميزات تحتاج إلى اتصال بالإنترنت. الرجاء الاتصال بالإنترنت</translation>
+    </message>
+  </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>OK</source>
+      <translation>موافق</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+  </context>
+  <context>
+    <name>SellGoldDialog</name>
+    <message>
+      <source>Sell Gold</source>
+      <translation>بيع الذهب</translation>
+    </message>
+    <message>
+      <source>Amount of Gold</source>
+      <translation>مقدار الذهب</translation>
+    </message>
+    <message>
+      <source>Grade</source>
+      <translation>العيار</translation>
+    </message>
+    <message>
+      <source>Price in $</source>
+      <translation>السعر بـ $</translation>
+    </message>
+    <message>
+      <source>Price in Dinar</source>
+      <translation>السعر بالدينار</translation>
+    </message>
+    <message>
+      <source>Convert</source>
+      <translation>تحويل</translation>
+    </message>
+    <message>
+      <source>Amount in Msqal</source>
+      <translation>المقدار بالمثقال</translation>
+    </message>
+    <message>
+      <source>Amount in Gram</source>
+      <translation>المقدار بالغرام</translation>
+    </message>
+  </context>
+  <context>
+    <name>SettingsDialog</name>
+    <message>
+      <source>Application Settings</source>
+      <translation>الإعدادات</translation>
+    </message>
+    <message>
+      <source>(Important: The value of each parameters should carefully changed, like Gold Price, Dollar price And Addition value, because they have important role in the equations.) </source>
+      <translation>(مهم: غيّر كل قيمة بعناية، مثل سعر الذهب وسعر الدولار والإضافة، لأن لها دورًا مهمًا في الحساب.) </translation>
+    </message>
+    <message>
+      <source>Save Settings</source>
+      <translation>حفظ الإعدادات</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message>
+      <source>General Parameters</source>
+      <translation>القيم العامة</translation>
+    </message>
+    <message>
+      <source>Default Weight of lira (g)</source>
+      <translation>وزن الليرة (غ)</translation>
+    </message>
+    <message>
+      <source>Default Gold Price (1g/$)</source>
+      <translation>سعر غرام الذهب ($)</translation>
+    </message>
+    <message>
+      <source>Dollar price in IQ Dinar</source>
+      <translation>سعر الدولار بالدينار</translation>
+    </message>
+    <message>
+      <source>Live</source>
+      <translation>مباشر</translation>
+    </message>
+    <message>
+      <source>Static Values</source>
+      <translation>القيم الثابتة</translation>
+    </message>
+    <message>
+      <source>Weight of Misqal (g)</source>
+      <translation>وزن المثقال (غ)</translation>
+    </message>
+    <message>
+      <source>Addition Per Msqal (Default 0.35)</source>
+      <translation>الإضافة لكل مثقال (0.35)</translation>
+    </message>
+    <message>
+      <source>(Note: This Value is used to add an amount of price in dollar, to each msqal as benifit value.) </source>
+      <translation>(ملاحظة: هذه القيمة مبلغ بالدولار يضاف إلى سعر كل مثقال ربحًا.) </translation>
+    </message>
+    <message>
+      <source>Gold Grade Option</source>
+      <translation>عيار الذهب</translation>
+    </message>
+    <message>
+      <source>Use Grade 24</source>
+      <translation>عيار 24</translation>
+    </message>
+    <message>
+      <source>Use Grade 21</source>
+      <translation>عيار 21</translation>
+    </message>
+    <message>
+      <source>Use Grade 18</source>
+      <translation>عيار 18</translation>
+    </message>
+    <message>
+      <source>Chart address</source>
+      <translation>عنوان المخطط</translation>
+    </message>
+  </context>
+  <context>
+    <name>ZakahStatusPanel</name>
+    <message>
+      <source>1 day</source>
+      <translation>يوم واحد</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n days</source>
+      <translation>
+        <numerusform>%n يوم</numerusform>
+        <numerusform>يوم واحد</numerusform>
+        <numerusform>يومان</numerusform>
+        <numerusform>%n أيام</numerusform>
+        <numerusform>%n يومًا</numerusform>
+        <numerusform>%n يوم</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Zakah year: the stored start date is not valid</source>
+      <translation>الحول: تاريخ البدء المحفوظ غير صالح</translation>
+    </message>
+    <message>
+      <source>today</source>
+      <translation>اليوم</translation>
+    </message>
+    <message>
+      <source>in %1</source>
+      <translation>بعد %1</translation>
+    </message>
+    <message>
+      <source>Zakah year: due on %1 (%2), %3</source>
+      <translation>الحول: تجب الزكاة في %1 (%2)، %3</translation>
+    </message>
+    <message>
+      <source>Gold price: date unknown; update it in Settings</source>
+      <translation>سعر الذهب: تاريخه غير معروف؛ حدّثه من الإعدادات</translation>
+    </message>
+    <message>
+      <source>Gold price of %1</source>
+      <translation>سعر الذهب بتاريخ %1</translation>
+    </message>
+    <message>
+      <source>%1: %2 old; update it in Settings</source>
+      <translation>%1: عمر السعر %2؛ حدّثه من الإعدادات</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::MainWindow</name>
+    <message>
+      <source>&amp;Language</source>
+      <translation>&amp;اللغة</translation>
+    </message>
+    <message>
+      <source>Digits: ٠١٢٣</source>
+      <translation>الأرقام: ٠١٢٣</translation>
+    </message>
+    <message>
+      <source>Digits: 0123</source>
+      <translation>الأرقام: 0123</translation>
+    </message>
+    <message>
+      <source>Default Data Not Installed</source>
+      <translation>البيانات الافتراضية غير مثبتة</translation>
+    </message>
+    <message>
+      <source>Before we start we should install the default data.</source>
+      <translation>قبل أن نبدأ يجب تثبيت البيانات الافتراضية.</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::PriceChartWindow</name>
+    <message>
+      <source>Data Imported from %1</source>
+      <translation>البيانات مأخوذة من %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::ZakahSettingsGroup</name>
+    <message>
+      <source>Zakah</source>
+      <translation>الزكاة</translation>
+    </message>
+    <message>
+      <source>Zakah year started on</source>
+      <translation>بدأ الحول في</translation>
+    </message>
+    <message>
+      <source>Nisab (grams of pure gold)</source>
+      <translation>النصاب (غرام ذهب خالص)</translation>
+    </message>
+    <message>
+      <source>The Hijri date follows the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.</source>
+      <translation>يتبع التاريخ الهجري التقويم الهجري الحسابي، وقد يختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.</translation>
+    </message>
+    <message>
+      <source>The nisab must be a number of grams greater than zero, not '%1'. Nothing was saved.</source>
+      <translation>يجب أن يكون النصاب عدد غرامات أكبر من صفر، لا '%1'. لم يُحفظ شيء.</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::ZakahStatusPanel</name>
+    <message>
+      <source>The Hijri dates follow the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.</source>
+      <translation>تتبع التواريخ الهجرية التقويم الهجري الحسابي، وقد تختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.</translation>
+    </message>
+    <message>
+      <source>The nisab cannot be checked: %1</source>
+      <translation>تعذر التحقق من النصاب: %1</translation>
+    </message>
+  </context>
+</TS>

@@ -1,0 +1,29 @@
+// The digits of figures: shown as Arabic-Indic digits in the Arabic interface when so chosen,
+// and read back as Western digits from any input, whatever digits the user typed.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace myrtavo::ui {
+
+// The text with each Arabic-Indic (U+0660..U+0669) and Eastern Arabic-Indic (U+06F0..U+06F9)
+// digit replaced by its Western digit; every other character unchanged.
+QString WesternDigits(QString text);
+// The text with each Western digit replaced by its Arabic-Indic digit.
+QString ArabicIndicDigits(QString text);
+// A figure as the interface shows it now: Arabic-Indic digits in the Arabic interface with
+// Arabic digits chosen, otherwise Western digits; a trailing gram sign " g" reads " غ" in Arabic.
+QString ShownFigure(const QString& text);
+// What an input field holds, with Western digits: the text the number rules read.
+QString InputText(const QLineEdit* field);
+std::string InputString(const QLineEdit* field);
+
+// Marks a control as showing a figure, so that a change of digits redraws it.
+void MarkFigure(QWidget* control);
+// Shows every figure of `window` (the marked controls and the line edits) in the current digits.
+void RedrawFigures(QWidget* window);
+
+}  // namespace myrtavo::ui

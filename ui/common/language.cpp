@@ -1,0 +1,144 @@
+#include "ui/common/language.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+#include "core/errors.h"
+#include "core/store/settings_store.h"
+#include "ui/common/mirror.h"
+
+namespace myrtavo::ui {
+namespace {
+
+constexpr const char* kLanguageName = "Language";
+constexpr const char* kDigitsName = "Digits";
+
+struct State {
+    Language language = Language::English;
+    Digits digits = Digits::Arabic;
+    QTranslator* program = nullptr;
+    QTranslator* qt = nullptr;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+std::optional<std::string> StoredText(const char* name) {
+    try {
+        SettingsStore Regkey;
+        Regkey.OpenKey();
+        if (!Regkey.ValueExists(name)) return std::nullopt;
+        return Regkey.ReadString(name);
+    } catch (const Exception&) {
+        return std::nullopt;  // a value of another type or an unreadable store: not chosen
+    }
+}
+
+void Store(const char* name, const QString& text) {
+    SettingsStore Regkey;
+    Regkey.OpenKey();
+    Regkey.WriteString(name, text.toStdString());
+    Regkey.CloseKey();
+}
+
+void Remove(QTranslator*& translator) {
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
+QTranslator* Install(const QString& file, const QString& folder) {
+    auto* translator = new QTranslator;
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+}  // namespace
+
+Language LanguageOfTags(const QStringList& tags) {
+    for (const QString& tag : tags) {
+        const QString lower = tag.toLower();
+        if (lower == u"ar" || lower.startsWith(u"ar-") || lower.startsWith(u"ar_"))
+            return Language::Arabic;
+    }
+    return Language::English;
+}
+
+Language SystemLanguage() {
+    return LanguageOfTags(QLocale::system().uiLanguages());
+}
+
+QString LanguageCode(Language language) {
+    return language == Language::Arabic ? QStringLiteral("ar") : QStringLiteral("en");
+}
+
+QString DigitsCode(Digits digits) {
+    return digits == Digits::Arabic ? QStringLiteral("arabic") : QStringLiteral("western");
+}
+
+std::optional<Language> StoredLanguage() {
+    const std::optional<std::string> text = StoredText(kLanguageName);
+    if (text == "ar") return Language::Arabic;
+    if (text == "en") return Language::English;
+    return std::nullopt;
+}
+
+std::optional<Digits> StoredDigits() {
+    const std::optional<std::string> text = StoredText(kDigitsName);
+    if (text == "arabic") return Digits::Arabic;
+    if (text == "western") return Digits::Western;
+    return std::nullopt;
+}
+
+void StoreLanguage(Language language) {
+    Store(kLanguageName, LanguageCode(language));
+}
+
+void StoreDigits(Digits digits) {
+    Store(kDigitsName, DigitsCode(digits));
+}
+
+Language ChosenLanguage() {
+    return StoredLanguage().value_or(SystemLanguage());
+}
+
+Digits ChosenDigits() {
+    return StoredDigits().value_or(Digits::Arabic);
+}
+
+void ApplyLanguage(Language language, Digits digits) {
+    State& state = Current();
+    state.digits = digits;
+    if (language != state.language || (language == Language::Arabic && !state.program)) {
+        Remove(state.program);
+        Remove(state.qt);
+        if (language == Language::Arabic) {
+            // The program's translation is asked first: it is installed last.
+            state.qt = Install(QStringLiteral("qtbase_ar"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            state.program = Install(QStringLiteral("myrtavo_ar"), QStringLiteral(":/i18n"));
+        }
+        state.language = language;
+        QApplication::setLayoutDirection(language == Language::Arabic ? Qt::RightToLeft
+                                                                      : Qt::LeftToRight);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) FollowLanguage(window);
+}
+
+Language CurrentLanguage() {
+    return Current().language;
+}
+
+Digits CurrentDigits() {
+    return Current().digits;
+}
+
+}  // namespace myrtavo::ui

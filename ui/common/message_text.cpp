@@ -1,0 +1,81 @@
+#include "ui/common/message_text.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <vector>
+
+namespace myrtavo::ui {
+namespace {
+
+struct Pattern {
+    const char* expression;   // the English text, its variable parts captured
+    const char* translation;  // with %1, %2, ... for the captured parts
+};
+
+// Texts without variable parts translate whole; these hold the others.
+const std::vector<Pattern>& Patterns() {
+    static const std::vector<Pattern> patterns = {
+        {R"(^'(.*)' is not a valid floating point value$)",
+         QT_TRANSLATE_NOOP("Message", "'%1' is not a valid floating point value")},
+        {R"(^Invalid data type for '(.*)'$)",
+         QT_TRANSLATE_NOOP("Message", "Invalid data type for '%1'")},
+        {R"(^Failed to get data for '(.*)'$)",
+         QT_TRANSLATE_NOOP("Message", "Failed to get data for '%1'")},
+        {R"(^Failed to set data for '(.*)'$)",
+         QT_TRANSLATE_NOOP("Message", "Failed to set data for '%1'")},
+        {R"(^'(.*)' stored as (\w+) is not a date of the form YYYY-MM-DD$)",
+         QT_TRANSLATE_NOOP("Message", "'%1' stored as %2 is not a date of the form YYYY-MM-DD")},
+        {R"(^The settings file (.*) cannot be used: (.*)\. The file has not been changed; correct it, or move it away to start again with the default settings\.$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The settings file %1 cannot be used: %2. The file has not been "
+                           "changed; correct it, or move it away to start again with the "
+                           "default settings.")},
+        {R"(^Zakah is due: (.*) msqal of grade (\d+) hold (.*) g of pure gold; the nisab is (.*) g \((.*) msqal of grade \d+\)\.$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "Zakah is due: %1 msqal of grade %2 hold %3 g of pure gold; the "
+                           "nisab is %4 g (%5 msqal of grade %2).")},
+        {R"(^Below the nisab: no zakah is due on (.*) msqal of grade (\d+) \((.*) g of pure gold; the nisab is (.*) g, (.*) msqal of grade \d+\)\.$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of "
+                           "pure gold; the nisab is %4 g, %5 msqal of grade %2).")},
+    };
+    return patterns;
+}
+
+// The whole texts, listed for the translation tools.
+[[maybe_unused]] const char* const kWholeTexts[] = {
+    QT_TRANSLATE_NOOP("Message", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("Message", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("Message", "Floating point division by zero"),
+    QT_TRANSLATE_NOOP("Message", "Permision Error!"),
+    QT_TRANSLATE_NOOP("Message",
+                      "Unable to create Registry data, Make sure you have Administrator "
+                      "Privilege."),
+    QT_TRANSLATE_NOOP("Message", "Invalid Amount"),
+    QT_TRANSLATE_NOOP("Message", "Please Enter a valid Number ."),
+    QT_TRANSLATE_NOOP("Message", "Invalid Number"),
+    QT_TRANSLATE_NOOP("Message", "Please enter a valid number."),
+    QT_TRANSLATE_NOOP("Message", "Unknown failure"),
+    // The standard buttons of the boxes, in the glossary's words rather than Qt's own.
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
+}  // namespace
+
+QString TranslatedMessage(const QString& text) {
+    const QByteArray whole = text.toUtf8();
+    const QString translated = QCoreApplication::translate("Message", whole.constData());
+    if (translated != text) return translated;
+    for (const Pattern& pattern : Patterns()) {
+        const QRegularExpression expression(QString::fromUtf8(pattern.expression));
+        const QRegularExpressionMatch match = expression.match(text);
+        if (!match.hasMatch()) continue;
+        QString result = QCoreApplication::translate("Message", pattern.translation);
+        for (int i = 1; i <= expression.captureCount(); ++i) result = result.arg(match.captured(i));
+        return result;
+    }
+    return text;
+}
+
+}  // namespace myrtavo::ui
