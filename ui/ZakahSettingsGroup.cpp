@@ -1,12 +1,10 @@
 #include "ui/ZakahSettingsGroup.h"
 
-#include <QCalendar>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 #include "core/calendar/dates.h"
 #include "core/errors.h"
@@ -14,9 +12,9 @@
 #include "core/formulas/zakah_year.h"
 #include "ui/common/clock.h"
 #include "ui/common/current_format.h"
+#include "ui/common/date_text.h"
 #include "ui/common/digits.h"
 #include "ui/common/label_fit.h"
-#include "ui/common/language.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -92,14 +90,7 @@ void ZakahSettingsGroup::ShowHijri() {
     const QDate date = hawlDate_->date();
     const HijriDate hijri =
         HijriFromJulianDay(JulianDay(CivilDate{date.year(), date.month(), date.day()}));
-    const QCalendar islamic(QCalendar::System::IslamicCivil);
-    const QLocale names = CurrentLanguage() == Language::Arabic
-                              ? QLocale(QLocale::Arabic, QLocale::Iraq)
-                              : QLocale(QLocale::English);
-    hawlHijri_->setText(ShownFigure(QStringLiteral("%1 %2 %3")
-                                        .arg(hijri.day)
-                                        .arg(islamic.monthName(names, hijri.month, hijri.year))
-                                        .arg(hijri.year)));
+    hawlHijri_->setText(ShownFigure(HijriDateText(hijri)));
 }
 
 void ZakahSettingsGroup::Load(SettingsStore& Regkey) {

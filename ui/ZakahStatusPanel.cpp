@@ -1,10 +1,8 @@
 #include "ui/ZakahStatusPanel.h"
 
-#include <QCalendar>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 
 #include "core/calendar/dates.h"
 #include "core/errors.h"
@@ -13,9 +11,9 @@
 #include "core/formulas/zakah_year.h"
 #include "ui/common/clock.h"
 #include "ui/common/current_format.h"
+#include "ui/common/date_text.h"
 #include "ui/common/digits.h"
 #include "ui/common/label_fit.h"
-#include "ui/common/language.h"
 #include "ui/common/message_text.h"
 
 namespace myrtavo::ui {
@@ -26,24 +24,6 @@ const QString kWarningStyle = QStringLiteral("color: #ff6b6b;");
 
 QString Tr(const char* text, int n = -1) {
     return QCoreApplication::translate("ZakahStatusPanel", text, nullptr, n);
-}
-
-// Month names in the interface language.
-QLocale NamesLocale() {
-    return CurrentLanguage() == Language::Arabic ? QLocale(QLocale::Arabic, QLocale::Iraq)
-                                                 : QLocale(QLocale::English);
-}
-
-QString DateText(const QDate& date) {
-    return NamesLocale().toString(date, QStringLiteral("d MMM yyyy"));
-}
-
-QString HijriText(const HijriDate& date) {
-    const QCalendar islamic(QCalendar::System::IslamicCivil);
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day)
-        .arg(islamic.monthName(NamesLocale(), date.month, date.year))
-        .arg(date.year);
 }
 
 QString Days(int64_t days) {
@@ -84,7 +64,7 @@ StatusLine ZakahYearLine(const QDateTime& now) {
             ? Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "today"))
             : Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "in %1")).arg(Days(year.daysLeft));
     return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: due on %1 (%2), %3"))
-                .arg(HijriText(year.dueHijri), DateText(due), when),
+                .arg(HijriDateText(year.dueHijri), CivilDateText(due), when),
             year.daysLeft <= kWarningDays};
 }
 
@@ -101,7 +81,7 @@ StatusLine GoldPriceLine(const QDateTime& now) {
                 true};
     const QDate changed = QDateTime::fromSecsSinceEpoch(*age.changedAt).toLocalTime().date();
     const QString text =
-        Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Gold price of %1")).arg(DateText(changed));
+        Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Gold price of %1")).arg(CivilDateText(changed));
     if (!age.stale) return {text, false};
     return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "%1: %2 old; update it in Settings"))
                 .arg(text, Days(age.daysOld)),

@@ -1,0 +1,31 @@
+#include "ui/common/date_text.h"
+
+#include <QCalendar>
+#include <QLocale>
+
+#include "ui/common/language.h"
+
+namespace myrtavo::ui {
+namespace {
+
+// Month names in the interface language.
+QLocale NamesLocale() {
+    return CurrentLanguage() == Language::Arabic ? QLocale(QLocale::Arabic, QLocale::Iraq)
+                                                 : QLocale(QLocale::English);
+}
+
+}  // namespace
+
+QString CivilDateText(const QDate& date) {
+    return NamesLocale().toString(date, QStringLiteral("d MMM yyyy"));
+}
+
+QString HijriDateText(const HijriDate& date) {
+    const QCalendar islamic(QCalendar::System::IslamicCivil);
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day)
+        .arg(islamic.monthName(NamesLocale(), date.month, date.year))
+        .arg(date.year);
+}
+
+}  // namespace myrtavo::ui
