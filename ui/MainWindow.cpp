@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -28,9 +26,11 @@
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
 #include "ui/chart/chart_opening.h"
+#include "ui/common/centring.h"
 #include "ui/common/current_format.h"
 #include "ui/common/digits.h"
 #include "ui/common/fixed_window.h"
+#include "ui/common/frame_hints.h"
 #include "ui/common/guarded.h"
 #include "ui/common/label_fit.h"
 #include "ui/common/message_box.h"
@@ -49,10 +49,6 @@ void ShowPlain(const std::string& text) {
 }
 
 }  // namespace
-
-QPoint CentredPosition(QSize screen, QSize window) {
-    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
-}
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
@@ -157,6 +153,11 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    SetFixedFrameHints(this, MinimizeBox::Yes);
+    QMainWindow::showEvent(event);
+}
+
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectHandlers() {
@@ -193,10 +194,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::FormCreate() {
-    // Centre the outer window (frame, caption and menu included) on the primary screen.
+    // The outer window (frame, caption and menu included) centred on the primary screen.
     layout()->activate();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(CentredPosition(screen->geometry().size(), frameGeometry().size()));
+    KeepCentred(this);
     const Output out = OutputTo(this);
     const auto notice = [] {
         InformationBox(tr("Default Data Not Installed"),

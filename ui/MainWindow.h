@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow {
   protected:
     // Enter presses the focused push button, as in the dialogs.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // The creation handler: centres the window, writes the defaults on the first run (after
@@ -86,9 +87,5 @@ class MainWindow : public QMainWindow {
     QAction* arabicDigits_ = nullptr;
     QAction* westernDigits_ = nullptr;
 };
-
-// Left and top that centre a window of outer size `window` on a screen of size `screen`; the
-// division truncates toward zero, so a screen narrower than the window gives a negative left.
-QPoint CentredPosition(QSize screen, QSize window);
 
 }  // namespace myrtavo::ui

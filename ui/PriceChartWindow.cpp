@@ -43,7 +43,7 @@ void PriceChartWindow::changeEvent(QEvent* event) {
         ui_->retranslateUi(this);
         ShowSource();
     }
-    QDialog::changeEvent(event);
+    FixedDialog::changeEvent(event);
 }
 
 void PriceChartWindow::FormCreate() {

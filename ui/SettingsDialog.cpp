@@ -77,7 +77,7 @@ SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
-    QDialog::changeEvent(event);
+    FixedDialog::changeEvent(event);
 }
 
 void SettingsDialog::FormCreate() {

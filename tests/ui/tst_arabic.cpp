@@ -68,6 +68,9 @@ QString Clipped(QWidget* window) {
     QStringList clipped;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->wordWrap() || label->text().isEmpty()) continue;
+        // A text wider than the label's holder is cut at the holder's edge by design, whole in
+        // the tooltip.
+        if (label->toolTip() == label->text()) continue;
         const QSize hint = label->sizeHint();
         if (label->width() < hint.width() || label->height() < hint.height())
             clipped << QStringLiteral("%1 '%2' %3x%4 needs %5x%6")

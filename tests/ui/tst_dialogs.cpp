@@ -250,6 +250,26 @@ class TestDialogs : public QObject {
         QCOMPARE(test::LiveWidgets(Named(dialog).className), 0);
     }
 
+    // A window manager that offers a minimize box anyway hides the main window with a minimized
+    // modal dialog: the dialog comes straight back.
+    void minimizedWhileModalComesBack_data() { openedModallyIgnoresEscapeAndLeavesNothing_data(); }
+
+    void minimizedWhileModalComesBack() {
+        QFETCH(QString, dialog);
+        QWidget mainWindow;
+        ui::SetPlacementAnchor(&mainWindow);
+        bool minimized = false, back = false;
+        test::WhenModalAppears([&](QWidget* window) {
+            window->setWindowState(Qt::WindowMinimized);
+            minimized = window->isMinimized();
+            back = QTest::qWaitFor([window] { return !window->isMinimized(); });
+            window->close();
+        });
+        Named(dialog).open(&mainWindow);
+        QVERIFY(minimized);
+        QVERIFY(back);
+    }
+
     // A bad amount shows a real box over the modal dialog; closing destroys the dialog, and the
     // next opening starts from the design state.
     void openedModallyShowsARealBoxAndStartsAfresh_data() {

@@ -19,6 +19,7 @@
 #include "core/store/settings_store.h"
 #include "tests/support/window_support.h"
 #include "ui/MainWindow.h"
+#include "ui/common/centring.h"
 #include "ui/common/current_format.h"
 #include "ui/common/message_box.h"
 #include "ui/common/open_window.h"
@@ -171,6 +172,28 @@ class TestMainWindow : public QObject {
             QCOMPARE(log_->messages[0].title, QStringLiteral("Myrtavo"));
             QCOMPARE(log_->messages[0].text, report);
         }
+    }
+
+    // A result too wide for its place shows its start; the whole text is its tooltip.
+    void longResultsShowTheirStartAndTheWholeTextAsATooltip() {
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        start();
+        auto* pay = window_->findChild<QLineEdit*>("Edit2");
+        pay->setFixedWidth(150);  // narrower than its result
+        window_->findChild<QLineEdit*>("Edit1")->setText("1.2345678901234567E301");
+        window_->findChild<QPushButton*>("Button2")->click();
+        QCOMPARE(pay->cursorPosition(), 0);
+        QCOMPARE(pay->toolTip(), pay->text());
+        for (const char* name : {"Label2", "Label15", "Label16"}) {
+            auto* label = window_->findChild<QLabel*>(name);
+            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), name);
+            QCOMPARE(label->toolTip(), label->text());
+        }
+        // Short results again: no tooltips.
+        window_->findChild<QLineEdit*>("Edit1")->setText("100");
+        window_->findChild<QPushButton*>("Button2")->click();
+        QCOMPARE(pay->toolTip(), QString());
+        QCOMPARE(window_->findChild<QLabel*>("Label2")->toolTip(), QString());
     }
 
     void calculateWithGradeMissingKeepsTheZakahInMsqalOnly() {
@@ -326,6 +349,24 @@ class TestMainWindow : public QObject {
         QFETCH(QSize, window);
         QFETCH(QPoint, position);
         QCOMPARE(myrtavo::ui::CentredPosition(screen, window), position);
+    }
+
+    void keptCentredWhileItsOuterSizeChanges() {
+        QWidget box;
+        box.resize(300, 80);
+        myrtavo::ui::KeepCentred(&box);
+        box.show();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const auto centred = [&] {
+            return myrtavo::ui::CentredPosition(screen, box.frameGeometry().size());
+        };
+        QCOMPARE(box.frameGeometry().topLeft(), centred());
+        // The frame arriving or the text settling changes the outer size: centred again.
+        box.resize(420, 130);
+        QCOMPARE(box.frameGeometry().topLeft(), centred());
+        // The user's move stays.
+        box.move(10, 20);
+        QCOMPARE(box.pos(), QPoint(10, 20));
     }
 
     void windowIsCentredOnThePrimaryScreen() {

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include "ui/common/frame_hints.h"
 
 #include "ui/common/label_fit.h"
 
@@ -39,6 +42,19 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
         default:
             QDialog::keyPressEvent(event);
     }
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+    SetFixedFrameHints(this, MinimizeBox::No);
+    QDialog::showEvent(event);
+}
+
+void FixedDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isModal() && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized()) showNormal();
+        });
 }
 
 bool PressFocusedButton(QWidget* window, const QKeyEvent* event) {

@@ -25,6 +25,10 @@ class FixedDialog : public QDialog {
     // and keeps the labels sized to their texts.
     void ApplyDesign();
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // A modal dialog minimized by the window manager (which hides its owner with it) comes back
+    // at once: a fixed dialog has no minimize box.
+    void changeEvent(QEvent* event) override;
 };
 
 // Enter and Return press the push button that has the focus in `window`, whatever its autoDefault;

@@ -46,8 +46,20 @@ void FitLabel(QLabel* label) {
     if (!FitsItsText(label)) return;
     // Resizes only: the top stays, and the left edge (the right one in a mirrored window).
     label->adjustSize();
-    if (const std::optional<int> right = MirroredRightEdge(label))
-        label->move(*right - label->width(), label->y());
+    const std::optional<int> right = MirroredRightEdge(label);
+    if (right) label->move(*right - label->width(), label->y());
+    // A text wider than the room left in its holder is cut at the holder's edge, its start
+    // shown, and the whole text offered as a tooltip.
+    const QWidget* holder = label->parentWidget();
+    const bool fits =
+        !holder || (right ? label->x() >= 0 : label->geometry().right() < holder->width());
+    if (!fits) {
+        if (right)
+            label->setGeometry(0, label->y(), *right, label->height());
+        else
+            label->resize(holder->width() - label->x(), label->height());
+    }
+    label->setToolTip(fits ? QString() : label->text());
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/errors.h"
+#include "ui/common/centring.h"
 #include "ui/common/message_text.h"
 
 namespace myrtavo {
@@ -45,6 +46,7 @@ void InformationBox(const QString& englishTitle, const QString& englishText) {
     if (Record(MessageKind::Information, title, text)) return;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("InformationBox"));
+    ui::KeepCentred(&box);
     box.exec();
 }
 
@@ -67,11 +69,11 @@ void ShowMessage(const QString& englishText) {
     box.setObjectName(QStringLiteral("PlainMessage"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    // Long texts wrap at half the screen's width. A box without an owner is centred on the
-    // screen when it shows.
+    // Long texts wrap at half the screen's width.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         box.setStyleSheet(
             QStringLiteral("QLabel { max-width: %1px; }").arg(screen->geometry().width() / 2));
+    ui::KeepCentred(&box);
     box.exec();
 }
 
