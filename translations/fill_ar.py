@@ -150,6 +150,24 @@ COMMON = {
     "Downloading the gold price chart…": "جارٍ تنزيل مخطط سعر الذهب…",
     "0 bytes received": "استُلم 0 بايت",
     "Chart address": "عنوان المخطط",
+    "No Chart Address": "لا يوجد عنوان للمخطط",
+    "No chart address is set, so the gold price chart cannot be downloaded.\n\nTo set one, choose Actions \u2192 Settings, type the chart's http:// address in \"Chart address\" and press Save Settings.":
+        "لم يُضبط عنوان للمخطط، فلا يمكن تنزيل مخطط سعر الذهب.\n\nلضبطه اختر عمليات \u2190 الإعدادات، واكتب عنوان المخطط الذي يبدأ بـ http:// في \"عنوان المخطط\" ثم اضغط حفظ الإعدادات.",
+    "It comes from the environment variable MYRTAVO_CHART_URL.":
+        "هذا العنوان مأخوذ من متغير البيئة MYRTAVO_CHART_URL.",
+    "Correct it in Actions \u2192 Settings, \"Chart address\", and press Save Settings.":
+        "صحّحه في عمليات \u2190 الإعدادات، \"عنوان المخطط\"، ثم اضغط حفظ الإعدادات.",
+    "Chart Address Not Usable": "عنوان المخطط غير صالح",
+    "Saved chart of %1 \u2014 not live": "مخطط محفوظ بتاريخ %1 \u2014 ليس مباشرًا",
+    "1 byte received": "استُلم 1 بايت",
+    "%1 bytes received": "استُلم %1 بايت",
+    "The stored chart address cannot be read: %1": "تعذرت قراءة عنوان المخطط المحفوظ: %1",
+    "The chart address must begin with http:// (other kinds of address, https:// included, cannot be used).":
+        "يجب أن يبدأ عنوان المخطط بـ http:// (لا يمكن استعمال أنواع العناوين الأخرى، ومنها https://).",
+    "The chart address must not contain spaces.": "يجب ألا يحتوي عنوان المخطط على مسافات.",
+    "The chart address must name a host after http://.": "يجب أن يذكر عنوان المخطط اسم خادم بعد http://.",
+    "The chart address has a port that is not a number from 1 to 65535.":
+        "في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.",
 }
 
 # Arabic plural forms in Qt's order: zero, one, two, few (3-10), many (11-99), other (100+).

@@ -388,6 +388,26 @@
       <source>Unknown failure</source>
       <translation>خطأ غير معروف</translation>
     </message>
+    <message>
+      <source>The stored chart address cannot be read: %1</source>
+      <translation>تعذرت قراءة عنوان المخطط المحفوظ: %1</translation>
+    </message>
+    <message>
+      <source>The chart address must begin with http:// (other kinds of address, https:// included, cannot be used).</source>
+      <translation>يجب أن يبدأ عنوان المخطط بـ http:// (لا يمكن استعمال أنواع العناوين الأخرى، ومنها https://).</translation>
+    </message>
+    <message>
+      <source>The chart address must not contain spaces.</source>
+      <translation>يجب ألا يحتوي عنوان المخطط على مسافات.</translation>
+    </message>
+    <message>
+      <source>The chart address must name a host after http://.</source>
+      <translation>يجب أن يذكر عنوان المخطط اسم خادم بعد http://.</translation>
+    </message>
+    <message>
+      <source>The chart address has a port that is not a number from 1 to 65535.</source>
+      <translation>في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.</translation>
+    </message>
   </context>
   <context>
     <name>PriceChartWindow</name>
@@ -410,6 +430,34 @@
     <message>
       <source>Internet connection required for some features. Please connect to Internet</source>
       <translation>بعض الميزات تحتاج إلى اتصال بالإنترنت. الرجاء الاتصال بالإنترنت</translation>
+    </message>
+    <message>
+      <source>Saved chart of %1 — not live</source>
+      <translation>مخطط محفوظ بتاريخ %1 — ليس مباشرًا</translation>
+    </message>
+    <message>
+      <source>No Chart Address</source>
+      <translation>لا يوجد عنوان للمخطط</translation>
+    </message>
+    <message>
+      <source>No chart address is set, so the gold price chart cannot be downloaded.
+
+To set one, choose Actions → Settings, type the chart's http:// address in "Chart address" and press Save Settings.</source>
+      <translation>لم يُضبط عنوان للمخطط، فلا يمكن تنزيل مخطط سعر الذهب.
+
+لضبطه اختر عمليات ← الإعدادات، واكتب عنوان المخطط الذي يبدأ بـ http:// في "عنوان المخطط" ثم اضغط حفظ الإعدادات.</translation>
+    </message>
+    <message>
+      <source>It comes from the environment variable MYRTAVO_CHART_URL.</source>
+      <translation>هذا العنوان مأخوذ من متغير البيئة MYRTAVO_CHART_URL.</translation>
+    </message>
+    <message>
+      <source>Correct it in Actions → Settings, "Chart address", and press Save Settings.</source>
+      <translation>صحّحه في عمليات ← الإعدادات، "عنوان المخطط"، ثم اضغط حفظ الإعدادات.</translation>
+    </message>
+    <message>
+      <source>Chart Address Not Usable</source>
+      <translation>عنوان المخطط غير صالح</translation>
     </message>
   </context>
   <context>
@@ -577,6 +625,17 @@
     <message>
       <source>%1: %2 old; update it in Settings</source>
       <translation>%1: عمر السعر %2؛ حدّثه من الإعدادات</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::ChartProgressDialog</name>
+    <message>
+      <source>1 byte received</source>
+      <translation>استُلم 1 بايت</translation>
+    </message>
+    <message>
+      <source>%1 bytes received</source>
+      <translation>استُلم %1 بايت</translation>
     </message>
   </context>
   <context>

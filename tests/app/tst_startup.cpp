@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/number/number_text.h"
+#include "tests/support/calc_runner.h"
 #include "tests/support/window_support.h"
 #include "ui/common/current_format.h"
 #include "ui/common/message_box.h"
@@ -102,6 +103,27 @@ class TestStartup : public QObject {
         qunsetenv("MYRTAVO_CHART_URL");
         myrtavo::ui::SetPlacementAnchor(nullptr);
         QCOMPARE(config.readStore(), QByteArray("this is not a registry file\n"));
+    }
+
+    // The program itself, started for the first time under an Arabic locale: the first-run
+    // notice is in Arabic, the defaults are written, and no language is stored (the program
+    // follows the system).
+    void aFirstStartUnderAnArabicLocaleSpeaksArabic() {
+        myrtavo::test::TempConfig config;
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        const myrtavo::test::CalcResult result = myrtavo::test::RunProgram(
+            MYRTAVO_PROGRAM, {},
+            {{"LANG=ar_IQ.UTF-8", "LC_ALL=", "LC_MESSAGES=", "LANGUAGE=",
+              "QT_QPA_PLATFORM=offscreen", "MYRTAVO_QUIT_AFTER_SHOW=1",
+              "MYRTAVO_CHART_URL=", "XDG_CONFIG_HOME=" + home.toStdString()}});
+        QCOMPARE(result.status, 0);
+        const QString shown = QString::fromStdString(result.err);
+        QVERIFY2(shown.contains(QStringLiteral("البيانات الافتراضية غير مثبتة: قبل أن نبدأ يجب "
+                                               "تثبيت البيانات الافتراضية.")),
+                 qPrintable(shown));
+        const QByteArray stored = config.readStore();
+        QVERIFY(stored.contains("\"goldprice\""));
+        QVERIFY(!stored.contains("\"Language\""));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "ui/common/digits.h"
 #include "ui/common/label_fit.h"
 #include "ui/common/placement.h"
 #include "ui_ChartProgressDialog.h"
@@ -28,10 +29,10 @@ ChartProgressDialog::~ChartProgressDialog() = default;
 
 void ChartProgressDialog::ShowReceived() {
     const auto bytes = static_cast<qulonglong>(received_());
-    SetLabelText(ui_->Label2,
-                 bytes == 1
-                     ? QStringLiteral("1 byte received")
-                     : QStringLiteral("%1 bytes received").arg(QLocale::system().toString(bytes)));
+    SetLabelText(
+        ui_->Label2,
+        ShownFigure(bytes == 1 ? tr("1 byte received")
+                               : tr("%1 bytes received").arg(QLocale::system().toString(bytes))));
 }
 
 void ChartProgressDialog::done(int) {

@@ -1,15 +1,18 @@
 #include "ui/chart/chart_address_setting.h"
 
+#include <QCoreApplication>
+
 #include "core/errors.h"
 #include "core/store/settings_store.h"
 #include "net/chart_address.h"
+#include "ui/common/message_text.h"
 
 namespace myrtavo::ui {
 namespace {
 
 QString Problem(const QString& address) {
     const auto problem = net::ChartAddressProblem(address.toStdString());
-    return problem ? QString::fromStdString(*problem) : QString();
+    return problem ? TranslatedMessage(QString::fromStdString(*problem)) : QString();
 }
 
 }  // namespace
@@ -43,8 +46,9 @@ QString ChartAddressFieldText(bool* stored, QString* problem) {
             return QString::fromStdString(Regkey.ReadString(kChartUrlName));
         }
     } catch (const Exception& failure) {
-        *problem = QStringLiteral("The stored chart address cannot be read: %1")
-                       .arg(QString::fromStdString(failure.Message()));
+        *problem =
+            QCoreApplication::translate("Message", "The stored chart address cannot be read: %1")
+                .arg(TranslatedMessage(QString::fromStdString(failure.Message())));
         return {};
     }
     return QString::fromStdString(net::BuiltInChartAddress());

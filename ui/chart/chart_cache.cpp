@@ -1,5 +1,6 @@
 #include "ui/chart/chart_cache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include "core/errors.h"
 #include "net/http_get.h"
 #include "ui/chart_image.h"
+#include "ui/common/date_text.h"
+#include "ui/common/digits.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -63,8 +66,12 @@ std::optional<SavedChart> LoadSavedChart() {
 }
 
 QString SavedChartLine(const QDateTime& arrived) {
-    return QStringLiteral("Saved chart of %1 \u2014 not live")
-        .arg(QLocale::c().toString(arrived.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm")));
+    const QDateTime local = arrived.toLocalTime();
+    const QString when = CivilDateText(local.date()) + u' ' +
+                         QLocale::c().toString(local.time(), QStringLiteral("HH:mm"));
+    return ShownFigure(
+        QCoreApplication::translate("PriceChartWindow", "Saved chart of %1 \u2014 not live")
+            .arg(when));
 }
 
 }  // namespace myrtavo::ui

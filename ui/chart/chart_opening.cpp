@@ -81,21 +81,26 @@ void ShowMissingConnection() {
 void OpenPriceChart(QWidget* owner) {
     const ChartAddressChoice address = ConfiguredChartAddress();
     if (address.address.isEmpty() && address.problem.isEmpty()) {
-        InformationBox(QStringLiteral("No Chart Address"),
-                       QStringLiteral("No chart address is set, so the gold price chart cannot "
-                                      "be downloaded.\n\nTo set one, choose Actions \u2192 "
-                                      "Settings, type the chart's http:// address in \"Chart "
-                                      "address\" and press Save Settings."));
+        InformationBox(
+            QCoreApplication::translate("PriceChartWindow", "No Chart Address"),
+            QCoreApplication::translate(
+                "PriceChartWindow",
+                "No chart address is set, so the gold price chart cannot be downloaded.\n\nTo "
+                "set one, choose Actions \u2192 Settings, type the chart's http:// address in "
+                "\"Chart address\" and press Save Settings."));
         return;
     }
     if (!address.problem.isEmpty()) {
         const QString advice =
             address.fromEnvironment
-                ? QStringLiteral("It comes from the environment variable MYRTAVO_CHART_URL.")
-                : QStringLiteral(
-                      "Correct it in Actions \u2192 Settings, \"Chart address\", and "
-                      "press Save Settings.");
-        InformationBox(QStringLiteral("Chart Address Not Usable"),
+                ? QCoreApplication::translate(
+                      "PriceChartWindow",
+                      "It comes from the environment variable MYRTAVO_CHART_URL.")
+                : QCoreApplication::translate(
+                      "PriceChartWindow",
+                      "Correct it in Actions \u2192 Settings, \"Chart address\", and press Save "
+                      "Settings.");
+        InformationBox(QCoreApplication::translate("PriceChartWindow", "Chart Address Not Usable"),
                        address.problem + QStringLiteral("\n\n") + advice);
         return;
     }

@@ -71,6 +71,17 @@ void RedrawFigures(QWidget* window) {
         const QString shown = ShownFigure(edit->text());
         if (shown != edit->text()) edit->setText(shown);
     }
+    // The items of the drop-downs (grades); what is typed in them stays as typed.
+    for (QComboBox* comboBox : window->findChildren<QComboBox*>()) {
+        for (int i = 0; i < comboBox->count(); ++i) {
+            const QString shown = ShownFigure(WesternDigits(comboBox->itemText(i)));
+            if (shown == comboBox->itemText(i)) continue;
+            const QString typed = comboBox->currentText();
+            const bool current = i == comboBox->currentIndex();
+            comboBox->setItemText(i, shown);
+            if (!current && comboBox->isEditable()) comboBox->setEditText(typed);
+        }
+    }
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->property(kFigureProperty).toBool()) continue;
         const QString shown = ShownFigure(label->text());

@@ -56,6 +56,14 @@ const std::vector<Pattern>& Patterns() {
     QT_TRANSLATE_NOOP("Message", "Invalid Number"),
     QT_TRANSLATE_NOOP("Message", "Please enter a valid number."),
     QT_TRANSLATE_NOOP("Message", "Unknown failure"),
+    // The chart address's rules.
+    QT_TRANSLATE_NOOP("Message",
+                      "The chart address must begin with http:// (other kinds of address, "
+                      "https:// included, cannot be used)."),
+    QT_TRANSLATE_NOOP("Message", "The chart address must not contain spaces."),
+    QT_TRANSLATE_NOOP("Message", "The chart address must name a host after http://."),
+    QT_TRANSLATE_NOOP("Message",
+                      "The chart address has a port that is not a number from 1 to 65535."),
     // The standard buttons of the boxes, in the glossary's words rather than Qt's own.
     QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),

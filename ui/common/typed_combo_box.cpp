@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "ui/common/digits.h"
+
 namespace myrtavo::ui {
 
 void PrepareTypedComboBox(QComboBox* comboBox) {
@@ -12,8 +14,12 @@ void PrepareTypedComboBox(QComboBox* comboBox) {
 }
 
 void SelectTypedItem(QComboBox* comboBox) {
+    // The items may be shown in Arabic-Indic digits; the user may type either kind.
     const QString typed = comboBox->currentText();
-    const int match = comboBox->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QString wanted = WesternDigits(typed);
+    int match = -1;
+    for (int i = 0; i < comboBox->count() && match == -1; ++i)
+        if (WesternDigits(comboBox->itemText(i)) == wanted) match = i;
     if (match == comboBox->currentIndex()) return;
     QLineEdit* edit = comboBox->lineEdit();
     const int cursor = edit->cursorPosition();
