@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "core/number/number_text.h"
 #include "platform/regional_settings.h"
@@ -31,15 +33,27 @@ std::vector<std::unique_ptr<QWidget>> CreateStartupWindows(
     return created;
 }
 
-ProgramWindows CreateWindowsAtStart() {
-    const PlainMessagesOnce once;
-    ProgramWindows windows;
-    windows.mainWindow.reset(ui::New<ui::MainWindow>(nullptr));
-    windows.dialogs = CreateStartupWindows(ui::Dialogs());
-    return windows;
-}
-
 namespace {
+
+// Runs `then` once, from the event loop, right after `window` has first drawn.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::exchange(then_, {}));
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
 
@@ -85,11 +99,18 @@ class DeferredIconEngine : public QIconEngine {
 
 }  // namespace
 
-ProgramWindows ShowProgramWindows() {
-    ProgramWindows windows = CreateWindowsAtStart();
-    windows.mainWindow->show();
+std::unique_ptr<ProgramWindows> ShowProgramWindows() {
+    auto windows = std::make_unique<ProgramWindows>();
+    auto once = std::make_shared<PlainMessagesOnce>();
+    windows->mainWindow.reset(ui::New<ui::MainWindow>(nullptr));
+    windows->mainWindow->show();
+    ProgramWindows* shown = windows.get();
+    new AfterFirstPaint(windows->mainWindow.get(), [shown, once]() mutable {
+        shown->dialogs = CreateStartupWindows(ui::Dialogs());
+        once.reset();
+    });
     // The check waits a moment, so that the main window draws and settles first.
-    windows.chartCheck = std::make_unique<ui::StartupChartCheck>(std::chrono::seconds(1));
+    windows->chartCheck = std::make_unique<ui::StartupChartCheck>(std::chrono::seconds(1));
     return windows;
 }
 
@@ -119,7 +140,7 @@ int RunApplication(int& argc, char** argv) {
     ui::LocaleWatcher localeWatcher;
     application.installEventFilter(&localeWatcher);
 
-    ProgramWindows windows = ShowProgramWindows();
+    const std::unique_ptr<ProgramWindows> windows = ShowProgramWindows();
     if (quitAfterShow) QTimer::singleShot(0, &application, &QCoreApplication::quit);
     application.exec();
     return 0;

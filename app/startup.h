@@ -26,13 +26,12 @@ struct ProgramWindows {
     std::unique_ptr<ui::StartupChartCheck> chartCheck;
 };
 
-// Creates the main window, then each dialog (CreateStartupWindows). A plain message that several
-// of them show on creation (that of a damaged store) is shown once.
-ProgramWindows CreateWindowsAtStart();
-
-// Creates the windows (CreateWindowsAtStart), shows the main window, and only then sets the
-// chart check going in the background (a second later): the start never waits for the network.
-ProgramWindows ShowProgramWindows();
+// Creates the main window and shows it as soon as it is ready; right after its first drawing,
+// each dialog's start-up instance is created in order (CreateStartupWindows), and a second after
+// the show the chart check starts in the background: the start waits neither for the network
+// nor for windows that it never shows. A plain message that several of them show on creation
+// (that of a damaged store) is shown once.
+std::unique_ptr<ProgramWindows> ShowProgramWindows();
 
 // The application icon, in all its sizes.
 QIcon ApplicationIcon();

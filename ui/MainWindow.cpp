@@ -51,10 +51,10 @@ void ShowPlain(const std::string& text) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+    : QMainWindow(parent, FixedFrameFlags(Qt::Window, Qt::WindowMinimizeButtonHint)),
+      ui_(std::make_unique<Ui::MainWindow>()) {
     ui_->setupUi(this);
     SetTahoma(this, 11);
-    setWindowFlags(FixedFrameFlags(Qt::Window, Qt::WindowMinimizeButtonHint));
     // A fixed client area of 594 x 310 below the menu.
     ui_->ClientArea->setFixedSize(594, 310);
     // The zakah status lines below the designed client area.

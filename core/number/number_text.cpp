@@ -24,26 +24,40 @@ struct PowerTable {
     std::array<Extended, 16> middle{};  // 10^(32 i)
     std::array<Extended, 10> large{};   // 10^(512 i)
 
+    // Each entry is 5^n exactly (a big integer) scaled by 2^n and rounded once. The big powers
+    // come from products of smaller ones, not from n multiplications by 5.
     PowerTable() {
         std::vector<uint32_t> five{1};  // 5^n, least significant limb first
-        for (int n = 0; n <= 512 * 9; ++n) {
-            if (n > 0) {
-                uint64_t carry = 0;
-                for (uint32_t& limb : five) {
-                    const uint64_t product = uint64_t{limb} * 5 + carry;
-                    limb = static_cast<uint32_t>(product);
-                    carry = product >> 32;
-                }
-                if (carry) five.push_back(static_cast<uint32_t>(carry));
-            }
-            if (n < 32)
-                small[n] = Nearest(five, n);
-            else if (n % 32 == 0 && n < 512)
-                middle[n / 32] = Nearest(five, n);
-            if (n % 512 == 0 && n > 0) large[n / 512] = Nearest(five, n);
+        for (int n = 0; n < 32; ++n) {
+            if (n > 0) five = Product(five, {5});
+            small[n] = Nearest(five, n);
         }
+        const std::vector<uint32_t> five32 = Product(five, {5});  // 5^32
+        std::vector<uint32_t> power = five32;
+        for (int i = 1; i < 16; ++i, power = Product(power, five32))
+            middle[i] = Nearest(power, 32 * i);
+        const std::vector<uint32_t> five512 = power;  // 5^(32 x 16)
+        for (int i = 1; i < 10; ++i, power = Product(power, five512))
+            large[i] = Nearest(power, 512 * i);
         middle[0] = 1;
         large[0] = 1;
+    }
+
+    // The product of two big integers (least significant limb first).
+    static std::vector<uint32_t> Product(const std::vector<uint32_t>& a,
+                                         const std::vector<uint32_t>& b) {
+        std::vector<uint32_t> result(a.size() + b.size(), 0);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            uint64_t carry = 0;
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                const uint64_t sum = uint64_t{a[i]} * b[j] + result[i + j] + carry;
+                result[i + j] = static_cast<uint32_t>(sum);
+                carry = sum >> 32;
+            }
+            result[i + b.size()] = static_cast<uint32_t>(carry);
+        }
+        while (result.size() > 1 && result.back() == 0) result.pop_back();
+        return result;
     }
 
     // The extended value nearest to five x 2^twos, ties to even.

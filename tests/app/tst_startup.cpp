@@ -82,9 +82,11 @@ class TestStartup : public QObject {
         config.writeStore("this is not a registry file\n");
         myrtavo::ui::SetCurrentFormat(myrtavo::MakeFormatSettings(".", ","));
         {
-            myrtavo::ProgramWindows windows = myrtavo::CreateWindowsAtStart();
-            QVERIFY(windows.mainWindow);
-            QCOMPARE(windows.dialogs.size(), myrtavo::ui::Dialogs().size());
+            const auto windows = myrtavo::ShowProgramWindows();
+            QVERIFY(windows->mainWindow->isVisible());
+            // The dialogs' start-up instances follow right after the main window's first drawing.
+            QVERIFY(windows->dialogs.empty());
+            QTRY_COMPARE(windows->dialogs.size(), myrtavo::ui::Dialogs().size());
             // The messages that name the store (the chart window, which cannot download here,
             // tells of that apart).
             const auto aboutTheStore = [&] {
@@ -96,7 +98,7 @@ class TestStartup : public QObject {
             QCOMPARE(aboutTheStore().size(), 1);
             QCOMPARE(aboutTheStore()[0].kind, MessageKind::Plain);
             for (int i = 0; i < 2; ++i)
-                windows.mainWindow->findChild<QPushButton*>("Button3")->click();  // Refresh
+                windows->mainWindow->findChild<QPushButton*>("Button3")->click();  // Refresh
             QCOMPARE(aboutTheStore().size(), 3);
             QCOMPARE(aboutTheStore()[2].text, aboutTheStore()[1].text);
         }

@@ -53,17 +53,17 @@ class StartupChartTest : public QObject {
         server.answerHeld(HttpTestServer::Ok("unused"), 0);  // reads the request, answers nothing
         qputenv("MYRTAVO_CHART_URL", server.url().toUtf8());
         {
-            myrtavo::ProgramWindows windows = myrtavo::ShowProgramWindows();
-            QVERIFY(windows.mainWindow->isVisible());  // shown before any answer came
+            const auto windows = myrtavo::ShowProgramWindows();
+            QVERIFY(windows->mainWindow->isVisible());  // shown before any answer came
             QVERIFY(log_->messages.isEmpty());
             QTRY_VERIFY_WITH_TIMEOUT(server.holding(), 30'000);  // the check asks behind it
-            QVERIFY(windows.chartCheck->Running());
+            QVERIFY(windows->chartCheck->Running());
             QVERIFY(log_->messages.isEmpty());
 
             server.hangUp();  // the download fails: the box comes now, over the main window
             QTRY_COMPARE_WITH_TIMEOUT(log_->messages.size(), 1, 30'000);
             QCOMPARE(log_->messages[0].title, QStringLiteral("Internet Connecton Not Found"));
-            QVERIFY(windows.mainWindow->isVisible());
+            QVERIFY(windows->mainWindow->isVisible());
             QCOMPARE(server.requests().size(), 1);
         }
     }
@@ -73,7 +73,7 @@ class StartupChartTest : public QObject {
         server.answerHeld(HttpTestServer::Ok("unused"), 0);
         qputenv("MYRTAVO_CHART_URL", server.url().toUtf8());
         {
-            myrtavo::ProgramWindows windows = myrtavo::ShowProgramWindows();
+            const auto windows = myrtavo::ShowProgramWindows();
             QTRY_VERIFY_WITH_TIMEOUT(server.holding(), 30'000);
         }  // the program ends here
         QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient(), 1, 30'000);
@@ -83,9 +83,9 @@ class StartupChartTest : public QObject {
     void noChartAddressNoCheckNoBox() {
         if (!myrtavo::net::BuiltInChartAddress().empty())
             QSKIP("this build has a chart host of its own");
-        myrtavo::ProgramWindows windows = myrtavo::ShowProgramWindows();
-        QVERIFY(windows.mainWindow->isVisible());
-        QVERIFY(!windows.chartCheck->Running());
+        const auto windows = myrtavo::ShowProgramWindows();
+        QVERIFY(windows->mainWindow->isVisible());
+        QVERIFY(!windows->chartCheck->Running());
         QCOMPARE(myrtavo::test::ThreadCount(), threads_);
         QTest::qWait(100);
         QVERIFY(log_->messages.isEmpty());

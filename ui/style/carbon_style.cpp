@@ -85,11 +85,16 @@ void InitResources() {
 }
 
 bool EnsureTahoma() {
-    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return true;
+    // The list of families, not hasFamily(): hasFamily resolves the name through fontconfig's
+    // substitution rules, which costs a noticeable part of the start-up.
+    const auto installed = [] {
+        return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    };
+    if (installed()) return true;
     for (const char* file :
          {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    const bool found = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+    const bool found = installed();
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);
