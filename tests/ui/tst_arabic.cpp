@@ -3,6 +3,7 @@
 // and figures shown and read in Arabic-Indic digits.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "ui/common/digits.h"
 #include "ui/common/language.h"
 #include "ui/common/open_window.h"
+#include "ui/common/typed_combo_box.h"
 #include "ui/style/carbon_style.h"
 
 using namespace myrtavo;
@@ -449,6 +451,26 @@ class TestArabic : public QObject {
         QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), QString("2.5"));
         QVERIFY(config_->readStore().contains("\"Language\"=\"en\""));
         QCOMPARE(log_->messages.size(), 0);
+    }
+
+    // The digits of plain texts and of the grade items follow the choice; a grade typed with
+    // either kind of digits selects its item.
+    void gradesAndPlainTextsFollowTheDigits() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* converter = Show("grade-converter");
+        auto* grades = converter->findChild<QComboBox*>("ComboBox1");
+        QCOMPARE(grades->itemText(0), QString("٢٤"));
+        for (const QString typed : {"21", "٢١"}) {
+            grades->setEditText(typed);
+            ui::SelectTypedItem(grades);
+            QCOMPARE(grades->currentIndex(), 1);
+        }
+        ui::ApplyLanguage(Language::Arabic, Digits::Western);
+        QCOMPARE(grades->itemText(0), QString("24"));
+        QWidget* main = Show("main");
+        QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("24")));
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("٢٤")));
     }
 
     // What the settings dialog saves reads the same in every language: Western digits.

@@ -1,9 +1,12 @@
 #include "ui/common/digits.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 
 #include "ui/common/label_fit.h"
 #include "ui/common/language.h"
@@ -50,6 +53,12 @@ QString ShownFigure(const QString& text) {
     return WesternDigits(shown);
 }
 
+QString ShownDigits(const QString& text) {
+    if (CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic)
+        return ArabicIndicDigits(text);
+    return WesternDigits(text);
+}
+
 QString InputText(const QLineEdit* field) {
     return WesternDigits(field->text());
 }
@@ -82,10 +91,24 @@ void RedrawFigures(QWidget* window) {
             if (!current && comboBox->isEditable()) comboBox->setEditText(typed);
         }
     }
+    // Figures get the digits and the gram sign of the language; the digits in other plain
+    // texts (grades, the version) follow the digits too. A rich text (a link) is left alone.
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->property(kFigureProperty).toBool()) continue;
-        const QString shown = ShownFigure(label->text());
+        const bool figure = label->property(kFigureProperty).toBool();
+        const bool rich =
+            label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (!figure && rich) continue;
+        const QString shown = figure ? ShownFigure(label->text()) : ShownDigits(label->text());
         if (shown != label->text()) SetLabelText(label, shown);
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString shown = ShownDigits(button->text());
+        if (shown != button->text()) button->setText(shown);
+    }
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        const QString shown = ShownDigits(group->title());
+        if (shown != group->title()) group->setTitle(shown);
     }
 }
 

@@ -17,13 +17,16 @@ QString ArabicIndicDigits(QString text);
 // A figure as the interface shows it now: Arabic-Indic digits in the Arabic interface with
 // Arabic digits chosen, otherwise Western digits; a trailing gram sign " g" reads " غ" in Arabic.
 QString ShownFigure(const QString& text);
+// The text with its digits in the digits shown now (see ShownFigure), nothing else changed.
+QString ShownDigits(const QString& text);
 // What an input field holds, with Western digits: the text the number rules read.
 QString InputText(const QLineEdit* field);
 std::string InputString(const QLineEdit* field);
 
 // Marks a control as showing a figure, so that a change of digits redraws it.
 void MarkFigure(QWidget* control);
-// Shows every figure of `window` (the marked controls and the line edits) in the current digits.
+// Shows every figure of `window` (the marked controls and the line edits) in the current digits,
+// and the digits of its other plain texts (labels, buttons, group titles, drop-down items) too.
 void RedrawFigures(QWidget* window);
 
 }  // namespace myrtavo::ui
