@@ -1,5 +1,7 @@
 #include "ui/common/digits.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -17,6 +19,15 @@ namespace {
 constexpr char16_t kArabicIndicZero = u'\u0660';
 constexpr char16_t kEasternArabicIndicZero = u'\u06F0';
 constexpr const char* kFigureProperty = "myrtavoFigure";
+
+// The digits of a plain text change with the choice unless the text holds Latin letters: a
+// version "V 0.1" or an address keeps its digits (an Arabic-Indic 7 looks like a V).
+QString ShownPlainDigits(const QString& text) {
+    const bool latin = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    });
+    return latin ? text : ShownDigits(text);
+}
 
 }  // namespace
 
@@ -99,15 +110,15 @@ void RedrawFigures(QWidget* window) {
             label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         if (!figure && rich) continue;
-        const QString shown = figure ? ShownFigure(label->text()) : ShownDigits(label->text());
+        const QString shown = figure ? ShownFigure(label->text()) : ShownPlainDigits(label->text());
         if (shown != label->text()) SetLabelText(label, shown);
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        const QString shown = ShownDigits(button->text());
+        const QString shown = ShownPlainDigits(button->text());
         if (shown != button->text()) button->setText(shown);
     }
     for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
-        const QString shown = ShownDigits(group->title());
+        const QString shown = ShownPlainDigits(group->title());
         if (shown != group->title()) group->setTitle(shown);
     }
 }
