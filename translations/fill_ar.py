@@ -150,6 +150,23 @@ COMMON = {
     "Downloading the gold price chart…": "جارٍ تنزيل مخطط سعر الذهب…",
     "0 bytes received": "استُلم 0 بايت",
     "Chart address": "عنوان المخطط",
+    "not a registry file (expected 'Windows Registry Editor Version 5.00' or 'REGEDIT4')":
+        "ليس ملف سجل (المتوقع 'Windows Registry Editor Version 5.00' أو 'REGEDIT4')",
+    "a Wine registry file, not a .reg export (export the key with 'wine regedit /e')":
+        "ملف سجل من Wine وليس ملف .reg مُصدَّرًا (صدِّر المفتاح بالأمر 'wine regedit /e')",
+    "not a key, value or comment line": "ليس سطر مفتاح ولا قيمة ولا تعليق",
+    "malformed key line": "سطر مفتاح غير سليم",
+    "value outside a key": "قيمة خارج أي مفتاح",
+    "value has no data": "قيمة بلا بيانات",
+    "string has no closing quote": "نص بلا علامة تنصيص ختامية",
+    "unexpected text after the string": "نص غير متوقع بعد القيمة النصية",
+    "unknown data type": "نوع بيانات غير معروف",
+    "dword needs 1 to 8 hex digits": "القيمة dword تحتاج من 1 إلى 8 أرقام ست عشرية",
+    "file too large for a settings file": "الملف أكبر من أن يكون ملف إعدادات",
+    "not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)":
+        "ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)",
+    "line %1: %2": "السطر %1: %2",
+    "line %1, column %2: %3": "السطر %1، العمود %2: %3",
     "No Chart Address": "لا يوجد عنوان للمخطط",
     "No chart address is set, so the gold price chart cannot be downloaded.\n\nTo set one, choose Actions \u2192 Settings, type the chart's http:// address in \"Chart address\" and press Save Settings.":
         "لم يُضبط عنوان للمخطط، فلا يمكن تنزيل مخطط سعر الذهب.\n\nلضبطه اختر عمليات \u2190 الإعدادات، واكتب عنوان المخطط الذي يبدأ بـ http:// في \"عنوان المخطط\" ثم اضغط حفظ الإعدادات.",

@@ -408,6 +408,62 @@
       <source>The chart address has a port that is not a number from 1 to 65535.</source>
       <translation>في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.</translation>
     </message>
+    <message>
+      <source>not a registry file (expected 'Windows Registry Editor Version 5.00' or 'REGEDIT4')</source>
+      <translation>ليس ملف سجل (المتوقع 'Windows Registry Editor Version 5.00' أو 'REGEDIT4')</translation>
+    </message>
+    <message>
+      <source>a Wine registry file, not a .reg export (export the key with 'wine regedit /e')</source>
+      <translation>ملف سجل من Wine وليس ملف .reg مُصدَّرًا (صدِّر المفتاح بالأمر 'wine regedit /e')</translation>
+    </message>
+    <message>
+      <source>not a key, value or comment line</source>
+      <translation>ليس سطر مفتاح ولا قيمة ولا تعليق</translation>
+    </message>
+    <message>
+      <source>malformed key line</source>
+      <translation>سطر مفتاح غير سليم</translation>
+    </message>
+    <message>
+      <source>value outside a key</source>
+      <translation>قيمة خارج أي مفتاح</translation>
+    </message>
+    <message>
+      <source>value has no data</source>
+      <translation>قيمة بلا بيانات</translation>
+    </message>
+    <message>
+      <source>string has no closing quote</source>
+      <translation>نص بلا علامة تنصيص ختامية</translation>
+    </message>
+    <message>
+      <source>unexpected text after the string</source>
+      <translation>نص غير متوقع بعد القيمة النصية</translation>
+    </message>
+    <message>
+      <source>unknown data type</source>
+      <translation>نوع بيانات غير معروف</translation>
+    </message>
+    <message>
+      <source>dword needs 1 to 8 hex digits</source>
+      <translation>القيمة dword تحتاج من 1 إلى 8 أرقام ست عشرية</translation>
+    </message>
+    <message>
+      <source>file too large for a settings file</source>
+      <translation>الملف أكبر من أن يكون ملف إعدادات</translation>
+    </message>
+    <message>
+      <source>not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
+    </message>
+    <message>
+      <source>line %1: %2</source>
+      <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+      <source>line %1, column %2: %3</source>
+      <translation>السطر %1، العمود %2: %3</translation>
+    </message>
   </context>
   <context>
     <name>PriceChartWindow</name>

@@ -530,6 +530,19 @@ class TestArabic : public QObject {
         QCOMPARE(log_->messages.size(), 1);
         QCOMPARE(log_->messages[0].text, QString("'abc' رقم غير صالح."));
     }
+
+    // A damaged settings file: the message and the reader's reason, its line included.
+    void damagedSettingsFileInArabic() {
+        config_->writeStore(StoreWith("\"Grade\"=dword:xyz\n"));
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        Show("main");
+        QVERIFY(!log_->messages.isEmpty());
+        const QString text = log_->messages[0].text;
+        QVERIFY2(text.startsWith(QString("لا يمكن استعمال ملف الإعدادات ")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(
+                     "السطر \\d+: القيمة dword تحتاج من 1 إلى 8 أرقام ست عشرية")),
+                 qPrintable(text));
+    }
 };
 
 QTEST_MAIN(TestArabic)
