@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -87,18 +88,26 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Every byte of an open file, at most one more than the reader's limit.
-bool ReadAll(int fd, std::string& content) {
+// Every byte of an open file of about `expected` bytes, at most one more than the reader's
+// limit, read straight into the string.
+bool ReadAll(int fd, std::size_t expected, std::string& content) {
     content.clear();
-    char buffer[65536];
+    const std::size_t limit = kMaxRegFileSize + 1;
+    std::size_t size = 0;
+    content.resize(std::min(expected + 1, limit));
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == content.size()) {
+            if (size == limit) break;
+            content.resize(std::min(2 * size, limit));
+        }
+        const ssize_t n = ::read(fd, content.data() + size, content.size() - size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        if (n == 0) return true;
-        content.append(buffer, static_cast<std::size_t>(n));
-        if (content.size() > kMaxRegFileSize) return true;
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
     }
+    content.resize(size);
+    return true;
 }
 
 // A step of a write that failed: the system's reason, or a test's injected one.
@@ -264,7 +273,8 @@ FileStoreBackend::FileStoreBackend(fs::path file) : file_(AbsolutePath(std::move
 
 std::shared_ptr<const FileStoreBackend::State> FileStoreBackend::Load(const fs::path& file) const {
     static std::mutex mutex;
-    static std::map<std::string, CacheEntry> cache;  // by path
+    // By path. Kept until the process ends: nothing to free on the way out.
+    static auto& cache = *new std::map<std::string, CacheEntry>;
 
     Step("load");
     const auto damaged = [&](const std::string& reason) {
@@ -295,7 +305,7 @@ std::shared_ptr<const FileStoreBackend::State> FileStoreBackend::Load(const fs::
         return entry.state;
     }
     std::string bytes;
-    if (!ReadAll(fd, bytes)) throw damaged(Reason(errno));
+    if (!ReadAll(fd, static_cast<std::size_t>(info.st_size), bytes)) throw damaged(Reason(errno));
     if (same && entry.state && entry.state->bytes == bytes) {
         entry.settled = Settled(identity);
         return entry.state;
