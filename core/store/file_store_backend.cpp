@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/errors.h"
+#include "core/store/atomic_file.h"
 
 namespace myrtavo {
 namespace fs = std::filesystem;
@@ -257,6 +258,14 @@ struct CacheEntry {
 
 }  // namespace
 
+std::string WriteFileAtomically(const fs::path& file, const std::string& bytes) {
+    const fs::path target = ResolveLinks(AbsolutePath(file));
+    struct stat info {};
+    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? info.st_mode & 07777 : 0600;
+    bool renamed = false;
+    return ReplaceFile(target, bytes, mode, renamed).text;
+}
+
 std::string DamagedFileMessage(const fs::path& file, const std::string& reason) {
     return "The settings file " + file.string() + " cannot be used: " + reason +
            ". The file has not been changed; correct it, or move it away to start again with "
@@ -360,6 +369,13 @@ std::optional<RegValue> FileStoreBackend::Read(const std::string& name) {
     const RegNamedValue* value = key ? key->Find(name) : nullptr;
     if (!value) return std::nullopt;
     return value->value;
+}
+
+std::vector<RegNamedValue> FileStoreBackend::Values() {
+    std::shared_ptr<const RegFile> current = held_;
+    if (!current) current = Load(file_)->file;
+    const RegKey* key = current->FindKey(key_);
+    return key ? key->values : std::vector<RegNamedValue>();
 }
 
 bool FileStoreBackend::Write(const std::string& name, const RegValue& value) {

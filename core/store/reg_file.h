@@ -1,6 +1,7 @@
 // The registry editor's .reg text format: reading a file into the keys and values it leaves
 // behind (reg_parser.cpp), and writing keys and values back in the editor's 5.00 layout, UTF-8
-// with LF line ends (reg_writer.cpp). The text decoding is in reg_text.h.
+// with LF line ends, or as the editor exports them (reg_writer.cpp). The text decoding is in
+// reg_text.h.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +17,6 @@ namespace myrtavo {
 
 inline constexpr std::string_view kRegHeader5 = "Windows Registry Editor Version 5.00";
 inline constexpr std::string_view kRegHeader4 = "REGEDIT4";
-
-struct RegNamedValue {
-    std::string name;  // UTF-8; empty for the key's default value
-    RegValue value;
-};
 
 // Positions in a vector of named entries, found by a name compared without regard to ASCII case.
 // One array of positions and hashes (open addressing): no allocation per entry, no folded copy of
@@ -132,5 +128,10 @@ RegFile ParseRegFile(const std::string& bytes);
 // line. "text" and dword: where they read back to exactly the same type and bytes, hex(N):
 // otherwise, byte lists wrapped as regedit wraps them.
 std::string SerializeRegFile(const RegFile& file);
+
+// One key as the registry editor exports it, for its import on Windows: the same layout in
+// UTF-16LE with a BOM and CRLF line ends. A text with a line break is written as hex(1):, which
+// every importer reads back exactly.
+std::string ExportRegKey(const RegKey& key);
 
 }  // namespace myrtavo
