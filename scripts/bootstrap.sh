@@ -50,7 +50,7 @@ test)
     # for a bounded time.
     status=0
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
-    scripts/windows-tests.sh || status=1
+    MYRTAVO_LINUX_CALC="$PWD/$build/cli/myrtavo-calc" scripts/windows-tests.sh || status=1
     scripts/run-fuzzers.sh || status=1
     exit "$status"
     ;;
