@@ -36,9 +36,7 @@ std::string WriteFileAtomically(const std::filesystem::path& file, const std::st
     const std::filesystem::path temporary =
         folder / (L"." + target.filename().wstring() + L".myrtavo-unfinished-" +
                   std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++count));
-    const auto fail = [&](const std::string& what, DWORD error) {
-        return what + Reason(error);
-    };
+    const auto fail = [&](const std::string& what, DWORD error) { return what + Reason(error); };
     const HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
