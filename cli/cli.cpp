@@ -25,18 +25,30 @@ const char* const kUsage =
     "  general TEXT              the number in the general format\n"
     "  format PATTERN TEXT       the number laid out by a pattern\n"
     "  get NAME | set NAME TEXT | set-int NAME N\n"
+    "  export-reg FILE           the settings as a registry file for Windows (regedit /S FILE)\n"
     "  nisab AMOUNT              whether an amount in msqal reaches the nisab\n"
     "  hawl [TODAY]              when the zakah year that started on HawlStart falls due\n"
     "  set-hawl YYYY-MM-DD       stores the start of the zakah year\n";
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
-        {"panel", CmdPanel},      {"refresh", CmdRefresh}, {"zakah", CmdZakah},
-        {"lira", CmdLira},        {"grade", CmdGrade},     {"buy", CmdBuy},
-        {"sell", CmdSell},        {"parse", CmdParse},     {"general", CmdGeneral},
-        {"format", CmdFormat},    {"get", CmdGet},         {"set", CmdSet},
-        {"set-int", CmdSetInt},   {"nisab", CmdNisab},     {"hawl", CmdHawl},
+        {"panel", CmdPanel},
+        {"refresh", CmdRefresh},
+        {"zakah", CmdZakah},
+        {"lira", CmdLira},
+        {"grade", CmdGrade},
+        {"buy", CmdBuy},
+        {"sell", CmdSell},
+        {"parse", CmdParse},
+        {"general", CmdGeneral},
+        {"format", CmdFormat},
+        {"get", CmdGet},
+        {"set", CmdSet},
+        {"set-int", CmdSetInt},
+        {"nisab", CmdNisab},
+        {"hawl", CmdHawl},
         {"set-hawl", CmdSetHawl},
+        {"export-reg", CmdExportReg},
     };
     return commands;
 }

@@ -43,22 +43,23 @@ void PrintLine(std::ostream& out, const std::string& name, const std::string& te
 long long ParseIntArg(const std::string& text, const char* what);
 
 // The commands, one group per file.
-int CmdParse(Context&, const std::vector<std::string>&);    // number_commands.cpp
-int CmdGeneral(Context&, const std::vector<std::string>&);  // number_commands.cpp
-int CmdFormat(Context&, const std::vector<std::string>&);   // number_commands.cpp
-int CmdGet(Context&, const std::vector<std::string>&);      // store_commands.cpp
-int CmdSet(Context&, const std::vector<std::string>&);      // store_commands.cpp
-int CmdSetInt(Context&, const std::vector<std::string>&);   // store_commands.cpp
-int CmdPanel(Context&, const std::vector<std::string>&);    // sequence_commands.cpp
-int CmdRefresh(Context&, const std::vector<std::string>&);  // sequence_commands.cpp
-int CmdZakah(Context&, const std::vector<std::string>&);    // sequence_commands.cpp
-int CmdLira(Context&, const std::vector<std::string>&);     // sequence_commands.cpp
-int CmdGrade(Context&, const std::vector<std::string>&);    // sequence_commands.cpp
-int CmdBuy(Context&, const std::vector<std::string>&);      // sequence_commands.cpp
-int CmdSell(Context&, const std::vector<std::string>&);     // sequence_commands.cpp
-int CmdNisab(Context&, const std::vector<std::string>&);    // zakah_commands.cpp
-int CmdHawl(Context&, const std::vector<std::string>&);     // zakah_commands.cpp
-int CmdSetHawl(Context&, const std::vector<std::string>&);  // zakah_commands.cpp
+int CmdParse(Context&, const std::vector<std::string>&);      // number_commands.cpp
+int CmdGeneral(Context&, const std::vector<std::string>&);    // number_commands.cpp
+int CmdFormat(Context&, const std::vector<std::string>&);     // number_commands.cpp
+int CmdGet(Context&, const std::vector<std::string>&);        // store_commands.cpp
+int CmdSet(Context&, const std::vector<std::string>&);        // store_commands.cpp
+int CmdSetInt(Context&, const std::vector<std::string>&);     // store_commands.cpp
+int CmdExportReg(Context&, const std::vector<std::string>&);  // store_commands.cpp
+int CmdPanel(Context&, const std::vector<std::string>&);      // sequence_commands.cpp
+int CmdRefresh(Context&, const std::vector<std::string>&);    // sequence_commands.cpp
+int CmdZakah(Context&, const std::vector<std::string>&);      // sequence_commands.cpp
+int CmdLira(Context&, const std::vector<std::string>&);       // sequence_commands.cpp
+int CmdGrade(Context&, const std::vector<std::string>&);      // sequence_commands.cpp
+int CmdBuy(Context&, const std::vector<std::string>&);        // sequence_commands.cpp
+int CmdSell(Context&, const std::vector<std::string>&);       // sequence_commands.cpp
+int CmdNisab(Context&, const std::vector<std::string>&);      // zakah_commands.cpp
+int CmdHawl(Context&, const std::vector<std::string>&);       // zakah_commands.cpp
+int CmdSetHawl(Context&, const std::vector<std::string>&);    // zakah_commands.cpp
 
 // The whole program: options, command, output and exit status. `regional` is what the user's
 // regional settings give; --decimal and --thousand replace one separator each.

@@ -3,6 +3,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "core/errors.h"
+#include "core/store/atomic_file.h"
+#include "core/store/reg_file.h"
 
 namespace myrtavo::cli {
 
@@ -31,6 +34,23 @@ int CmdSetInt(Context& context, const std::vector<std::string>& args) {
     SettingsStore Regkey(context.store);
     Regkey.OpenKey(kSettingsKey, true);
     Regkey.WriteInteger(args[0], static_cast<int32_t>(number));
+    return 0;
+}
+
+// The whole settings key in the registry editor's own export form, written as the settings file
+// is written (never half a file). The key keeps its real place whatever --store names, so that
+// `regedit /S FILE` restores the values where the program reads them.
+int CmdExportReg(Context& context, const std::vector<std::string>& args) {
+    ExpectArgs(args, 1, "export-reg FILE");
+    if (args[0].empty()) throw UsageError("export-reg needs a file name");
+    SettingsStore Regkey(context.store);
+    RegKey key;
+    key.path = std::string("HKEY_CURRENT_USER\\") + kSettingsKey;
+    if (Regkey.OpenKey(kSettingsKey, false)) key.values = Regkey.ReadValues();
+    // The name as UTF-8 (on Windows the wide command line arrives so).
+    const std::filesystem::path file(std::u8string(args[0].begin(), args[0].end()));
+    const std::string failure = WriteFileAtomically(file, ExportRegKey(key));
+    if (!failure.empty()) throw EFCreateError("Cannot create file \"" + args[0] + "\": " + failure);
     return 0;
 }
 

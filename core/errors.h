@@ -40,6 +40,8 @@ MYRTAVO_FAILURE(EInvalidOp, EMathError);
 MYRTAVO_FAILURE(EOverflow, EMathError);
 // The settings store.
 MYRTAVO_FAILURE(ERegistryException, Exception);
+// A file that cannot be written.
+MYRTAVO_FAILURE(EFCreateError, Exception);
 // The chart download: a body in no known image format.
 MYRTAVO_FAILURE(EInvalidImage, Exception);
 // The chart download: the connection could not be made, or broke off, or took too long.

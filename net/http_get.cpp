@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,7 @@ class WakeOnCancel {
 // What the transfer's callbacks gather.
 struct Transfer {
     std::size_t maxBody = 0;
+    std::size_t announced = 0;  // the final response's Content-Length, 0 when unknown
     std::string body;
     std::string statusLine;  // of the last (final) response, without its line end
     int status = 0;
@@ -73,6 +75,28 @@ int StatusOf(std::string_view line) {
     return status;
 }
 
+bool StartsWithName(std::string_view line, std::string_view lowerName) {
+    for (std::size_t i = 0; i < lowerName.size(); ++i) {
+        const char c = line[i] >= 'A' && line[i] <= 'Z' ? static_cast<char>(line[i] + 32) : line[i];
+        if (c != lowerName[i]) return false;
+    }
+    return true;
+}
+
+// " 1234\r\n" → 1234; 0 when it is no plain number (or an absurd one).
+std::size_t LengthOf(std::string_view value) {
+    std::size_t length = 0, digits = 0;
+    for (const char c : value) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return 0;
+            length = length * 10 + static_cast<std::size_t>(c - '0');
+        } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            return 0;
+        }
+    }
+    return length;
+}
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* context) {
     auto* transfer = static_cast<Transfer*>(context);
     std::string_view line(data, size * count);
@@ -81,6 +105,9 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* cont
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
         transfer->statusLine.assign(line);
         transfer->status = StatusOf(line);
+        transfer->announced = 0;
+    } else if (line.size() > 15 && StartsWithName(line, "content-length:")) {
+        transfer->announced = LengthOf(line.substr(15));
     }
     return size * count;
 }
@@ -92,11 +119,24 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* contex
         transfer->refused = true;
         return 0;  // aborts the transfer
     }
-    if (transfer->body.size() + length > transfer->maxBody) {
+    std::string& body = transfer->body;
+    const std::size_t needed = body.size() + length;
+    if (needed > transfer->maxBody) {
         transfer->tooLarge = true;
         return 0;
     }
-    transfer->body.append(data, length);
+    if (needed > body.capacity()) {
+        // The announced length at once, otherwise the next size up to the cap. A new string
+        // takes exactly the size reserved; the old one's own growth would double past the cap.
+        const std::size_t announced = transfer->announced;
+        std::string grown;
+        grown.reserve(announced >= needed && announced <= transfer->maxBody
+                          ? announced
+                          : BodyBufferSize(body.capacity(), needed, transfer->maxBody));
+        grown.append(body);
+        body.swap(grown);
+    }
+    body.append(data, length);
     return length;
 }
 
@@ -105,6 +145,11 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* contex
 }
 
 }  // namespace
+
+std::size_t BodyBufferSize(std::size_t capacity, std::size_t needed, std::size_t cap) {
+    constexpr std::size_t kSmallest = 64 * 1024;
+    return std::min(cap, std::max({needed, 2 * capacity, kSmallest}));
+}
 
 std::string HttpGet(const std::string& url, const DownloadLimits& limits) {
     DownloadControl control;

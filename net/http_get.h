@@ -26,4 +26,8 @@ std::string HttpGet(const std::string& url, const DownloadLimits& limits = {});
 // download fails with EDownloadCancelled).
 std::string HttpGet(const std::string& url, const DownloadLimits& limits, DownloadControl& control);
 
+// The size the body's buffer is given when `needed` bytes (at most `cap`) no longer fit in its
+// `capacity`: twice as large, at least 64 KiB and at least `needed`, never beyond the cap.
+std::size_t BodyBufferSize(std::size_t capacity, std::size_t needed, std::size_t cap);
+
 }  // namespace myrtavo::net

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Myrtavo (installs what is missing), builds, then:
 #   run    starts the program (the window program on a desktop; the price panel otherwise)
-#   test   runs every test and ends with CTest's summary
+#   test   runs every test and ends with CTest's summary (then the Windows tests and the fuzzers)
 #   bench  runs the benchmarks
 #   package  builds the Debian package build/myrtavo_<version>_<architecture>.deb
 set -euo pipefail
@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-ope
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
           appstream desktop-file-utils clang-format libxcb1-dev g++-mingw-w64-x86-64-posix wine64
-          dpkg-dev file lintian)
+          dpkg-dev file lintian clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
@@ -46,10 +46,12 @@ run)
     exec "$build/cli/myrtavo-calc" panel
     ;;
 test)
-    # Then the Windows build of the core and the command line, under Wine.
+    # Then the Windows build of the core and the command line, under Wine, and the fuzz targets
+    # for a bounded time.
     status=0
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
-    scripts/windows-tests.sh || status=1
+    MYRTAVO_LINUX_CALC="$PWD/$build/cli/myrtavo-calc" scripts/windows-tests.sh || status=1
+    scripts/run-fuzzers.sh || status=1
     exit "$status"
     ;;
 bench)

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "core/errors.h"
+#include "core/store/atomic_file.h"
 
 namespace myrtavo {
 namespace fs = std::filesystem;
@@ -87,18 +89,26 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Every byte of an open file, at most one more than the reader's limit.
-bool ReadAll(int fd, std::string& content) {
+// Every byte of an open file of about `expected` bytes, at most one more than the reader's
+// limit, read straight into the string.
+bool ReadAll(int fd, std::size_t expected, std::string& content) {
     content.clear();
-    char buffer[65536];
+    const std::size_t limit = kMaxRegFileSize + 1;
+    std::size_t size = 0;
+    content.resize(std::min(expected + 1, limit));
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == content.size()) {
+            if (size == limit) break;
+            content.resize(std::min(2 * size, limit));
+        }
+        const ssize_t n = ::read(fd, content.data() + size, content.size() - size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        if (n == 0) return true;
-        content.append(buffer, static_cast<std::size_t>(n));
-        if (content.size() > kMaxRegFileSize) return true;
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
     }
+    content.resize(size);
+    return true;
 }
 
 // A step of a write that failed: the system's reason, or a test's injected one.
@@ -248,6 +258,14 @@ struct CacheEntry {
 
 }  // namespace
 
+std::string WriteFileAtomically(const fs::path& file, const std::string& bytes) {
+    const fs::path target = ResolveLinks(AbsolutePath(file));
+    struct stat info {};
+    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? info.st_mode & 07777 : 0600;
+    bool renamed = false;
+    return ReplaceFile(target, bytes, mode, renamed).text;
+}
+
 std::string DamagedFileMessage(const fs::path& file, const std::string& reason) {
     return "The settings file " + file.string() + " cannot be used: " + reason +
            ". The file has not been changed; correct it, or move it away to start again with "
@@ -264,7 +282,8 @@ FileStoreBackend::FileStoreBackend(fs::path file) : file_(AbsolutePath(std::move
 
 std::shared_ptr<const FileStoreBackend::State> FileStoreBackend::Load(const fs::path& file) const {
     static std::mutex mutex;
-    static std::map<std::string, CacheEntry> cache;  // by path
+    // By path. Kept until the process ends: nothing to free on the way out.
+    static auto& cache = *new std::map<std::string, CacheEntry>;
 
     Step("load");
     const auto damaged = [&](const std::string& reason) {
@@ -295,7 +314,7 @@ std::shared_ptr<const FileStoreBackend::State> FileStoreBackend::Load(const fs::
         return entry.state;
     }
     std::string bytes;
-    if (!ReadAll(fd, bytes)) throw damaged(Reason(errno));
+    if (!ReadAll(fd, static_cast<std::size_t>(info.st_size), bytes)) throw damaged(Reason(errno));
     if (same && entry.state && entry.state->bytes == bytes) {
         entry.settled = Settled(identity);
         return entry.state;
@@ -350,6 +369,13 @@ std::optional<RegValue> FileStoreBackend::Read(const std::string& name) {
     const RegNamedValue* value = key ? key->Find(name) : nullptr;
     if (!value) return std::nullopt;
     return value->value;
+}
+
+std::vector<RegNamedValue> FileStoreBackend::Values() {
+    std::shared_ptr<const RegFile> current = held_;
+    if (!current) current = Load(file_)->file;
+    const RegKey* key = current->FindKey(key_);
+    return key ? key->values : std::vector<RegNamedValue>();
 }
 
 bool FileStoreBackend::Write(const std::string& name, const RegValue& value) {

@@ -22,6 +22,7 @@ class FileStoreBackend : public StoreBackend {
     void Close() override;
     bool IsOpen() const override { return open_; }
     std::optional<RegValue> Read(const std::string& name) override;
+    std::vector<RegNamedValue> Values() override;
     bool Write(const std::string& name, const RegValue& value) override;
     void HoldState(bool hold) override;
     std::string FailureDetail() const override { return failure_; }

@@ -26,6 +26,11 @@ std::optional<RegValue> MemoryBackend::Read(const std::string& name) {
     return value->value;
 }
 
+std::vector<RegNamedValue> MemoryBackend::Values() {
+    const RegKey* key = registry_->keys.FindKey(key_);
+    return key ? key->values : std::vector<RegNamedValue>();
+}
+
 bool MemoryBackend::Write(const std::string& name, const RegValue& value) {
     if (registry_->refusing) return false;
     registry_->keys.AddKey(key_).Set(name, value);

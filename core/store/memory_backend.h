@@ -23,6 +23,7 @@ class MemoryBackend : public StoreBackend {
     void Close() override { open_ = false; }
     bool IsOpen() const override { return open_; }
     std::optional<RegValue> Read(const std::string& name) override;
+    std::vector<RegNamedValue> Values() override;
     bool Write(const std::string& name, const RegValue& value) override;
 
   private:

@@ -23,17 +23,16 @@ int HexDigitValue(char c) {
     return (c | 0x20) - 'a' + 10;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
+// The next line of the text from pos (CRLF, LF or CR ends it); pos moves past its line end.
+std::string_view NextLine(std::string_view text, std::size_t& pos) {
+    const std::size_t start = pos;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    end = std::min(end, text.substr(0, end).find('\r', start));
+    pos = end;
+    if (pos < text.size())
+        pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
+    return text.substr(start, end - start);
 }
 
 std::size_t SkipBlanks(std::string_view s, std::size_t pos) {
@@ -47,7 +46,7 @@ bool OnlyCommentFollows(std::string_view s, std::size_t pos) {
     return pos == s.size() || s[pos] == ';';
 }
 
-bool IsKnownRoot(const std::string& root) {
+bool IsKnownRoot(std::string_view root) {
     static const char* const roots[] = {"HKEY_LOCAL_MACHINE",  "HKEY_CURRENT_USER",
                                         "HKEY_CLASSES_ROOT",   "HKEY_USERS",
                                         "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA"};
@@ -56,110 +55,163 @@ bool IsKnownRoot(const std::string& root) {
 }
 
 // The registry as the lines so far leave it. Each line costs time in its own length only: keys and
-// values are found through hash indexes, and deletions only mark what they remove.
+// values are found through indexes that copy no name, and deletions only mark what they remove.
+// Keys are built in their final form, so that a file without deletions is handed over as it is.
 class RegistryState {
   public:
-    // The key's number, a new one when the key does not exist (or was deleted before).
-    std::size_t AddKey(const std::string& path) {
-        std::string folded = FoldedKeyPath(path);
-        const auto [found, added] = live_.try_emplace(folded, keys_.size());
-        if (added) {
-            keys_.push_back({path, {}, {}, false});
-            if (sortedReady_) sorted_.insert(std::move(folded));
-        }
-        return found->second;
+    void Reserve(std::size_t keys) {
+        keys_.reserve(keys);
+        deleted_.reserve(keys);
+        index_.Reserve(keys);
+    }
+
+    // The key's number, a new one when the key does not exist (or was deleted before). `path` is
+    // canonical.
+    std::size_t AddKey(std::string&& path) {
+        if (const auto found = index_.Find(path, PathAt{this}); found && !deleted_[*found])
+            return *found;
+        if (sortedReady_) sorted_.insert(FoldedName(path));
+        keys_.emplace_back().path = std::move(path);
+        deleted_.push_back(false);
+        index_.Put(keys_.back().path, keys_.size() - 1, PathAt{this});
+        ++live_;
+        return keys_.size() - 1;
     }
 
     // Deletes the key and every key below it.
     void RemoveTree(const std::string& path) {
         if (!sortedReady_) {
-            for (const auto& [folded, number] : live_) sorted_.insert(folded);
+            for (std::size_t k = 0; k < keys_.size(); ++k)
+                if (!deleted_[k]) sorted_.insert(FoldedName(keys_[k].path));
             sortedReady_ = true;
         }
-        const std::string folded = FoldedKeyPath(path);
+        const std::string folded = FoldedName(path);
         Drop(folded);
         const std::string below = folded + "\\";
         for (auto it = sorted_.lower_bound(below); it != sorted_.end() && it->starts_with(below);)
             Drop(*it++);
     }
 
-    void Set(std::size_t key, const std::string& name, const RegValue& value) {
-        Key& k = keys_[key];
-        const auto [found, added] = values_.try_emplace(ValueId(key, name), k.values.size());
-        if (added) {
-            k.values.push_back({name, value});
-            k.removed.push_back(false);
-        } else {
-            k.values[found->second].value = value;
+    void Set(std::size_t key, std::string&& name, RegValue&& value) {
+        std::vector<RegNamedValue>& values = keys_[key].values;
+        if (const auto found = FindValue(key, name); found && !Removed(key, *found)) {
+            values[*found].value = std::move(value);
+            return;
         }
+        values.push_back({std::move(name), std::move(value)});
+        if (values.size() <= kScanUpTo) return;
+        FoldedIndex& index = valueIndexes_[key];
+        const NameAt nameAt{&values};
+        if (values.size() == kScanUpTo + 1)  // in the scan's order: the latest of a name wins
+            for (std::size_t i = 0; i + 1 < values.size(); ++i)
+                index.Put(values[i].name, i, nameAt);
+        index.Put(values.back().name, values.size() - 1, nameAt);
     }
 
-    void RemoveValue(std::size_t key, const std::string& name) {
-        const auto found = values_.find(ValueId(key, name));
-        if (found == values_.end()) return;
-        keys_[key].removed[found->second] = true;
-        values_.erase(found);
+    void RemoveValue(std::size_t key, std::string_view name) {
+        const auto found = FindValue(key, name);
+        if (!found) return;
+        std::vector<bool>& removed = removed_[key];
+        if (removed.size() <= *found) removed.resize(*found + 1);
+        removed[*found] = true;
     }
 
-    RegFile Result() {
+    // The keys left, and when nothing was deleted, the index of their paths.
+    void Result(std::vector<RegKey>& keys, FoldedIndex& index) {
+        if (live_ == keys_.size() && removed_.empty()) {
+            keys = std::move(keys_);
+            index = std::move(index_);
+            return;
+        }
         RegFile file;
-        file.keys.reserve(live_.size());
-        for (Key& k : keys_) {
-            if (k.removedKey) continue;
-            RegKey& key = file.AddKey(k.path);
-            for (std::size_t i = 0; i < k.values.size(); ++i)
-                if (!k.removed[i]) key.values.push_back(std::move(k.values[i]));
+        file.keys.reserve(live_);
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            if (deleted_[k]) continue;
+            RegKey& key = file.keys.emplace_back();
+            key.path = std::move(keys_[k].path);
+            if (!removed_.contains(k)) {
+                key.values = std::move(keys_[k].values);
+                continue;
+            }
+            for (std::size_t i = 0; i < keys_[k].values.size(); ++i)
+                if (!Removed(k, i)) key.values.push_back(std::move(keys_[k].values[i]));
         }
-        return file;
+        keys = std::move(file.keys);
     }
 
   private:
-    struct Key {
-        std::string path;
-        std::vector<RegNamedValue> values;
-        std::vector<bool> removed;  // of each value
-        bool removedKey;
+    // Up to this many values a key is scanned; beyond, its values get an index.
+    static constexpr std::size_t kScanUpTo = 8;
+
+    struct PathAt {
+        const RegistryState* state;
+        std::string_view operator()(std::size_t i) const { return state->keys_[i].path; }
+    };
+    struct NameAt {
+        const std::vector<RegNamedValue>* values;
+        std::string_view operator()(std::size_t i) const { return (*values)[i].name; }
     };
 
-    // A value's name within its key, for the one index of all values.
-    static std::string ValueId(std::size_t key, const std::string& name) {
-        return std::to_string(key) + '/' + FoldedName(name);
+    bool Removed(std::size_t key, std::size_t value) const {
+        const auto found = removed_.find(key);
+        return found != removed_.end() && value < found->second.size() && found->second[value];
+    }
+
+    // The value's place: the live one of that name, or else the last one removed.
+    std::optional<std::size_t> FindValue(std::size_t key, std::string_view name) const {
+        const std::vector<RegNamedValue>& values = keys_[key].values;
+        if (values.size() > kScanUpTo) return valueIndexes_.at(key).Find(name, NameAt{&values});
+        for (std::size_t i = values.size(); i-- > 0;)
+            if (RegNameEquals(values[i].name, name)) return i;
+        return std::nullopt;
     }
 
     void Drop(const std::string& folded) {
-        const auto found = live_.find(folded);
-        if (found == live_.end()) return;
-        keys_[found->second].removedKey = true;
-        live_.erase(found);
+        const auto found = index_.Find(folded, PathAt{this});
+        if (!found || deleted_[*found]) return;
+        deleted_[*found] = true;
+        --live_;
         sorted_.erase(folded);
     }
 
-    std::vector<Key> keys_;
-    std::unordered_map<std::string, std::size_t> live_;    // folded path -> key number
-    std::unordered_map<std::string, std::size_t> values_;  // key number and folded name -> place
+    std::vector<RegKey> keys_;   // every key made, deleted ones included
+    std::vector<bool> deleted_;  // of each key
+    FoldedIndex index_;          // path -> the latest key of that path
+    std::size_t live_ = 0;
+    // Only for keys that need them: the indexes of keys with many values, the removed values.
+    std::unordered_map<std::size_t, FoldedIndex> valueIndexes_;
+    std::unordered_map<std::size_t, std::vector<bool>> removed_;
     std::set<std::string> sorted_;  // folded paths, for deleting a tree (from the first deletion)
     bool sortedReady_ = false;
 };
 
 class Parser {
   public:
-    explicit Parser(const std::string& bytes) : text_(DecodeRegBytes(bytes)) {}
+    explicit Parser(const std::string& bytes) : text_(DecodeRegText(bytes, decoded_)) {
+        // Room for every key line the text can hold (the shortest takes 13 characters).
+        std::size_t brackets = 0;
+        for (std::size_t at = text_.find('['); at != std::string_view::npos;
+             at = text_.find('[', at + 1))
+            ++brackets;
+        state_.Reserve(std::min(brackets, text_.size() / 13));
+    }
 
-    RegFile Run() {
-        const auto lines = SplitLines(text_);
-        CheckHeader(lines.empty() ? std::string_view() : lines[0]);
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            line_ = static_cast<int>(i + 1);
+    void Run(std::vector<RegKey>& keys, FoldedIndex& index) {
+        const std::string_view text = text_;
+        std::size_t pos = 0;
+        CheckHeader(NextLine(text, pos));
+        for (int number = 2; pos < text.size(); ++number) {
+            line_ = number;
+            const std::string_view line = NextLine(text, pos);
             if (continuing_)
-                Continue(lines[i]);
+                Continue(line);
             else
-                Line(lines[i]);
+                Line(line);
         }
         if (continuing_)
-            throw RegParseError(
-                static_cast<int>(lines.size()),
-                "file ends inside the hex value started at line " + std::to_string(valueLine_));
-        return state_.Result();
+            throw RegParseError(line_, "file ends inside the hex value started at line " +
+                                           std::to_string(valueLine_));
+        state_.Result(keys, index);
     }
 
   private:
@@ -214,16 +266,16 @@ class Parser {
         if (pos >= line.size() || IsBlank(line[pos]) || close == std::string_view::npos ||
             close < pos || !OnlyCommentFollows(line, close + 1))
             Fail("malformed key line");
-        const auto parts = SplitKeyPath(line.substr(pos, close - pos));
-        if (parts.empty()) Fail("malformed key line");
-        if (!IsKnownRoot(parts[0])) Fail("unknown root key '" + parts[0] + "'");
-        const std::string path = JoinKeyPath(parts);
+        std::string path = CanonicalKeyPath(line.substr(pos, close - pos));
+        if (path.empty()) Fail("malformed key line");
+        const std::string_view root = std::string_view(path).substr(0, path.find('\\'));
+        if (!IsKnownRoot(root)) Fail("unknown root key '" + std::string(root) + "'");
         seenKey_ = true;
         if (remove) {
             state_.RemoveTree(path);
             currentKey_.reset();
         } else {
-            currentKey_ = state_.AddKey(path);
+            currentKey_ = state_.AddKey(std::move(path));
         }
     }
 
@@ -231,14 +283,14 @@ class Parser {
     std::string Quoted(std::string_view line, std::size_t& pos, const char* unterminated) {
         std::string out;
         for (; pos < line.size(); ++pos) {
-            const char c = line[pos];
-            if (c == '"') {
+            std::size_t run = pos;
+            while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
+            out.append(line.substr(pos, run - pos));
+            if (run == line.size()) break;
+            pos = run;
+            if (line[pos] == '"') {
                 ++pos;
                 return out;
-            }
-            if (c != '\\') {
-                out += c;
-                continue;
             }
             if (++pos == line.size()) break;
             switch (line[pos]) {
@@ -289,9 +341,9 @@ class Parser {
             ++pos;
             const std::string text = Quoted(line, pos, "string has no closing quote");
             if (!OnlyCommentFollows(line, pos)) Fail("unexpected text after the string");
-            return Store(name, StringValue(text));
+            return Store(std::move(name), StringValue(text));
         }
-        if (data.starts_with("dword:")) return Dword(line, pos + 6, name);
+        if (data.starts_with("dword:")) return Dword(line, pos + 6, std::move(name));
         uint32_t type;
         if (data.starts_with("hex:")) {
             type = kRegBinary;
@@ -311,7 +363,7 @@ class Parser {
         } else {
             Fail("unknown data type");
         }
-        valueName_ = name;
+        valueName_ = std::move(name);
         valueType_ = type;
         valueLine_ = line_;
         bytes_.clear();
@@ -322,7 +374,7 @@ class Parser {
         FinishHex();
     }
 
-    void Dword(std::string_view line, std::size_t pos, const std::string& name) {
+    void Dword(std::string_view line, std::size_t pos, std::string name) {
         pos = SkipBlanks(line, pos);
         uint32_t number = 0;
         std::size_t digits = 0;
@@ -332,7 +384,7 @@ class Parser {
         }
         if (digits == 0 || digits > 8 || !OnlyCommentFollows(line, pos))
             Fail("dword needs 1 to 8 hex digits");
-        Store(name, DwordValue(number));
+        Store(std::move(name), DwordValue(number));
     }
 
     // Reads bytes into bytes_ from pos; returns true when the list continues on the next line.
@@ -411,15 +463,16 @@ class Parser {
             value.data.push_back(0);
             value.data.push_back(0);
         }
-        Store(valueName_, value);
+        Store(std::move(valueName_), std::move(value));
     }
 
-    void Store(const std::string& name, const RegValue& value) {
+    void Store(std::string&& name, RegValue&& value) {
         // Values after a key deletion line are dropped, as the registry editor drops them.
-        if (currentKey_) state_.Set(*currentKey_, name, value);
+        if (currentKey_) state_.Set(*currentKey_, std::move(name), std::move(value));
     }
 
-    std::string text_;
+    std::string decoded_;    // the text, when it had to be converted
+    std::string_view text_;  // the text as UTF-8
     RegistryState state_;
     bool regedit4_ = false;
     bool seenKey_ = false;
@@ -434,7 +487,9 @@ class Parser {
 }  // namespace
 
 RegFile ParseRegFile(const std::string& bytes) {
-    return Parser(bytes).Run();
+    RegFile file;
+    Parser(bytes).Run(file.keys, file.index_);
+    return file;
 }
 
 }  // namespace myrtavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace myrtavo {
 namespace {
@@ -88,11 +89,18 @@ bool NextUtf8(std::string_view text, std::size_t& i, uint32_t& cp) {
 }
 
 std::string DecodeRegBytes(const std::string& bytes) {
+    std::string decoded;
+    return std::string(DecodeRegText(bytes, decoded));
+}
+
+std::string_view DecodeRegText(const std::string& bytes, std::string& decoded) {
     if (bytes.size() > kMaxRegFileSize)
         throw RegParseError(0, "file too large for a settings file");
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
-        std::string out;
+        std::string& out = decoded;
+        out.clear();
+        out.reserve(bytes.size() / 2 + bytes.size() / 8);
         // The line of the text decoded so far, for a refusal.
         const auto fail = [&](const std::string& what) {
             throw RegParseError(LineAt(out, out.size()), what + ": " + kBadEncoding);
@@ -113,13 +121,18 @@ std::string DecodeRegBytes(const std::string& bytes) {
             AppendUtf8(out, unit);
         }
         if (end != bytes.size()) fail("the file ends in half a UTF-16 character");
-        return out;
+        return decoded;
     }
     if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF)
         throw RegParseError(1, std::string("big-endian UTF-16: ") + kBadEncoding);
     std::string_view text(bytes);
     if (text.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) text.remove_prefix(3);
+    if (IsPlainAscii(text)) return text;
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) - 1u < 0x7Fu) {  // ASCII other than NUL
+            ++i;
+            continue;
+        }
         const std::size_t start = i;
         uint32_t cp;
         if (text[i] == '\0')
@@ -135,17 +148,34 @@ std::string DecodeRegBytes(const std::string& bytes) {
                 ColumnAt(text, start));
         }
     }
-    return std::string(text);
+    return text;
 }
 
-std::vector<uint8_t> Utf8ToUtf16Le(const std::string& text) {
+std::vector<uint8_t> Utf8ToUtf16Le(std::string_view text) {
     std::vector<uint8_t> out;
     out.reserve(text.size() * 2);
+    AppendUtf16Le(text, out);
+    return out;
+}
+
+void AppendUtf16Le(std::string_view text, std::vector<uint8_t>& out) {
+    if (IsPlainAscii(text)) {
+        const std::size_t at = out.size();
+        out.resize(at + 2 * text.size());  // the high bytes are zero
+        for (std::size_t i = 0; i < text.size(); ++i)
+            out[at + 2 * i] = static_cast<uint8_t>(text[i]);
+        return;
+    }
     const auto unit = [&](uint32_t u) {
         out.push_back(static_cast<uint8_t>(u & 0xFF));
         out.push_back(static_cast<uint8_t>(u >> 8));
     };
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            out.push_back(static_cast<uint8_t>(text[i++]));
+            out.push_back(0);
+            continue;
+        }
         uint32_t cp;
         if (!NextUtf8(text, i, cp)) {
             cp = 0xFFFD;
@@ -158,7 +188,6 @@ std::vector<uint8_t> Utf8ToUtf16Le(const std::string& text) {
             unit(cp);
         }
     }
-    return out;
 }
 
 std::string Utf16LeToUtf8(const std::vector<uint8_t>& data) {
@@ -180,16 +209,69 @@ std::string Utf16LeToUtf8(const std::vector<uint8_t>& data) {
     return out;
 }
 
-bool RegNameEquals(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
+bool RegNameEquals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a == b) return true;
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 std::string FoldedName(std::string_view name) {
     std::string folded(name);
     std::transform(folded.begin(), folded.end(), folded.begin(), AsciiLower);
     return folded;
+}
+
+namespace {
+
+constexpr uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Eight bytes with their ASCII capitals made small: a capital's byte gets 0x20 added.
+uint64_t LowerEight(uint64_t x) {
+    const uint64_t low = x & ~kHighBits;
+    const uint64_t atLeastA = low + (0x80 - 'A') * kEachByte;
+    const uint64_t aboveZ = low + (0x80 - 'Z' - 1) * kEachByte;
+    const uint64_t capital = atLeastA & ~aboveZ & ~x & kHighBits;
+    return x | capital >> 2;
+}
+
+uint64_t Mix(uint64_t hash, uint64_t eight) {
+    hash = (hash ^ eight) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 32);
+}
+
+}  // namespace
+
+uint64_t FoldedHash(std::string_view name) {
+    uint64_t hash = name.size();
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, name.data() + i, 8);
+        hash = Mix(hash, LowerEight(eight));
+    }
+    if (i < name.size()) {
+        uint64_t rest = 0;
+        std::memcpy(&rest, name.data() + i, name.size() - i);
+        hash = Mix(hash, LowerEight(rest));
+    }
+    hash ^= hash >> 33;  // every bit of the input reaches the low bits
+    hash *= 0xFF51AFD7ED558CCDULL;
+    return hash ^ (hash >> 33);
+}
+
+bool IsPlainAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, text.data() + i, 8);
+        if ((eight & kHighBits) != 0 || ((eight - kEachByte) & ~eight & kHighBits) != 0)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) - 1u >= 0x7Fu) return false;
+    return true;
 }
 
 }  // namespace myrtavo

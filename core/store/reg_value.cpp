@@ -5,7 +5,9 @@
 namespace myrtavo {
 
 RegValue StringValue(const std::string& utf8) {
-    RegValue value{kRegSz, Utf8ToUtf16Le(utf8)};
+    RegValue value{kRegSz, {}};
+    value.data.reserve(2 * utf8.size() + 2);
+    AppendUtf16Le(utf8, value.data);
     value.data.push_back(0);
     value.data.push_back(0);
     return value;

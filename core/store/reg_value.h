@@ -26,6 +26,12 @@ struct RegValue {
     friend bool operator==(const RegValue&, const RegValue&) = default;
 };
 
+// A value with its name (UTF-8; empty for the key's default value).
+struct RegNamedValue {
+    std::string name;
+    RegValue value;
+};
+
 // REG_SZ: the text's UTF-16LE units and a terminating NUL unit.
 RegValue StringValue(const std::string& utf8);
 // REG_DWORD: four bytes, least significant first.

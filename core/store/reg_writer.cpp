@@ -1,4 +1,5 @@
-// Writing keys and values in the registry editor's 5.00 layout, in UTF-8 with LF.
+// Writing keys and values in the registry editor's 5.00 layout: in UTF-8 with LF for the settings
+// file, in UTF-16LE with CRLF for an export.
 #include <optional>
 
 #include "core/store/reg_file.h"
@@ -38,12 +39,29 @@ std::optional<std::string> PlainText(const std::vector<uint8_t>& data) {
     return text;
 }
 
-void AppendValue(std::string& out, const RegNamedValue& named) {
+// What differs between the settings file and an export.
+struct Form {
+    const char* lineEnd;
+    bool lineBreaksInStrings;  // "a\nb"; otherwise such a text is written as hex(1):
+};
+constexpr Form kSettingsForm{"\n", true};
+constexpr Form kExportForm{"\r\n", false};
+
+// The length of a line as the registry editor counts it, in UTF-16 units.
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t length = CharCount(text);
+    for (const unsigned char c : text) length += c >= 0xF0;  // a surrogate pair
+    return length;
+}
+
+void AppendValue(std::string& out, const RegNamedValue& named, const Form& form) {
     std::string line = named.name.empty() ? "@=" : "\"" + Escaped(named.name) + "\"=";
     const RegValue& value = named.value;
     if (value.type == kRegSz) {
-        if (auto text = PlainText(value.data)) {
-            out += line + "\"" + Escaped(*text) + "\"\n";
+        if (auto text = PlainText(value.data);
+            text &&
+            (form.lineBreaksInStrings || text->find_first_of("\r\n") == std::string::npos)) {
+            out += line + "\"" + Escaped(*text) + "\"" + form.lineEnd;
             return;
         }
     }
@@ -52,7 +70,7 @@ void AppendValue(std::string& out, const RegNamedValue& named) {
         const uint32_t number = LittleEndianNumber(value.data);
         line += "dword:";
         for (int shift = 28; shift >= 0; shift -= 4) line += digits[(number >> shift) & 0xF];
-        out += line + "\n";
+        out += line + form.lineEnd;
         return;
     }
     if (value.type == kRegBinary) {
@@ -66,7 +84,7 @@ void AppendValue(std::string& out, const RegNamedValue& named) {
         } while (type != 0);
         line += "hex(" + number + "):";
     }
-    std::size_t count = CharCount(line);
+    std::size_t count = Utf16Length(line);
     for (std::size_t i = 0; i < value.data.size(); ++i) {
         line += digits[value.data[i] >> 4];
         line += digits[value.data[i] & 0xF];
@@ -75,24 +93,37 @@ void AppendValue(std::string& out, const RegNamedValue& named) {
         line += ',';
         ++count;
         if (count >= 77) {
-            line += "\\\n  ";
+            line += std::string("\\") + form.lineEnd + "  ";
             count = 2;
         }
     }
-    out += line + "\n";
+    out += line + form.lineEnd;
+}
+
+void AppendKey(std::string& out, const RegKey& key, const Form& form) {
+    out += "[" + key.path + "]" + form.lineEnd;
+    for (const auto& value : key.values) AppendValue(out, value, form);
+    out += form.lineEnd;
+}
+
+std::string Header(const Form& form) {
+    return std::string(kRegHeader5) + form.lineEnd + form.lineEnd;
 }
 
 }  // namespace
 
 std::string SerializeRegFile(const RegFile& file) {
-    std::string out(kRegHeader5);
-    out += "\n\n";
-    for (const auto& key : file.keys) {
-        out += "[" + key.path + "]\n";
-        for (const auto& value : key.values) AppendValue(out, value);
-        out += "\n";
-    }
+    std::string out = Header(kSettingsForm);
+    for (const auto& key : file.keys) AppendKey(out, key, kSettingsForm);
     return out;
+}
+
+std::string ExportRegKey(const RegKey& key) {
+    std::string text = Header(kExportForm);
+    AppendKey(text, key, kExportForm);
+    std::vector<uint8_t> units{0xFF, 0xFE};
+    AppendUtf16Le(text, units);
+    return std::string(units.begin(), units.end());
 }
 
 }  // namespace myrtavo

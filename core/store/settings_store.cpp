@@ -111,6 +111,11 @@ bool SettingsStore::ValueExists(const std::string& name) {
     return backend_->IsOpen() && backend_->Read(name).has_value();
 }
 
+std::vector<RegNamedValue> SettingsStore::ReadValues() {
+    if (!backend_->IsOpen()) return {};
+    return backend_->Values();
+}
+
 void SettingsStore::CloseKey() {
     backend_->Close();
 }

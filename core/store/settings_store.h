@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/number/number_text.h"
 #include "core/store/default_data.h"
@@ -52,6 +53,8 @@ class SettingsStore {
     void WriteString(const std::string& name, const std::string& value);
     void WriteInteger(const std::string& name, int32_t value);
     bool ValueExists(const std::string& name);
+    // Every value of the open key, in the order the key keeps them; none without an open key.
+    std::vector<RegNamedValue> ReadValues();
     void CloseKey();
 
     // While held, every read sees one state of the store (see OneStoreState).

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/store/reg_value.h"
 
@@ -21,6 +22,9 @@ class StoreBackend {
 
     // The value of the open key, nullopt when there is none. Only called with an open key.
     virtual std::optional<RegValue> Read(const std::string& name) = 0;
+
+    // Every value of the open key, in the order the key keeps them. Only called with an open key.
+    virtual std::vector<RegNamedValue> Values() = 0;
 
     // Creates or replaces a value; false when it was refused. Only called with an open key.
     virtual bool Write(const std::string& name, const RegValue& value) = 0;

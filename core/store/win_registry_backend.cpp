@@ -68,6 +68,30 @@ std::optional<RegValue> WinRegistryBackend::Read(const std::string& name) {
     return std::nullopt;
 }
 
+std::vector<RegNamedValue> WinRegistryBackend::Values() {
+    std::vector<RegNamedValue> values;
+    DWORD count = 0, longestName = 0;
+    if (::RegQueryInfoKeyW(Handle(key_), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           &count, &longestName, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        return values;
+    for (DWORD index = 0;; ++index) {
+        std::wstring name(longestName + 1, L'\0');
+        DWORD nameLength = static_cast<DWORD>(name.size());
+        const LONG status = ::RegEnumValueW(Handle(key_), index, name.data(), &nameLength, nullptr,
+                                            nullptr, nullptr, nullptr);
+        if (status == ERROR_MORE_DATA) {  // a longer name was added meanwhile
+            longestName = longestName * 2 + 256;
+            --index;
+            continue;
+        }
+        if (status != ERROR_SUCCESS) break;
+        name.resize(nameLength);
+        const std::string utf8 = NarrowToUtf8(name);
+        if (std::optional<RegValue> value = Read(utf8)) values.push_back({utf8, std::move(*value)});
+    }
+    return values;
+}
+
 bool WinRegistryBackend::Write(const std::string& name, const RegValue& value) {
     const std::wstring wideName = WidenUtf8(name);
     return ::RegSetValueExW(Handle(key_), wideName.c_str(), 0, value.type,

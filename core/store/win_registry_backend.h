@@ -22,6 +22,7 @@ class WinRegistryBackend : public StoreBackend {
     void Close() override;
     bool IsOpen() const override { return key_ != nullptr; }
     std::optional<RegValue> Read(const std::string& name) override;
+    std::vector<RegNamedValue> Values() override;
     bool Write(const std::string& name, const RegValue& value) override;
 
   private:

@@ -1,11 +1,13 @@
-// get, set and set-int of myrtavo-calc: output, usage errors, failures, and two programs writing
-// the same store at once.
+// get, set, set-int and export-reg of myrtavo-calc: output, usage errors, failures, and two
+// programs writing the same store at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "core/store/reg_file.h"
 #include "core/store/settings_store.h"
 #include "tests/support/calc_runner.h"
 #include "tests/support/temp_folder.h"
@@ -138,6 +140,137 @@ TEST_F(StoreCliTest, TwoProgramsWritingAtOnceLoseNothing) {
             EXPECT_EQ(Regkey.ReadInteger(prefix + std::to_string(i)), i) << prefix << i;
         }
     }
+}
+
+// The bytes of an export: a BOM, then the UTF-8 text (its lines given with LF) as UTF-16LE with
+// CRLF.
+std::string ExportBytes(const std::string& lines) {
+    std::string crlf;
+    for (const char c : lines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::vector<uint8_t> units = Utf8ToUtf16Le(crlf);
+    return "\xFF\xFE" + std::string(units.begin(), units.end());
+}
+
+const std::string kSettingsLine = "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n";
+
+// A key exported by Windows' registry editor, dropped in as the store, is exported again byte for
+// byte (the keys beside and below it left out).
+TEST_F(StoreCliTest, ExportRegGivesBackAWindowsExportByteForByte) {
+    const std::string windows =
+        test::FileBytes(MYRTAVO_TEST_DATA "/core/fixtures/windows_export.reg");
+    test::WriteFileBytes(store_, windows);
+    const CalcResult result = Calc({"export-reg", (folder_ / "out.reg").string()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    const std::string header = ExportBytes("Windows Registry Editor Version 5.00\n\n");
+    const std::string key = ExportBytes(kSettingsLine).substr(2);
+    const std::size_t start = windows.find(key);
+    const std::size_t end = windows.find(ExportBytes("\n[").substr(2), start);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(test::FileBytes(folder_ / "out.reg"),
+              header + windows.substr(start, end + 4 - start));  // up to the blank line
+    EXPECT_EQ(File(), windows);                                  // the store is only read
+}
+
+TEST_F(StoreCliTest, ExportRegWritesEveryFormAsRegeditDoes) {
+    const std::string head = "Windows Registry Editor Version 5.00\n\n" + kSettingsLine;
+    const struct {
+        const char* behaviour;
+        std::string store;    // empty: no store file
+        std::string export_;  // the exported text
+    } rows[] = {
+        {"no settings: the key alone", "", head + "\n"},
+        {"Arabic text, dword and default value",
+         head + "\"name\"=\"\xD8\xB0\xD9\x87\xD8\xA8 "
+                "\xD9\xA2\xD9\xA1\"\n\"Grade\"=dword:15\n@=\"d\"\n",
+         head + "\"name\"=\"\xD8\xB0\xD9\x87\xD8\xA8 \xD9\xA2\xD9\xA1\"\n\"Grade\"=dword:00000015\n"
+                "@=\"d\"\n\n"},
+        {"a line break is written as hex(1)", head + "\"note\"=\"a\\nb\"\n",
+         head + "\"note\"=hex(1):61,00,0a,00,62,00,00,00\n\n"},
+        {"a long byte list wrapped at 77 characters, counted in UTF-16 units",
+         head + "\"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\"=hex(3):00,01,02,03,04,05,06,07,08,09,0a,0b,"
+                "0c,0d,0e,0f,10,11,12,13,14,15,16,17,18,19,1a,1b,1c,1d\n",
+         head +
+             "\"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,"
+             "0e,0f,10,11,12,13,14,15,\\\n  16,17,18,19,1a,1b,1c,1d\n\n"},
+        {"only the settings key",
+         "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Other]\n\"x\"=\"1\"\n" + kSettingsLine +
+             "\"y\"=\"2\"\n",
+         head + "\"y\"=\"2\"\n\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        fs::remove(store_);
+        if (!row.store.empty()) test::WriteFileBytes(store_, row.store);
+        const CalcResult result = Calc({"export-reg", (folder_ / "out.reg").string()});
+        EXPECT_EQ(result.status, 0) << result.out << result.err;
+        EXPECT_EQ(test::FileBytes(folder_ / "out.reg"), ExportBytes(row.export_));
+        // What the export holds reads back to the store's own values.
+        const RegFile exported = ParseRegFile(test::FileBytes(folder_ / "out.reg"));
+        ASSERT_EQ(exported.keys.size(), 1u);
+        if (row.store.empty()) {
+            EXPECT_FALSE(fs::exists(store_));  // exporting creates no store
+            continue;
+        }
+        const RegFile store = ParseRegFile(row.store);
+        const RegKey* stored = store.FindKey(exported.keys[0].path);
+        ASSERT_NE(stored, nullptr);
+        ASSERT_EQ(exported.keys[0].values.size(), stored->values.size());
+        for (std::size_t i = 0; i < stored->values.size(); ++i) {
+            EXPECT_EQ(exported.keys[0].values[i].name, stored->values[i].name);
+            EXPECT_EQ(exported.keys[0].values[i].value, stored->values[i].value);
+        }
+    }
+}
+
+TEST_F(StoreCliTest, ExportRegReplacesAFileWholeOrReportsWhyNot) {
+    const fs::path out = folder_ / "out.reg";
+    test::WriteFileBytes(out, "old");
+    ASSERT_EQ(Calc({"set", "goldprice", "61"}).status, 0);
+    EXPECT_EQ(Calc({"export-reg", out.string()}).status, 0);
+    EXPECT_EQ(test::FileBytes(out), ExportBytes("Windows Registry Editor Version 5.00\n\n" +
+                                                kSettingsLine + "\"goldprice\"=\"61\"\n\n"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"out.reg", "store.reg", "store.reg.lock"}));
+
+    test::WriteFileBytes(folder_ / "plain", "x");
+    const struct {
+        const char* behaviour;
+        std::string file;
+        std::string message;
+    } refusals[] = {
+        {"a folder that is a file", (folder_ / "plain" / "out.reg").string(),
+         "error\tEFCreateError\tCannot create file \"" + (folder_ / "plain" / "out.reg").string() +
+             "\": cannot create a temporary file in " + (folder_ / "plain").string() +
+             ": Not a directory\n"},
+        {"a missing folder", (folder_ / "none" / "out.reg").string(),
+         "error\tEFCreateError\tCannot create file \"" + (folder_ / "none" / "out.reg").string() +
+             "\": cannot create a temporary file in " + (folder_ / "none").string() +
+             ": No such file or directory\n"},
+        {"a folder", folder_.string(),
+         "error\tEFCreateError\tCannot create file \"" + folder_.string() + "\": Is a directory\n"},
+    };
+    for (const auto& row : refusals) {
+        SCOPED_TRACE(row.behaviour);
+        const CalcResult result = Calc({"export-reg", row.file});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, row.message);
+    }
+    EXPECT_EQ(Calc({"export-reg", ""}).status, 2);
+    EXPECT_EQ(Calc({"export-reg"}).status, 2);
+}
+
+TEST_F(StoreCliTest, ExportRegOfADamagedStoreWritesNothing) {
+    test::WriteFileBytes(store_,
+                         "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\nGrade\n");
+    const CalcResult result = Calc({"export-reg", (folder_ / "out.reg").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out.rfind("error\tERegistryException\tThe settings file ", 0), 0u);
+    EXPECT_FALSE(fs::exists(folder_ / "out.reg"));
 }
 
 }  // namespace

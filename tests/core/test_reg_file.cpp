@@ -247,6 +247,39 @@ TEST(RegFileRead, ManyKeysAndDeletionsKeepTheirMeaning) {
     EXPECT_EQ(parsed.keys[1].path, "HKEY_CURRENT_USER\\T!");
 }
 
+// Keys of a few values are scanned, keys of many are indexed: both give the same answers.
+TEST(RegFileRead, KeysOfFewAndOfManyValuesKeepTheirMeaning) {
+    for (const int count : {4, 40}) {
+        SCOPED_TRACE(count);
+        std::string file = kHead;
+        for (int i = 0; i < count; ++i) {
+            char line[40];
+            std::snprintf(line, sizeof line, "\"v%d\"=dword:%x\n", i, i);
+            file += line;
+        }
+        file += "\"V1\"=-\n\"v2\"=\"x\"\n\"v1\"=\"again\"\n\"V0\"=-\n\"v0\"=-\n";
+        RegFile parsed = ParseRegFile(file);
+        RegKey& key = parsed.keys[0];
+        ASSERT_EQ(key.values.size(), static_cast<std::size_t>(count - 1));
+        EXPECT_EQ(key.values[0].name, "v2");
+        EXPECT_EQ(key.values[0].value, StringValue("x"));
+        EXPECT_EQ(key.values.back().name, "v1");
+        EXPECT_EQ(key.Find("V1")->value, StringValue("again"));
+        EXPECT_EQ(key.Find("v0"), nullptr);
+        EXPECT_EQ(key.Find("V" + std::to_string(count - 1))->value, DwordValue(count - 1));
+
+        // Set and Find on the result, also after values were removed directly.
+        key.Set("NEW", DwordValue(7));
+        key.Set("v2", DwordValue(8));
+        EXPECT_EQ(key.values.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(key.Find("new")->value, DwordValue(7));
+        EXPECT_EQ(key.values[0].value, DwordValue(8));
+        std::erase_if(key.values, [](const RegNamedValue& v) { return v.name == "v2"; });
+        EXPECT_EQ(key.Find("V2"), nullptr);
+        EXPECT_EQ(key.Find("New")->value, DwordValue(7));
+    }
+}
+
 TEST(RegFileRead, AcceptsEveryEncodingAndLineEndWithTheSameMeaning) {
     const std::string lines[] = {"Windows Registry Editor Version 5.00",
                                  "",

@@ -251,6 +251,7 @@ TEST_P(BodyCap, RefusesOneByteOverTheCap) {
         EXPECT_EQ(failure, std::nullopt);
         EXPECT_EQ(body.size(), row.body);
         EXPECT_EQ(body.substr(0, 2), "BM");
+        EXPECT_LE(body.capacity(), row.cap);  // the buffer never grew past the cap
     }
 }
 
@@ -261,6 +262,16 @@ std::string Large() {
     return "BM" + std::string(32 * 1024 * 1024 - 2, 'x');
 }
 const std::size_t kStandard = DownloadLimits{}.maxBody;
+
+// A body of unknown length sent in chunks of 64 KiB.
+std::string Chunked(const std::string& body) {
+    std::string response = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (std::size_t at = 0; at < body.size(); at += 65536) {
+        const std::string chunk = body.substr(at, 65536);
+        response += Hex(chunk.size()) + "\r\n" + chunk + "\r\n";
+    }
+    return response + "0\r\n\r\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     HttpGet, BodyCap,
@@ -279,8 +290,35 @@ INSTANTIATE_TEST_SUITE_P(
         CapRow{"StandardCap32MiBAndOneByteByClosing",
                [] { return "HTTP/1.1 200 OK\r\n\r\n" + Large() + "x"; }, kStandard, 0},
         CapRow{"StandardCap32MiBByClosing", [] { return "HTTP/1.1 200 OK\r\n\r\n" + Large(); },
-               kStandard, 32 * 1024 * 1024}),
+               kStandard, 32 * 1024 * 1024},
+        CapRow{"StandardCap32MiBAndOneByteChunked", [] { return Chunked(Large() + "x"); },
+               kStandard, 0},
+        CapRow{"StandardCap32MiBChunked", [] { return Chunked(Large()); }, kStandard,
+               32 * 1024 * 1024},
+        CapRow{"CapThatIsNoPowerOfTwoChunked",
+               [] { return Chunked("BM" + std::string(3'000'000, 'x')); }, 3'000'002, 3'000'002}),
     test::RowName());
+
+// A body of unknown length grows its buffer by doubling from 64 KiB, and the last step stops at
+// the cap.
+TEST(BodyBufferSize, DoublesFrom64KiBAndStopsAtTheCap) {
+    constexpr std::size_t KiB = 1024, MiB = 1024 * KiB;
+    const struct {
+        const char* behaviour;
+        std::size_t capacity, needed, cap, size;
+    } rows[] = {
+        {"first chunk", 15, 16 * KiB, 32 * MiB, 64 * KiB},
+        {"doubles", 64 * KiB, 64 * KiB + 1, 32 * MiB, 128 * KiB},
+        {"a large chunk is taken whole", 64 * KiB, 1 * MiB, 32 * MiB, 1 * MiB},
+        {"the last doubling reaches the cap", 16 * MiB, 16 * MiB + 1, 32 * MiB, 32 * MiB},
+        {"never past the cap", 20 * MiB, 20 * MiB + 1, 32 * MiB, 32 * MiB},
+        {"a small cap", 15, 100, 1000, 1000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        EXPECT_EQ(BodyBufferSize(row.capacity, row.needed, row.cap), row.size);
+    }
+}
 
 }  // namespace
 }  // namespace myrtavo::net

@@ -6,7 +6,7 @@ calc=$1
 shift
 wine=("$@")
 key="Software\\myrtavo-test\\calc-$$"
-failures=0
+source "$(dirname "$0")/compare.sh"
 
 # expect NAME STATUS OUTPUT ARG...: runs the program with the separators given explicitly (Wine
 # takes its regional settings from LC_ALL) and compares its output.
@@ -19,18 +19,6 @@ expect() {
     compare "$name" "${wanted}status ${status}" "$output"
 }
 
-# compare NAME WANTED OUTPUT: carriage returns in OUTPUT do not count.
-compare() {
-    local name=$1 wanted=$2 output=${3//$'\r'/}
-    if [ "$output" = "$wanted" ]; then
-        echo "ok   $name"
-    else
-        echo "FAIL $name"
-        echo "  expected: ${wanted//$'\n'/|}"
-        echo "  actual:   ${output//$'\n'/|}"
-        failures=$((failures + 1))
-    fi
-}
 
 # regional LOCALE OUTPUT: without --decimal and --thousand the separators are the user's (which
 # Wine takes from LC_ALL).

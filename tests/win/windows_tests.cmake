@@ -36,4 +36,12 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/calc_outputs.sh $<TARGET_FILE:myrtavo-calc>
             ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_tests_properties(calc_outputs PROPERTIES LABELS windows TIMEOUT 300)
+
+  # The settings moved either way through regedit: needs the Linux build's myrtavo-calc too.
+  set(MYRTAVO_LINUX_CALC ${CMAKE_SOURCE_DIR}/build/cli/myrtavo-calc CACHE FILEPATH
+    "myrtavo-calc of a Linux build, for the regedit round trip")
+  add_test(NAME reg_round_trip
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/reg_round_trip.sh ${MYRTAVO_LINUX_CALC}
+            $<TARGET_FILE:myrtavo-calc> ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(reg_round_trip PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
