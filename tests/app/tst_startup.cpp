@@ -113,11 +113,17 @@ class TestStartup : public QObject {
     void aFirstStartUnderAnArabicLocaleSpeaksArabic() {
         myrtavo::test::TempConfig config;
         const QByteArray home = qgetenv("XDG_CONFIG_HOME");
-        const myrtavo::test::CalcResult result = myrtavo::test::RunProgram(
-            MYRTAVO_PROGRAM, {},
-            {{"LANG=ar_IQ.UTF-8", "LC_ALL=", "LC_MESSAGES=", "LANGUAGE=",
-              "QT_QPA_PLATFORM=offscreen", "MYRTAVO_QUIT_AFTER_SHOW=1",
-              "MYRTAVO_CHART_URL=", "XDG_CONFIG_HOME=" + home.toStdString()}});
+        myrtavo::test::ProgramSetup arabic;
+        arabic.environment = {"LANG=ar_IQ.UTF-8",
+                              "LC_ALL=",
+                              "LC_MESSAGES=",
+                              "LANGUAGE=",
+                              "QT_QPA_PLATFORM=offscreen",
+                              "MYRTAVO_QUIT_AFTER_SHOW=1",
+                              "MYRTAVO_CHART_URL=",
+                              "XDG_CONFIG_HOME=" + home.toStdString()};
+        const myrtavo::test::CalcResult result =
+            myrtavo::test::RunProgram(MYRTAVO_PROGRAM, {}, arabic);
         QCOMPARE(result.status, 0);
         const QString shown = QString::fromStdString(result.err);
         QVERIFY2(shown.contains(QStringLiteral("البيانات الافتراضية غير مثبتة: قبل أن نبدأ يجب "
