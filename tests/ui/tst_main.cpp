@@ -178,22 +178,30 @@ class TestMainWindow : public QObject {
     void longResultsShowTheirStartAndTheWholeTextAsATooltip() {
         config_->writeStore(myrtavo::test::DefaultStoreText());
         start();
+        const QStringList labels{"Label2", "Label15", "Label16"};
+        QMap<QString, Qt::Alignment> designed;
+        for (const QString& name : labels)
+            designed[name] = window_->findChild<QLabel*>(name)->alignment();
         auto* pay = window_->findChild<QLineEdit*>("Edit2");
         pay->setFixedWidth(150);  // narrower than its result
         window_->findChild<QLineEdit*>("Edit1")->setText("1.2345678901234567E301");
         window_->findChild<QPushButton*>("Button2")->click();
         QCOMPARE(pay->cursorPosition(), 0);
         QCOMPARE(pay->toolTip(), pay->text());
-        for (const char* name : {"Label2", "Label15", "Label16"}) {
+        for (const QString& name : labels) {
             auto* label = window_->findChild<QLabel*>(name);
-            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), name);
+            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), qPrintable(name));
             QCOMPARE(label->toolTip(), label->text());
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
         }
         // Short results again: no tooltips.
         window_->findChild<QLineEdit*>("Edit1")->setText("100");
         window_->findChild<QPushButton*>("Button2")->click();
         QCOMPARE(pay->toolTip(), QString());
-        QCOMPARE(window_->findChild<QLabel*>("Label2")->toolTip(), QString());
+        for (const QString& name : labels) {
+            QCOMPARE(window_->findChild<QLabel*>(name)->toolTip(), QString());
+            QCOMPARE(window_->findChild<QLabel*>(name)->alignment(), designed[name]);
+        }
     }
 
     void calculateWithGradeMissingKeepsTheZakahInMsqalOnly() {

@@ -4,12 +4,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include "ui/common/mirror.h"
 
 namespace myrtavo::ui {
 namespace {
+
+// The alignment a label had before its text was cut (see FitLabel).
+constexpr const char* kDesignedAlignment = "myrtavoDesignedAlignment";
 
 bool FitsItsText(const QLabel* label) {
     if (label->wordWrap() || label->text().isEmpty()) return false;
@@ -49,15 +53,23 @@ void FitLabel(QLabel* label) {
     const std::optional<int> right = MirroredRightEdge(label);
     if (right) label->move(*right - label->width(), label->y());
     // A text wider than the room left in its holder is cut at the holder's edge, its start
-    // shown, and the whole text offered as a tooltip.
+    // shown (whatever the label's own alignment), and the whole text offered as a tooltip.
     const QWidget* holder = label->parentWidget();
+    const QRect room = holder ? holder->contentsRect() : QRect();
     const bool fits =
-        !holder || (right ? label->x() >= 0 : label->geometry().right() < holder->width());
+        !holder || (right ? label->x() >= room.left() : label->geometry().right() <= room.right());
+    const QVariant designed = label->property(kDesignedAlignment);
     if (!fits) {
         if (right)
-            label->setGeometry(0, label->y(), *right, label->height());
+            label->setGeometry(room.left(), label->y(), *right - room.left(), label->height());
         else
-            label->resize(holder->width() - label->x(), label->height());
+            label->resize(room.right() + 1 - label->x(), label->height());
+        if (!designed.isValid())
+            label->setProperty(kDesignedAlignment, static_cast<int>(label->alignment()));
+        label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeading);
+    } else if (designed.isValid()) {
+        label->setAlignment(Qt::Alignment(designed.toInt()));
+        label->setProperty(kDesignedAlignment, QVariant());
     }
     label->setToolTip(fits ? QString() : label->text());
 }
