@@ -86,9 +86,12 @@ void InitResources() {
 
 bool EnsureTahoma() {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return true;
+#ifndef Q_OS_WIN
+    // Windows has its own Tahoma; elsewhere Debian's fonts-wine may have one.
     for (const char* file :
          {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+#endif
     const bool found = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
