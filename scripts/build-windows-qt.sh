@@ -11,10 +11,8 @@ set -euo pipefail
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/myrtavo
 qt_version=6.4.2
-qt_source_version=6.4.2+dfsg-10
 qt_prefix=$cache/qt-$qt_version-mingw-static
-curl_source_version=7.88.1-10+deb12u15
-curl_version=${curl_source_version%%-*}
+curl_version=7.88.1  # Debian 12's; its updates change only the Debian revision
 curl_prefix=$cache/curl-$curl_version-mingw-static
 scratch=$cache/src
 toolchain=$(realpath "$(dirname "$0")/../cmake/mingw-w64-x86_64.cmake")
@@ -34,17 +32,23 @@ done
     { echo "build-windows-qt: needs Debian's Qt $qt_version host tools (qt6-base-dev)" >&2; exit 1; }
 
 # Debian's sources through an apt configuration of our own; the system's is left as it is.
-# apt checks the downloaded files against the signed Sources index.
+# apt checks each downloaded file against the Sources index, which the archive key signs (so
+# dpkg-source's own note that it cannot check the uploader's signature is expected).
 fetch_source() {  # package version
     local apt=$scratch/apt
     local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
                    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
     mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
     if [ ! -f "$apt/sources.list" ]; then
-        local uris
-        uris=$(sed -n 's/^URIs: *//p; s/^deb \(http[^ ]*\) .*/\1/p' \
-               /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
-               grep -o 'http[^ ]*debian[^ ]*' | sort -u)
+        # The same Debian archive as the system's own lists.
+        local uris lists=()
+        for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+            /etc/apt/sources.list.d/*.sources; do
+            [ -f "$list" ] && lists+=("$list")
+        done
+        uris=$(sed -n 's/^URIs: *//p; s/^deb \(\[[^]]*\] \)\?\(http[^ ]*\) .*/\2/p' "${lists[@]}" |
+               tr ' ' '\n' | grep -E '^https?://[^ ]*debian[^ ]*$' | sort -u || true)
+        [ -n "$uris" ] || uris="http://deb.debian.org/debian http://deb.debian.org/debian-security"
         for uri in $uris; do
             local suites="bookworm bookworm-updates"
             case "$uri" in *security*) suites=bookworm-security ;; esac
@@ -58,19 +62,22 @@ fetch_source() {  # package version
         apt-get "${options[@]}" update -qq
         touch "$scratch/.apt-updated"
     fi
-    (cd "$scratch" && apt-get "${options[@]}" source -qq --download-only "$1=$2")
+    (cd "$scratch" && apt-get "${options[@]}" source -qq --download-only "$1")
 }
 
-unpack() {  # package version folder
-    local dsc=$scratch/${1}_${2#*:}.dsc
-    [ -f "$dsc" ] || fetch_source "$1" "$2"
+unpack() {  # package upstream-version folder: the newest Debian revision of that version
+    local dsc
+    newest() { ls -1 "$scratch/${1}_$2"[+-]*.dsc 2>/dev/null | sort -V | tail -n 1 || true; }
+    dsc=$(newest "$1" "$2")
+    [ -n "$dsc" ] || { fetch_source "$1"; dsc=$(newest "$1" "$2"); }
+    [ -n "$dsc" ] || { echo "build-windows-qt: Debian's $1 is not version $2" >&2; exit 1; }
     if [ ! -d "$scratch/$3" ]; then
         (cd "$scratch" && dpkg-source -x "$dsc" "$3.tmp" >/dev/null && mv "$3.tmp" "$3")
     fi
 }
 
 build_qt() {
-    unpack qt6-base "$qt_source_version" qtbase
+    unpack qt6-base "$qt_version" qtbase
     local build=$scratch/qtbase-build
     rm -rf "$build"
     # Only what the program uses; the third-party libraries are Qt's bundled copies, so the
@@ -97,7 +104,7 @@ build_qt() {
 }
 
 build_curl() {
-    unpack curl "$curl_source_version" curl
+    unpack curl "$curl_version" curl
     local build=$scratch/curl-build
     rm -rf "$build"
     # Plain HTTP through the Windows sockets: no TLS, no compression, no other protocol.
