@@ -80,8 +80,9 @@ build_qt() {
     unpack qt6-base "$qt_version" qtbase
     local build=$scratch/qtbase-build
     rm -rf "$build"
-    # Only what the program uses; the third-party libraries are Qt's bundled copies, so the
-    # program needs no other DLL.
+    # Only what the program uses (the windows need no graphics view, document writers or the
+    # standard dialogs beyond message boxes), optimised for size; the third-party libraries are
+    # Qt's bundled copies, so the program needs no other DLL.
     cmake -S "$scratch/qtbase" -B "$build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -97,7 +98,15 @@ build_qt() {
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
-        -DFEATURE_png=ON -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_ico=OFF
+        -DFEATURE_png=ON -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_ico=OFF \
+        -DFEATURE_optimize_size=ON -DFEATURE_mimetype_database=OFF -DFEATURE_sessionmanager=OFF \
+        -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_systemtrayicon=OFF \
+        -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF \
+        -DFEATURE_textmarkdownwriter=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF \
+        -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF -DFEATURE_graphicsview=OFF \
+        -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_fontdialog=OFF \
+        -DFEATURE_colordialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF \
+        -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
     nice cmake --build "$build" --parallel "$jobs"
     cmake --install "$build"
     rm -rf "$build"
