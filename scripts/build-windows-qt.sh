@@ -78,6 +78,19 @@ unpack() {  # package upstream-version folder: the newest Debian revision of tha
 
 build_qt() {
     unpack qt6-base "$qt_version" qtbase
+    # Debian's source leaves out the Wintab header (src/3rdparty/wintab, whose licence forbids
+    # changes): the Windows platform plugin is built without tablet input.
+    local plugin=$scratch/qtbase/src/plugins/platforms/windows
+    sed -i 's/QT_CONFIG(tabletevent)/0/' "$plugin"/*.cpp "$plugin"/*.h
+    sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$plugin/CMakeLists.txt" \
+        "$plugin/../direct2d/CMakeLists.txt"
+    # Qt 6.4.2's plugin asks for dynamic OpenGL even when OpenGL is left out.
+    sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+        "$plugin/qwindowswindow.cpp"
+    # The program draws its own style on Fusion: the Windows Vista style plugin (which needs the
+    # standard dialogs left out below) is not built.
+    sed -i 's/^if(QT_FEATURE_style_windowsvista)$/if(FALSE)/' \
+        "$scratch/qtbase/src/plugins/styles/CMakeLists.txt"
     local build=$scratch/qtbase-build
     rm -rf "$build"
     # Only what the program uses (the windows need no graphics view, document writers or the

@@ -14,6 +14,9 @@ work=$4
 wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 failures=0
+# The main window's size as Wine shows it without a window manager: the designed client area
+# with Wine's own menu bar.
+main_window_size=594x396
 
 fail() {
     echo "FAIL $*"
@@ -101,7 +104,7 @@ if main=$(wait_window "Myrtavo ${version//./\\.}"); then
     echo "ok   main window shown"
     sleep 1  # let it finish drawing before the picture is taken
     import -window "$main" "$work/main.png"
-    check "main window size" "$MYRTAVO_MAIN_WINDOW_SIZE" "$(identify -format '%wx%h' "$work/main.png")"
+    check "main window size" "$main_window_size" "$(identify -format '%wx%h' "$work/main.png")"
 else
     fail "main window shown"
 fi
