@@ -1,6 +1,8 @@
 # Cross build for 64-bit Windows with MinGW-w64 (posix threads), e.g. on Debian:
 #   cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 #         -DMYRTAVO_BUILD_GUI=OFF
+# or, with the window program (scripts/windows-tests.sh does this when they are built):
+#         -DCMAKE_PREFIX_PATH="$(scripts/build-windows-qt.sh --print-qt);$(scripts/build-windows-qt.sh --print-curl)"
 # The programs link libgcc, libstdc++ and winpthread statically, so they run (also under Wine)
 # without any MinGW DLL beside them.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -12,7 +14,9 @@ find_program(CMAKE_CXX_COMPILER NAMES ${MYRTAVO_MINGW_PREFIX}-g++-posix ${MYRTAV
 find_program(CMAKE_C_COMPILER NAMES ${MYRTAVO_MINGW_PREFIX}-gcc-posix ${MYRTAVO_MINGW_PREFIX}-gcc)
 find_program(CMAKE_RC_COMPILER NAMES ${MYRTAVO_MINGW_PREFIX}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${MYRTAVO_MINGW_PREFIX})
+# Libraries built for Windows elsewhere, given in CMAKE_PREFIX_PATH (the Qt and libcurl of
+# scripts/build-windows-qt.sh), are found as roots of their own.
+set(CMAKE_FIND_ROOT_PATH /usr/${MYRTAVO_MINGW_PREFIX} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -15,7 +15,9 @@
 namespace myrtavo::net {
 namespace {
 
-#ifdef _WIN32
+#if defined(MYRTAVO_CURL_LINKED)
+// libcurl is linked into the program: LoadCurl hands out its own functions.
+#elif defined(_WIN32)
 const std::vector<std::string> kSystemFiles = {"libcurl-4.dll", "libcurl.dll"};
 
 void* OpenLibrary(const std::string& file) {
@@ -53,6 +55,7 @@ Loader& TheLoader() {
     return loader;
 }
 
+#ifndef MYRTAVO_CURL_LINKED
 template <typename Function>
 void Resolve(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(Symbol(library, name));
@@ -90,16 +93,30 @@ CurlLibrary Load(const std::vector<std::string>& candidates) {
         throw EIdSocketError("The HTTP library could not be initialised");
     return curl;
 }
+#endif
 
 }  // namespace
 
 const CurlLibrary& LoadCurl() {
     Loader& loader = TheLoader();
     std::lock_guard lock(loader.mutex);
+#ifdef MYRTAVO_CURL_LINKED
+    // The file asked for plays no part: there is only the linked library.
+    if (!loader.done.empty()) return loader.done.begin()->second;
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        throw EIdSocketError("The HTTP library could not be initialised");
+    const CurlLibrary curl{&curl_easy_init,       &curl_easy_setopt,      &curl_easy_cleanup,
+                           &curl_easy_strerror,   &curl_slist_append,     &curl_slist_free_all,
+                           &curl_multi_init,      &curl_multi_add_handle, &curl_multi_remove_handle,
+                           &curl_multi_perform,   &curl_multi_poll,       &curl_multi_wakeup,
+                           &curl_multi_info_read, &curl_multi_strerror,   &curl_multi_cleanup};
+    return loader.done.emplace(std::string(), curl).first->second;
+#else
     if (const auto found = loader.done.find(loader.file); found != loader.done.end())
         return found->second;
     const CurlLibrary curl = Load(loader.file.empty() ? kSystemFiles : std::vector{loader.file});
     return loader.done.emplace(loader.file, curl).first->second;
+#endif
 }
 
 void UseCurlLibraryFile(const std::string& file) {

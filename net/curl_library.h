@@ -31,7 +31,8 @@ struct CurlLibrary {
 // The system's libcurl ("libcurl.so.4"; on Windows "libcurl-4.dll" or "libcurl.dll"), loaded
 // and initialised on the first call, from any thread. A library that cannot be loaded, or lacks
 // one of the functions, fails with EIdSocketError naming what is missing; the next call tries
-// again. A loaded library stays loaded until the process ends.
+// again. A loaded library stays loaded until the process ends. A build with libcurl linked in
+// (MYRTAVO_CURL_LINKED, as the Windows program is built) returns the linked functions instead.
 const CurlLibrary& LoadCurl();
 
 // Tests: the library file LoadCurl loads from now on (empty: the system's libcurl again).

@@ -4,6 +4,8 @@
 #   test   runs every test and ends with CTest's summary (then the Windows tests and the fuzzers)
 #   bench  runs the benchmarks
 #   package  builds the Debian package build/myrtavo_<version>_<architecture>.deb
+#   windows  builds the Windows program and its installer build-win/myrtavo-setup-<version>.exe
+#            (the first time also Qt and libcurl for Windows, from Debian's sources: long)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-ope
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
           appstream desktop-file-utils clang-format libxcb1-dev g++-mingw-w64-x86-64-posix wine64
-          dpkg-dev file lintian clang libclang-rt-14-dev)
+          dpkg-dev file lintian clang libclang-rt-14-dev nsis xvfb xdotool imagemagick)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
@@ -46,8 +48,9 @@ run)
     exec "$build/cli/myrtavo-calc" panel
     ;;
 test)
-    # Then the Windows build of the core and the command line, under Wine, and the fuzz targets
-    # for a bounded time.
+    # Then the Windows build under Wine: the core and the command line, and the window program
+    # with its installer when this machine has Qt for Windows (else it says it skipped them); then
+    # the fuzz targets for a bounded time.
     status=0
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
     MYRTAVO_LINUX_CALC="$PWD/$build/cli/myrtavo-calc" scripts/windows-tests.sh || status=1
@@ -62,8 +65,13 @@ bench)
 package)
     (cd "$build" && cpack -G DEB)
     ;;
+windows)
+    scripts/build-windows-qt.sh
+    scripts/windows-tests.sh --build-only
+    echo "The Windows installer: $(ls "${MYRTAVO_WIN_BUILD_DIR:-build-win}"/myrtavo-setup-*.exe)"
+    ;;
 *)
-    echo "usage: $0 run|test|bench|package" >&2
+    echo "usage: $0 run|test|bench|package|windows" >&2
     exit 2
     ;;
 esac

@@ -45,3 +45,12 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
             $<TARGET_FILE:myrtavo-calc> ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_tests_properties(reg_round_trip PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
+
+# The window program as a user gets it: installed by its installer, started, closed, uninstalled,
+# under Wine on a virtual display (Xvfb), in a Wine prefix of its own.
+if(CMAKE_CROSSCOMPILING_EMULATOR AND TARGET installer)
+  add_test(NAME windows_program
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/windows_program.sh ${MYRTAVO_INSTALLER}
+            ${PROJECT_VERSION} ${MYRTAVO_WINE} ${CMAKE_CURRENT_BINARY_DIR}/windows_program)
+  set_tests_properties(windows_program PROPERTIES LABELS windows TIMEOUT 600)
+endif()

@@ -1,6 +1,7 @@
 #include "ui/common/language.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -122,8 +123,12 @@ void ApplyLanguage(Language language, Digits digits) {
         Remove(state.qt);
         if (language == Language::Arabic) {
             // The program's translation is asked first: it is installed last.
+            // Qt's own texts: built in where the system has no Qt translations (Windows).
+            const QString builtIn = QStringLiteral(":/i18n");
             state.qt = Install(QStringLiteral("qtbase_ar"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                               QFile::exists(builtIn + QStringLiteral("/qtbase_ar.qm"))
+                                   ? builtIn
+                                   : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             state.program = Install(QStringLiteral("myrtavo_ar"), QStringLiteral(":/i18n"));
         }
         state.language = language;

@@ -91,9 +91,12 @@ bool EnsureTahoma() {
         return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
     };
     if (installed()) return true;
+#ifndef Q_OS_WIN
+    // Windows has its own Tahoma; elsewhere Debian's fonts-wine may have one.
     for (const char* file :
          {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+#endif
     const bool found = installed();
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
