@@ -69,7 +69,6 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     zakah_->setGeometry(8, 340, 409, 82);
     setFixedSize(width(), 430);
     KeepCheckedButtonTheTabStop({ui_->Radio1, ui_->Radio2, ui_->Radio3});
-    MarkFigure(ui_->Label5);  // "(Default 0.35)"
     Guarded([this] { FormCreate(); });
     FollowLanguage(this);
 }

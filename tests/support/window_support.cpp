@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,15 @@
 #include <cstdlib>
 
 #include "tests/support/store_values.h"
+#include "ui/AboutDialog.h"
+#include "ui/BuyGoldDialog.h"
+#include "ui/GradeConverterDialog.h"
+#include "ui/LiraConverterDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/PriceChartWindow.h"
+#include "ui/SellGoldDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/common/open_window.h"
 
 namespace myrtavo::test {
 
@@ -139,6 +149,44 @@ int LiveWidgets(const char* className) {
     for (QWidget* widget : QApplication::allWidgets())
         if (widget->inherits(className)) ++count;
     return count;
+}
+
+const std::map<QString, std::function<QWidget*()>>& EveryWindow() {
+    static const std::map<QString, std::function<QWidget*()>> windows = {
+        {"main", []() -> QWidget* { return ui::New<ui::MainWindow>(nullptr); }},
+        {"gold-price", []() -> QWidget* { return ui::New<ui::PriceChartWindow>(nullptr); }},
+        {"settings", []() -> QWidget* { return ui::New<ui::SettingsDialog>(nullptr); }},
+        {"about", []() -> QWidget* { return ui::New<ui::AboutDialog>(nullptr); }},
+        {"lira-converter", []() -> QWidget* { return ui::New<ui::LiraConverterDialog>(nullptr); }},
+        {"grade-converter",
+         []() -> QWidget* { return ui::New<ui::GradeConverterDialog>(nullptr); }},
+        {"buy-gold", []() -> QWidget* { return ui::New<ui::BuyGoldDialog>(nullptr); }},
+        {"sell-gold", []() -> QWidget* { return ui::New<ui::SellGoldDialog>(nullptr); }},
+    };
+    return windows;
+}
+
+QList<QLabel*> TextLabels(QWidget* window) {
+    QList<QLabel*> labels;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->wordWrap() && !label->text().isEmpty()) labels << label;
+    return labels;
+}
+
+QString ClippedLabels(QWidget* window) {
+    QStringList clipped;
+    for (QLabel* label : TextLabels(window)) {
+        if (label->toolTip() == label->text()) continue;
+        const QSize hint = label->sizeHint();
+        if (label->width() < hint.width() || label->height() < hint.height())
+            clipped << QStringLiteral("%1 '%2' %3x%4 needs %5x%6")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->width())
+                           .arg(label->height())
+                           .arg(hint.width())
+                           .arg(hint.height());
+    }
+    return clipped.join(QStringLiteral("; "));
 }
 
 }  // namespace myrtavo::test

@@ -3,6 +3,9 @@
 // that reach a window's named children.
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include <QByteArray>
 #include <QList>
 #include <QMessageBox>
@@ -19,6 +22,8 @@ class QDialog;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+
+class QLabel;
 
 namespace myrtavo::test {
 
@@ -89,6 +94,20 @@ void Click(QWidget* window, const char* name);
 
 // The radio button of `window` with this name.
 QRadioButton* Radio(QWidget* window, const char* name);
+
+// Every window of the program by a readable name ("main", "gold-price", "settings", "about",
+// "lira-converter", "grade-converter", "buy-gold", "sell-gold"), each made by ui::New with no
+// owner. The chart window is made without a chart (its download fails, the box goes to the
+// message log), which leaves its labels as they are with a chart.
+const std::map<QString, std::function<QWidget*()>>& EveryWindow();
+
+// The one-line labels that show a text (those that size themselves to it).
+QList<QLabel*> TextLabels(QWidget* window);
+
+// "Label3 'Amount in Gram' 76x13 needs 81x14" for each text label whose text does not fit,
+// joined by "; " (empty when every text fits). A label cut at its holder's edge with its whole
+// text as tooltip is cut by design and not listed.
+QString ClippedLabels(QWidget* window);
 
 // How many widgets of this class (or a class derived from it) are alive, e.g.
 // LiveWidgets("myrtavo::ui::BuyGoldDialog").

@@ -44,44 +44,15 @@ Q_DECLARE_METATYPE(std::optional<ui::Digits>)
 
 namespace {
 
-using Factory = std::function<QWidget*()>;
-
-const std::map<QString, Factory>& Windows() {
-    static const std::map<QString, Factory> windows = {
-        {"main", []() -> QWidget* { return ui::New<ui::MainWindow>(nullptr); }},
-        {"gold-price", []() -> QWidget* { return ui::New<ui::PriceChartWindow>(nullptr); }},
-        {"settings", []() -> QWidget* { return ui::New<ui::SettingsDialog>(nullptr); }},
-        {"about", []() -> QWidget* { return ui::New<ui::AboutDialog>(nullptr); }},
-        {"lira-converter", []() -> QWidget* { return ui::New<ui::LiraConverterDialog>(nullptr); }},
-        {"grade-converter",
-         []() -> QWidget* { return ui::New<ui::GradeConverterDialog>(nullptr); }},
-        {"buy-gold", []() -> QWidget* { return ui::New<ui::BuyGoldDialog>(nullptr); }},
-        {"sell-gold", []() -> QWidget* { return ui::New<ui::SellGoldDialog>(nullptr); }},
-    };
-    return windows;
-}
-
 QByteArray StoreWith(const QByteArray& extraLines) {
     return test::DefaultStoreText() + extraLines;
 }
 
-// "Label3 'text' 76x13 needs 81x14" for each one-line label its text does not fit.
+// What test::ClippedLabels lists, then "Button1 'text' 60 wide" for each button whose text does
+// not fit.
 QString Clipped(QWidget* window) {
     QStringList clipped;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->wordWrap() || label->text().isEmpty()) continue;
-        // A text wider than the label's holder is cut at the holder's edge by design, whole in
-        // the tooltip.
-        if (label->toolTip() == label->text()) continue;
-        const QSize hint = label->sizeHint();
-        if (label->width() < hint.width() || label->height() < hint.height())
-            clipped << QStringLiteral("%1 '%2' %3x%4 needs %5x%6")
-                           .arg(label->objectName(), label->text())
-                           .arg(label->width())
-                           .arg(label->height())
-                           .arg(hint.width())
-                           .arg(hint.height());
-    }
+    if (const QString labels = test::ClippedLabels(window); !labels.isEmpty()) clipped << labels;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty() || !button->isVisible()) continue;
         if (button->width() < button->fontMetrics().horizontalAdvance(button->text()))
@@ -139,7 +110,7 @@ class TestArabic : public QObject {
     std::unique_ptr<QWidget> window_;
 
     QWidget* Show(const QString& name) {
-        window_.reset(Windows().at(name)());
+        window_.reset(test::EveryWindow().at(name)());
         window_->show();
         QApplication::processEvents();
         return window_.get();
@@ -147,7 +118,8 @@ class TestArabic : public QObject {
 
     void WindowRows() {
         QTest::addColumn<QString>("window");
-        for (const auto& [name, create] : Windows()) QTest::newRow(qPrintable(name)) << name;
+        for (const auto& [name, create] : test::EveryWindow())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
   private slots:

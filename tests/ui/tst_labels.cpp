@@ -27,50 +27,6 @@ using namespace myrtavo;
 
 namespace {
 
-// Every window by a readable name; the chart window is created without a chart (its download
-// fails and the box goes to the message log), which leaves its labels as they are with a chart.
-const std::map<QString, std::function<QWidget*()>>& Windows() {
-    static const std::map<QString, std::function<QWidget*()>> windows = {
-        {"main", [] { return static_cast<QWidget*>(ui::New<ui::MainWindow>(nullptr)); }},
-        {"gold-price", [] { return ui::New<ui::PriceChartWindow>(nullptr); }},
-        {"settings", [] { return ui::New<ui::SettingsDialog>(nullptr); }},
-        {"about", [] { return ui::New<ui::AboutDialog>(nullptr); }},
-        {"lira-converter", [] { return ui::New<ui::LiraConverterDialog>(nullptr); }},
-        {"grade-converter", [] { return ui::New<ui::GradeConverterDialog>(nullptr); }},
-        {"buy-gold", [] { return ui::New<ui::BuyGoldDialog>(nullptr); }},
-        {"sell-gold", [] { return ui::New<ui::SellGoldDialog>(nullptr); }},
-    };
-    return windows;
-}
-
-// The labels that size themselves: those showing a text on one line.
-QList<QLabel*> TextLabels(QWidget* window) {
-    QList<QLabel*> labels;
-    for (QLabel* label : window->findChildren<QLabel*>())
-        if (!label->wordWrap() && !label->text().isEmpty()) labels << label;
-    return labels;
-}
-
-// "Label3 'Amount in Gram' 76x13 needs 81x14" for each label its text does not fit, joined by
-// "; " (empty when every text fits).
-QString Clipped(QWidget* window) {
-    QStringList clipped;
-    for (QLabel* label : TextLabels(window)) {
-        // A text wider than the label's holder is cut at the holder's edge by design, whole in
-        // the tooltip.
-        if (label->toolTip() == label->text()) continue;
-        const QSize hint = label->sizeHint();
-        if (label->width() < hint.width() || label->height() < hint.height())
-            clipped << QStringLiteral("%1 '%2' %3x%4 needs %5x%6")
-                           .arg(label->objectName(), label->text())
-                           .arg(label->width())
-                           .arg(label->height())
-                           .arg(hint.width())
-                           .arg(hint.height());
-    }
-    return clipped.join(QStringLiteral("; "));
-}
-
 QMap<QString, QPoint> Positions(QWidget* window) {
     QMap<QString, QPoint> positions;
     for (QLabel* label : window->findChildren<QLabel*>())
@@ -89,7 +45,7 @@ class TestLabels : public QObject {
     std::unique_ptr<QWidget> window_;
 
     QWidget* Show(const QString& name) {
-        window_.reset(Windows().at(name)());
+        window_.reset(test::EveryWindow().at(name)());
         window_->show();
         QApplication::processEvents();
         return window_.get();
@@ -97,7 +53,8 @@ class TestLabels : public QObject {
 
     void WindowRows() {
         QTest::addColumn<QString>("window");
-        for (const auto& [name, create] : Windows()) QTest::newRow(qPrintable(name)) << name;
+        for (const auto& [name, create] : test::EveryWindow())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
   private slots:
@@ -123,12 +80,12 @@ class TestLabels : public QObject {
     void shownLabelsFitTheirTextsInPlace_data() { WindowRows(); }
     void shownLabelsFitTheirTextsInPlace() {
         QFETCH(QString, window);
-        window_.reset(Windows().at(window)());
+        window_.reset(test::EveryWindow().at(window)());
         const QMap<QString, QPoint> designed = Positions(window_.get());
         window_->show();
         QApplication::processEvents();
-        QVERIFY(!TextLabels(window_.get()).isEmpty());
-        QCOMPARE(Clipped(window_.get()), QString());
+        QVERIFY(!test::TextLabels(window_.get()).isEmpty());
+        QCOMPARE(test::ClippedLabels(window_.get()), QString());
         QCOMPARE(Positions(window_.get()), designed);
     }
 
@@ -138,10 +95,10 @@ class TestLabels : public QObject {
         QFETCH(QString, window);
         QWidget* shown = Show(window);
         const QMap<QString, QPoint> designed = Positions(shown);
-        for (QLabel* label : TextLabels(shown))
+        for (QLabel* label : test::TextLabels(shown))
             label->setText(label->text() + " and a longer tail");
         QApplication::processEvents();
-        QCOMPARE(Clipped(shown), QString());
+        QCOMPARE(test::ClippedLabels(shown), QString());
         QCOMPARE(Positions(shown), designed);
     }
 
@@ -151,7 +108,7 @@ class TestLabels : public QObject {
         QTest::mouseClick(shown->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         // No events processed in between: the result labels are fitted as they are written.
         QCOMPARE(shown->findChild<QLabel*>("Label15")->text(), QString("878,882,129,348"));
-        QCOMPARE(Clipped(shown), QString());
+        QCOMPARE(test::ClippedLabels(shown), QString());
     }
 
     void wordWrappedLabelsKeepTheirWidth_data() {
