@@ -60,6 +60,7 @@ std::vector<RegNamedValue> FileStoreBackend::Values() {
 }
 
 bool FileStoreBackend::Write(const std::string& name, const RegValue& value) {
+    failure_.clear();  // also when the transaction throws (a damaged file)
     FileWriteResult result = WriteRegFileValue(file_, key_, name, value, kLockTimeoutMs);
     if (result.written && holding_) held_ = std::move(result.written);
     failure_ = std::move(result.failure);

@@ -26,7 +26,8 @@ struct FileWriteResult {
 // temporary files a killed writer left are removed. Nothing is written that the reader would
 // refuse. A file in another layout (a dropped-in export, comments, deletion lines) is rewritten
 // in ours; its original bytes are kept once as <name>.orig. Failures name the file and the
-// system's reason.
+// system's reason; a file that cannot be read or parsed throws ERegistryException, as a read
+// does.
 FileWriteResult WriteRegFileValue(const std::filesystem::path& file, const std::string& key,
                                   const std::string& name, const RegValue& value,
                                   int lockTimeoutMs);
