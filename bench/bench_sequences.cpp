@@ -101,7 +101,7 @@ void BM_BuyGold(benchmark::State& state) {
 void BM_SellGold(benchmark::State& state) {
     Sink sink;
     for (auto _ : state)
-        converttocur(Store().file(), "2", Grade::Grade24, Unit::Msqal, kSettings, sink.output());
+        SellGold(Store().file(), "2", Grade::Grade24, Unit::Msqal, kSettings, sink.output());
     Report(state, sink);
 }
 

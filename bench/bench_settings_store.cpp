@@ -55,9 +55,9 @@ class TempStore {
 
 void ReadString(benchmark::State& state) {
     TempStore store;
-    myrtavo::SettingsStore Regkey(store.File());
-    Regkey.OpenKey();
-    for (auto _ : state) benchmark::DoNotOptimize(Regkey.ReadString("addition"));
+    myrtavo::SettingsStore settingsStore(store.File());
+    settingsStore.OpenKey();
+    for (auto _ : state) benchmark::DoNotOptimize(settingsStore.ReadString("addition"));
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("reads");
 }
@@ -65,10 +65,10 @@ BENCHMARK(ReadString)->UseRealTime();
 
 void WriteString(benchmark::State& state) {
     TempStore store;
-    myrtavo::SettingsStore Regkey(store.File());
-    Regkey.OpenKey();
+    myrtavo::SettingsStore settingsStore(store.File());
+    settingsStore.OpenKey();
     int i = 0;
-    for (auto _ : state) Regkey.WriteString("goldprice", std::to_string(50 + (++i % 10)));
+    for (auto _ : state) settingsStore.WriteString("goldprice", std::to_string(50 + (++i % 10)));
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("writes");
 }
@@ -76,9 +76,9 @@ BENCHMARK(WriteString)->UseRealTime();
 
 // What `myrtavo-calc get goldprice` does: a store object, OpenKey, one ReadString.
 std::string Get(const fs::path& file) {
-    myrtavo::SettingsStore Regkey(file);
-    Regkey.OpenKey();
-    return Regkey.ReadString("goldprice");
+    myrtavo::SettingsStore store(file);
+    store.OpenKey();
+    return store.ReadString("goldprice");
 }
 
 void GetLargeFile(benchmark::State& state) {

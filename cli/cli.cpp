@@ -11,6 +11,7 @@ namespace {
 
 const char* const kUsage =
     "usage: myrtavo-calc [--store FILE] [--decimal SEP] [--thousand SEP|none] COMMAND [ARG...]\n"
+    "       myrtavo-calc --version\n"
     "commands:\n"
     "  panel                     the main window's price panel (writes the defaults on a first "
     "run)\n"
@@ -110,6 +111,10 @@ int Run(const std::vector<std::string>& argv, const TFormatSettings& regional, s
             const std::string& arg = argv[i];
             if (arg == "-h" || arg == "--help") {
                 out << kUsage;
+                return 0;
+            }
+            if (arg == "--version") {
+                out << "myrtavo-calc " MYRTAVO_VERSION "\n";
                 return 0;
             }
             if (arg != "--store" && arg != "--decimal" && arg != "--thousand") break;

@@ -83,8 +83,8 @@ int CmdSell(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 3, "sell AMOUNT GRADE UNIT");
     const int grade = IndexArg(args[1], "GRADE");
     const Unit unit = UnitArg(args[2]);
-    return Finish(context, converttocur(context.store, args[0], GradeAt(grade), unit,
-                                        context.settings, Printer(context)));
+    return Finish(context, SellGold(context.store, args[0], GradeAt(grade), unit, context.settings,
+                                    Printer(context)));
 }
 
 }  // namespace myrtavo::cli

@@ -11,17 +11,17 @@ namespace myrtavo::cli {
 
 int CmdGet(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 1, "get NAME");
-    SettingsStore Regkey(context.store);
-    Regkey.OpenKey(kSettingsKey, true);
-    context.out << Regkey.ReadString(args[0]) << '\n';
+    SettingsStore store(context.store);
+    store.OpenKey(kSettingsKey, true);
+    context.out << store.ReadString(args[0]) << '\n';
     return 0;
 }
 
 int CmdSet(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 2, "set NAME TEXT");
-    SettingsStore Regkey(context.store);
-    Regkey.OpenKey(kSettingsKey, true);
-    Regkey.WriteString(args[0], args[1]);
+    SettingsStore store(context.store);
+    store.OpenKey(kSettingsKey, true);
+    store.WriteString(args[0], args[1]);
     return 0;
 }
 
@@ -31,9 +31,9 @@ int CmdSetInt(Context& context, const std::vector<std::string>& args) {
     if (number < std::numeric_limits<int32_t>::min() ||
         number > std::numeric_limits<int32_t>::max())
         throw UsageError("N must be a signed 32-bit whole number, not '" + args[1] + "'");
-    SettingsStore Regkey(context.store);
-    Regkey.OpenKey(kSettingsKey, true);
-    Regkey.WriteInteger(args[0], static_cast<int32_t>(number));
+    SettingsStore store(context.store);
+    store.OpenKey(kSettingsKey, true);
+    store.WriteInteger(args[0], static_cast<int32_t>(number));
     return 0;
 }
 
@@ -43,10 +43,10 @@ int CmdSetInt(Context& context, const std::vector<std::string>& args) {
 int CmdExportReg(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 1, "export-reg FILE");
     if (args[0].empty()) throw UsageError("export-reg needs a file name");
-    SettingsStore Regkey(context.store);
+    SettingsStore store(context.store);
     RegKey key;
     key.path = std::string("HKEY_CURRENT_USER\\") + kSettingsKey;
-    if (Regkey.OpenKey(kSettingsKey, false)) key.values = Regkey.ReadValues();
+    if (store.OpenKey(kSettingsKey, false)) key.values = store.ReadValues();
     // The name as UTF-8 (on Windows the wide command line arrives so).
     const std::filesystem::path file(std::u8string(args[0].begin(), args[0].end()));
     const std::string failure = WriteFileAtomically(file, ExportRegKey(key));

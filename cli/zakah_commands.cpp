@@ -62,9 +62,9 @@ int CmdHawl(Context& context, const std::vector<std::string>& args) {
 int CmdSetHawl(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 1, "set-hawl YYYY-MM-DD");
     const CivilDate start = DateArg(args[0], "the start date");
-    SettingsStore Regkey(context.store);
-    Regkey.OpenKey(kSettingsKey, true);
-    Regkey.WriteString(kHawlStartName, IsoDate(start));
+    SettingsStore store(context.store);
+    store.OpenKey(kSettingsKey, true);
+    store.WriteString(kHawlStartName, IsoDate(start));
     return 0;
 }
 

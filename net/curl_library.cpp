@@ -1,7 +1,7 @@
 #include "net/curl_library.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "core/text/windows_api.h"
 #else
 #include <dlfcn.h>
 #endif

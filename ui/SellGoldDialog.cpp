@@ -36,8 +36,8 @@ void SellGoldDialog::FormCreate() {
 
 void SellGoldDialog::Calculate() {
     Guarded([this] {
-        ShowInfoBox(converttocur(StoreLocation{}, InputString(ui_->Edit1), GradeAt(SelectedIndex()),
-                                 SelectedUnit(), CurrentFormat(), OutputTo(this)));
+        ShowInfoBox(SellGold(StoreLocation{}, InputString(ui_->Edit1), GradeAt(SelectedIndex()),
+                             SelectedUnit(), CurrentFormat(), OutputTo(this)));
     });
 }
 

@@ -31,7 +31,7 @@ class SellGoldDialog : public TradeDialog {
   private:
     // The creation handler: placement, grade 24, the focus on the amount.
     void FormCreate();
-    // converttocur: the price of the amount, or the "Invalid Amount" box.
+    // SellGold: the price of the amount, or the "Invalid Amount" box.
     void Calculate() override;
 
     std::unique_ptr<Ui::SellGoldDialog> ui_;

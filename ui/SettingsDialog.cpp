@@ -84,9 +84,9 @@ void SettingsDialog::FormCreate() {
     PlaceFromMainWindow(this, 80, 30);
     LoadSettings();
     try {
-        SettingsStore Regkey;
-        Regkey.OpenKey();
-        zakah_->Load(Regkey);
+        SettingsStore store;
+        store.OpenKey();
+        zakah_->Load(store);
     } catch (const Exception&) {
         // The store cannot be read: LoadSettings has said so.
     }
@@ -100,30 +100,30 @@ void SettingsDialog::LoadChartAddress() {
     ui_->Edit6->setPlaceholderText(problem);
 }
 
-void SettingsDialog::SaveChartAddress(SettingsStore& Regkey) {
+void SettingsDialog::SaveChartAddress(SettingsStore& store) {
     const QString text = ui_->Edit6->text();
     if (chartAddressStored_ || text != QString::fromStdString(net::BuiltInChartAddress()))
-        Regkey.WriteString(kChartUrlName, text.toStdString());
+        store.WriteString(kChartUrlName, text.toStdString());
 }
 
 void SettingsDialog::LoadSettings() {
     try {
-        SettingsStore Regkey;
-        Regkey.OpenKey();
-        if (!Regkey.ValueExists("Grade")) return;
-        const auto load = [&Regkey](const char* name, QLineEdit* field) {
-            if (Regkey.ValueExists(name))
-                field->setText(QString::fromStdString(Regkey.ReadString(name)));
+        SettingsStore store;
+        store.OpenKey();
+        if (!store.ValueExists("Grade")) return;
+        const auto load = [&store](const char* name, QLineEdit* field) {
+            if (store.ValueExists(name))
+                field->setText(QString::fromStdString(store.ReadString(name)));
         };
         load("dolarprice", ui_->Edit3);
         load("weightoflira", ui_->Edit2);
         load("goldprice", ui_->Edit1);
         load("wofmsqal", ui_->Edit4);
         load("addition", ui_->Edit5);
-        if (Regkey.ValueExists("Grade")) {
-            if (Regkey.ReadInteger("Grade") == 21) ui_->Radio2->setChecked(true);
-            if (Regkey.ReadInteger("Grade") == 18) ui_->Radio3->setChecked(true);
-            if (Regkey.ReadInteger("Grade") == 24) ui_->Radio1->setChecked(true);
+        if (store.ValueExists("Grade")) {
+            if (store.ReadInteger("Grade") == 21) ui_->Radio2->setChecked(true);
+            if (store.ReadInteger("Grade") == 18) ui_->Radio3->setChecked(true);
+            if (store.ReadInteger("Grade") == 24) ui_->Radio1->setChecked(true);
         }
     } catch (const Exception& failure) {
         ShowMessage(QString::fromStdString(failure.Message()));
@@ -137,26 +137,26 @@ bool SettingsDialog::SaveSettings() {
         return false;
     }
     try {
-        SettingsStore Regkey;
-        Regkey.OpenKey();
-        Regkey.WriteString("weightoflira", InputString(ui_->Edit2));
+        SettingsStore store;
+        store.OpenKey();
+        store.WriteString("weightoflira", InputString(ui_->Edit2));
         const std::string price = InputString(ui_->Edit1);
-        const bool priceChanges = GoldPriceChanges(Regkey, price);
-        Regkey.WriteString("goldprice", price);
+        const bool priceChanges = GoldPriceChanges(store, price);
+        store.WriteString("goldprice", price);
         if (priceChanges)
-            Regkey.WriteString(kGoldPriceDateName, UtcTimestamp(Now().toUTC().toSecsSinceEpoch()));
-        Regkey.WriteString("dolarprice", InputString(ui_->Edit3));
-        Regkey.WriteString("wofmsqal", InputString(ui_->Edit4));
-        Regkey.WriteString("addition", InputString(ui_->Edit5));
+            store.WriteString(kGoldPriceDateName, UtcTimestamp(Now().toUTC().toSecsSinceEpoch()));
+        store.WriteString("dolarprice", InputString(ui_->Edit3));
+        store.WriteString("wofmsqal", InputString(ui_->Edit4));
+        store.WriteString("addition", InputString(ui_->Edit5));
         if (ui_->Radio1->isChecked())
-            Regkey.WriteInteger("Grade", 24);
+            store.WriteInteger("Grade", 24);
         else if (ui_->Radio2->isChecked())
-            Regkey.WriteInteger("Grade", 21);
+            store.WriteInteger("Grade", 21);
         else if (ui_->Radio3->isChecked())
-            Regkey.WriteInteger("Grade", 18);
-        SaveChartAddress(Regkey);
-        zakah_->Save(Regkey);
-        Regkey.CloseKey();
+            store.WriteInteger("Grade", 18);
+        SaveChartAddress(store);
+        zakah_->Save(store);
+        store.CloseKey();
     } catch (const Exception& failure) {
         ShowMessage(QString::fromStdString(failure.Message()));
     }

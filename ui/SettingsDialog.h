@@ -54,7 +54,7 @@ class SettingsDialog : public FixedDialog {
     // The chart address: shown after the six are loaded; written after them when it was stored
     // or differs from the built-in address.
     void LoadChartAddress();
-    void SaveChartAddress(SettingsStore& Regkey);
+    void SaveChartAddress(SettingsStore& store);
 
     std::unique_ptr<Ui::SettingsDialog> ui_;
     ZakahSettingsGroup* zakah_ = nullptr;

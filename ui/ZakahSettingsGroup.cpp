@@ -93,16 +93,16 @@ void ZakahSettingsGroup::ShowHijri() {
     hawlHijri_->setText(ShownFigure(HijriDateText(hijri)));
 }
 
-void ZakahSettingsGroup::Load(SettingsStore& Regkey) {
+void ZakahSettingsGroup::Load(SettingsStore& store) {
     try {
-        if (Regkey.ValueExists(kNisabGramsName))
-            nisab_->setText(WithDecimal(QString::fromStdString(Regkey.ReadString(kNisabGramsName)),
+        if (store.ValueExists(kNisabGramsName))
+            nisab_->setText(WithDecimal(QString::fromStdString(store.ReadString(kNisabGramsName)),
                                         ".", CurrentFormat().DecimalSeparator));
     } catch (const Exception&) {
     }
     try {
-        if (Regkey.ValueExists(kHawlStartName)) {
-            const std::optional<CivilDate> start = ParseIsoDate(Regkey.ReadString(kHawlStartName));
+        if (store.ValueExists(kHawlStartName)) {
+            const std::optional<CivilDate> start = ParseIsoDate(store.ReadString(kHawlStartName));
             if (start) {
                 hawlDate_->setDate(QDate(start->year, start->month, start->day));
                 hawlOn_->setChecked(true);
@@ -132,12 +132,12 @@ QString ZakahSettingsGroup::HawlText() const {
                : QString();
 }
 
-void ZakahSettingsGroup::Save(SettingsStore& Regkey) const {
+void ZakahSettingsGroup::Save(SettingsStore& store) const {
     if (InputText(nisab_) != WesternDigits(loadedNisab_))
-        Regkey.WriteString(
+        store.WriteString(
             kNisabGramsName,
             WithDecimal(InputText(nisab_), CurrentFormat().DecimalSeparator, ".").toStdString());
-    if (HawlText() != loadedHawl_) Regkey.WriteString(kHawlStartName, HawlText().toStdString());
+    if (HawlText() != loadedHawl_) store.WriteString(kHawlStartName, HawlText().toStdString());
 }
 
 }  // namespace myrtavo::ui

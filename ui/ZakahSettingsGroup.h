@@ -26,12 +26,12 @@ class ZakahSettingsGroup : public QGroupBox {
 
     // Fills the fields from the store. A stored value that cannot be read leaves its field as
     // designed (nothing is reported: the main window shows what is wrong with it).
-    void Load(SettingsStore& Regkey);
+    void Load(SettingsStore& store);
     // The message that refuses what the fields hold, or nullopt when they can be saved.
     std::optional<QString> Problem() const;
     // Writes NisabGrams and HawlStart (an empty text when cleared), each only when the user
     // changed it. Call only when Problem() is nullopt.
-    void Save(SettingsStore& Regkey) const;
+    void Save(SettingsStore& store) const;
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -2,8 +2,8 @@
 
 namespace myrtavo {
 
-Extended ReadNumber(SettingsStore& Regkey, const char* name, const TFormatSettings& settings) {
-    return StrToFloat(Regkey.ReadString(name), settings);
+Extended ReadNumber(SettingsStore& store, const char* name, const TFormatSettings& settings) {
+    return StrToFloat(store.ReadString(name), settings);
 }
 
 Currency CurrencyAt(int index) {

@@ -23,7 +23,7 @@ struct InfoBox {
 
 // A stored text value turned into a number, read at every call (from the state the sequence
 // holds).
-Extended ReadNumber(SettingsStore& Regkey, const char* name, const TFormatSettings& settings);
+Extended ReadNumber(SettingsStore& store, const char* name, const TFormatSettings& settings);
 
 // The selections of the buy, sell and grade converter windows, each with its "none selected".
 enum class Currency { None, Dollar, Dinar };

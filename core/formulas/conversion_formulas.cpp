@@ -17,16 +17,19 @@ Extended GradeUp(Extended amount, int steps) {  // to a higher grade: less metal
 
 }  // namespace
 
+// Read order: the number of lira, weightoflira, wofmsqal, then (after the weights are written)
+// goldprice and dolarprice. Each is read once; a bad price leaves the weights written, and of
+// two bad values the first read is the one reported.
 void ConvertLira(const StoreLocation& location, const std::string& liraEditText,
                  const TFormatSettings& settings, const Output& out) {
-    SettingsStore Regkey(location);
-    Regkey.OpenKey(kSettingsKey, true);
-    const OneStoreState oneState(Regkey);
+    SettingsStore store(location);
+    store.OpenKey(kSettingsKey, true);
+    const OneStoreState oneState(store);
 
     const double origin = Store(StrToFloat(liraEditText, settings));
-    const Extended weightOfLira = ReadNumber(Regkey, "weightoflira", settings);
+    const Extended weightOfLira = ReadNumber(store, "weightoflira", settings);
     const double gram = Store(Mul(weightOfLira, origin));
-    const Extended gramsPerMsqal = ReadNumber(Regkey, "wofmsqal", settings);
+    const Extended gramsPerMsqal = ReadNumber(store, "wofmsqal", settings);
     const double msqal = Store(Div(gram, gramsPerMsqal));
     const double msqalin21 = Store(GradeDown(msqal, 1));
     const double msqalin18 = Store(GradeDown(msqal, 4));
@@ -41,15 +44,16 @@ void ConvertLira(const StoreLocation& location, const std::string& liraEditText,
 
     // The prices start from the grams as shown, not from `gram` itself.
     const Extended shownGrams = StrToFloat(gramText, settings);
-    const Extended g = ReadNumber(Regkey, "goldprice", settings);
+    const Extended g = ReadNumber(store, "goldprice", settings);
     const double prindol = Store(Div(Mul(Mul(shownGrams, g), 22.0L), 24.0L));
-    const Extended d = ReadNumber(Regkey, "dolarprice", settings);
+    const Extended d = ReadNumber(store, "dolarprice", settings);
     const double prindin = Store(Mul(d, prindol));
 
     out("Edit1", FormatFloat("###0.00", prindol, settings) + " $");
     out("Edit7", FormatFloat("###,00", prindin, settings));
 }
 
+// Reads no stored value: only the amount, which fails before any field is written.
 std::optional<InfoBox> ConvertGrade(const std::string& edit1Text, Grade grade,
                                     const TFormatSettings& settings, const Output& out) {
     try {

@@ -8,16 +8,18 @@ TFormatSettings NisabTextFormat() {
     return TFormatSettings{".", ""};
 }
 
+// Read order: the amount, wofmsqal, Grade, then NisabGrams (absent: the default). The first bad
+// one is the failure passed on.
 NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountText,
                       const TFormatSettings& settings) {
-    SettingsStore Regkey(location);
-    Regkey.OpenKey(kSettingsKey, true);
+    SettingsStore store(location);
+    store.OpenKey(kSettingsKey, true);
     const double a = Store(StrToFloat(amountText, settings));
-    const Extended m = ReadNumber(Regkey, "wofmsqal", settings);
-    const int32_t grade = Regkey.ReadInteger("Grade");
+    const Extended m = ReadNumber(store, "wofmsqal", settings);
+    const int32_t grade = store.ReadInteger("Grade");
     const Extended G = grade;
-    const Extended N = Regkey.ValueExists(kNisabGramsName)
-                           ? ReadNumber(Regkey, kNisabGramsName, NisabTextFormat())
+    const Extended N = store.ValueExists(kNisabGramsName)
+                           ? ReadNumber(store, kNisabGramsName, NisabTextFormat())
                            : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
     NisabCheck check;
     check.grade = grade;

@@ -6,13 +6,13 @@
 namespace myrtavo {
 
 GoldPriceAge AgeOfGoldPrice(const StoreLocation& location, int64_t now) {
-    SettingsStore Regkey(location);
-    Regkey.OpenKey(kSettingsKey, true);
+    SettingsStore store(location);
+    store.OpenKey(kSettingsKey, true);
     GoldPriceAge age;
-    if (!Regkey.ValueExists(kGoldPriceDateName)) return age;
+    if (!store.ValueExists(kGoldPriceDateName)) return age;
     std::string text;
     try {
-        text = Regkey.ReadString(kGoldPriceDateName);
+        text = store.ReadString(kGoldPriceDateName);
     } catch (const ERegistryException&) {
         return age;  // not a text: unknown
     }
@@ -24,9 +24,9 @@ GoldPriceAge AgeOfGoldPrice(const StoreLocation& location, int64_t now) {
     return age;
 }
 
-bool GoldPriceChanges(SettingsStore& Regkey, const std::string& newPrice) {
+bool GoldPriceChanges(SettingsStore& store, const std::string& newPrice) {
     try {
-        return !Regkey.ValueExists("goldprice") || Regkey.ReadString("goldprice") != newPrice;
+        return !store.ValueExists("goldprice") || store.ReadString("goldprice") != newPrice;
     } catch (const ERegistryException&) {
         return true;
     }

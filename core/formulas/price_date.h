@@ -27,6 +27,6 @@ GoldPriceAge AgeOfGoldPrice(const StoreLocation& location, int64_t now);
 
 // What the settings dialog does when it saves `newPrice`: true when it differs from the stored
 // goldprice text (or none can be read), i.e. when GoldPriceDate must be written with the save.
-bool GoldPriceChanges(SettingsStore& Regkey, const std::string& newPrice);
+bool GoldPriceChanges(SettingsStore& store, const std::string& newPrice);
 
 }  // namespace myrtavo

@@ -16,72 +16,92 @@ std::string Dollars(double value, const TFormatSettings& settings) {
 
 // The price panel. All three panels run these steps: the addition per gram, the lira in dollars
 // and in dinars, the three msqal prices; every text is written after the last conversion.
-void PanelOn(SettingsStore& Regkey, const TFormatSettings& settings, const Output& out) {
-    const OneStoreState oneState(Regkey);
-    const Extended addition = ReadNumber(Regkey, "addition", settings);
-    const Extended gramsPerMsqal = ReadNumber(Regkey, "wofmsqal", settings);
+//
+// Read order: addition, wofmsqal; weightoflira, goldprice (lira in dollars); weightoflira,
+// goldprice, dolarprice (lira in dinars); then goldprice, wofmsqal for each of grade 24, 21
+// and 18; last the weightoflira text for Label8. Each price is its own step that reads its
+// values again rather than reusing the ones read before: goldprice is converted five times,
+// weightoflira twice, wofmsqal four times. The order decides which bad stored value is
+// reported when several are bad (the first one read), so it must not change, and no read may
+// be merged with an earlier one.
+void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output& out) {
+    const OneStoreState oneState(store);
+    const Extended addition = ReadNumber(store, "addition", settings);
+    const Extended gramsPerMsqal = ReadNumber(store, "wofmsqal", settings);
     const double addvalue = Store(Div(addition, gramsPerMsqal));
 
-    const Extended w1 = ReadNumber(Regkey, "weightoflira", settings);
-    const Extended g1 = ReadNumber(Regkey, "goldprice", settings);
-    const double liraprice = Store(Mul(Add(g1, addvalue), Mul(w1, kLiraShare)));
+    // liraprice = (goldprice + addvalue) x (weightoflira x 22/24)
+    const Extended liraWeight = ReadNumber(store, "weightoflira", settings);
+    const Extended liraGold = ReadNumber(store, "goldprice", settings);
+    const double liraprice = Store(Mul(Add(liraGold, addvalue), Mul(liraWeight, kLiraShare)));
 
-    const Extended w2 = ReadNumber(Regkey, "weightoflira", settings);
-    const Extended g2 = ReadNumber(Regkey, "goldprice", settings);
-    const Extended d = ReadNumber(Regkey, "dolarprice", settings);
-    const double lirapriceindin = Store(Mul(Mul(Add(g2, addvalue), Mul(w2, kLiraShare)), d));
+    // lirapriceindin = ((goldprice + addvalue) x (weightoflira x 22/24)) x dolarprice, computed
+    // afresh from its own reads, not from liraprice
+    const Extended dinarLiraWeight = ReadNumber(store, "weightoflira", settings);
+    const Extended dinarLiraGold = ReadNumber(store, "goldprice", settings);
+    const Extended d = ReadNumber(store, "dolarprice", settings);
+    const double lirapriceindin =
+        Store(Mul(Mul(Add(dinarLiraGold, addvalue), Mul(dinarLiraWeight, kLiraShare)), d));
 
-    const Extended g3 = ReadNumber(Regkey, "goldprice", settings);
-    const Extended m1 = ReadNumber(Regkey, "wofmsqal", settings);
-    const double grade24price = Store(Mul(Add(g3, addvalue), m1));
+    // grade24price = (goldprice + addvalue) x wofmsqal
+    const Extended gold24 = ReadNumber(store, "goldprice", settings);
+    const Extended msqal24 = ReadNumber(store, "wofmsqal", settings);
+    const double grade24price = Store(Mul(Add(gold24, addvalue), msqal24));
 
-    const Extended g4 = ReadNumber(Regkey, "goldprice", settings);
-    const Extended m2 = ReadNumber(Regkey, "wofmsqal", settings);
-    const double grade21price = Store(Mul(Mul(Add(g4, addvalue), 0.875L), m2));
+    // grade21price = ((goldprice + addvalue) x 0.875) x wofmsqal
+    const Extended gold21 = ReadNumber(store, "goldprice", settings);
+    const Extended msqal21 = ReadNumber(store, "wofmsqal", settings);
+    const double grade21price = Store(Mul(Mul(Add(gold21, addvalue), 0.875L), msqal21));
 
-    const Extended g5 = ReadNumber(Regkey, "goldprice", settings);
-    const Extended m3 = ReadNumber(Regkey, "wofmsqal", settings);
-    const double grade18price = Store(Mul(Mul(Add(g5, addvalue), 0.75L), m3));
+    // grade18price = ((goldprice + addvalue) x 0.75) x wofmsqal
+    const Extended gold18 = ReadNumber(store, "goldprice", settings);
+    const Extended msqal18 = ReadNumber(store, "wofmsqal", settings);
+    const double grade18price = Store(Mul(Mul(Add(gold18, addvalue), 0.75L), msqal18));
 
     out("Label4", Dollars(liraprice, settings));
     out("Label5", Dollars(grade24price, settings));
     out("Label10", Dollars(grade21price, settings));
     out("Label11", Dollars(grade18price, settings));
     out("Label20", FormatFloat("00", lirapriceindin, settings));
-    out("Label8", Regkey.ReadString("weightoflira") + " g");
+    out("Label8", store.ReadString("weightoflira") + " g");
 }
 
 }  // namespace
 
 void PricePanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out) {
-    SettingsStore Regkey(location);
-    Regkey.OpenKey(kSettingsKey, true);
-    PanelOn(Regkey, settings, out);
+    SettingsStore store(location);
+    store.OpenKey(kSettingsKey, true);
+    PanelOn(store, settings, out);
 }
 
+// Read order: the amount in Edit1, then addition, wofmsqal, goldprice, Grade, then dolarprice;
+// each is read once. Edit2 is written before the first stored value is read and Label2 before
+// dolarprice, so the order decides both which bad value is reported first and which outputs a
+// failure leaves new.
 void Zakah(const StoreLocation& location, const std::string& edit1Text,
            const TFormatSettings& settings, const Output& out) {
-    SettingsStore Regkey(location);
-    Regkey.OpenKey(kSettingsKey, true);
-    const OneStoreState oneState(Regkey);
+    SettingsStore store(location);
+    store.OpenKey(kSettingsKey, true);
+    const OneStoreState oneState(store);
     const double input_amt = Store(StrToFloat(edit1Text, settings));
     const double result = Store(Div(input_amt, 40.0L));
     out("Edit2", FloatToStr(result, settings));
 
-    const Extended addition = ReadNumber(Regkey, "addition", settings);
+    const Extended addition = ReadNumber(store, "addition", settings);
     // Grams per msqal: read once, used for the dollar value and for the weight in grams.
-    const Extended m = ReadNumber(Regkey, "wofmsqal", settings);
+    const Extended m = ReadNumber(store, "wofmsqal", settings);
     const double addvalue = Store(Div(addition, m));
-    const Extended g = ReadNumber(Regkey, "goldprice", settings);
-    const int32_t grade = Regkey.ReadInteger("Grade");
+    const Extended g = ReadNumber(store, "goldprice", settings);
+    const int32_t grade = store.ReadInteger("Grade");
 
     const Extended share = Div(static_cast<Extended>(grade), 24.0L);
     const Extended perGram = Add(g, addvalue);
     const Extended grams = Mul(result, m);
+    // resindol = (Grade / 24) x ((goldprice + addvalue) x (result x wofmsqal))
     const double resindol = Store(Mul(share, Mul(perGram, grams)));
     out("Label2", Dollars(resindol, settings));
 
-    const Extended d = ReadNumber(Regkey, "dolarprice", settings);
+    const Extended d = ReadNumber(store, "dolarprice", settings);
     const double resindin = Store(Mul(d, resindol));
     out("Label15", FormatFloat("###,00", resindin, settings));
 
@@ -89,18 +109,20 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
     out("Label16", FloatToStr(resing, settings));
 }
 
+// Reads Grade first (absent: a first start, the defaults are written), then runs the panel with
+// its own read order.
 void StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
                 const std::function<void()>& notice,
                 const std::function<void(const std::string&)>& showMessage) {
-    SettingsStore Regkey(location);
-    Regkey.OpenKey(kSettingsKey, true);
-    if (Regkey.ValueExists("Grade")) {
-        PanelOn(Regkey, settings, out);
+    SettingsStore store(location);
+    store.OpenKey(kSettingsKey, true);
+    if (store.ValueExists("Grade")) {
+        PanelOn(store, settings, out);
         return;
     }
     if (notice) notice();
     SaveDefaultData(location, settings, showMessage);
-    PanelOn(Regkey, settings, out);
+    PanelOn(store, settings, out);
 }
 
 }  // namespace myrtavo

@@ -14,34 +14,36 @@ const InfoBox kPermissionBox{
 const InfoBox kInvalidAmountBox{"Invalid Amount", "Please Enter a valid Number ."};
 
 // One row's view of the store: each call reads and converts the value again, so every row
-// reads its values itself, in the order its statements name them (all from one state).
+// reads its values itself, in the order its statements name them (all from one state). That
+// order is part of the result: when two stored values are bad, the one read first is the one
+// whose failure ends the run, and the rows before it keep what they wrote.
 class Prices {
   public:
-    Prices(SettingsStore& Regkey, const TFormatSettings& settings)
-        : Regkey_(Regkey), settings_(settings) {}
+    Prices(SettingsStore& store, const TFormatSettings& settings)
+        : store_(store), settings_(settings) {}
     Extended gold() { return Read("goldprice"); }
     Extended dollar() { return Read("dolarprice"); }
     Extended msqal() { return Read("wofmsqal"); }
 
   private:
-    Extended Read(const char* name) { return ReadNumber(Regkey_, name, settings_); }
-    SettingsStore& Regkey_;
+    Extended Read(const char* name) { return ReadNumber(store_, name, settings_); }
+    SettingsStore& store_;
     const TFormatSettings& settings_;
 };
 
 // Creates the store (outer protection), then runs `rows` under the inner protection.
 template <typename Rows>
 std::optional<InfoBox> Protected(const StoreLocation& location, Rows rows) {
-    std::unique_ptr<SettingsStore> Regkey;
+    std::unique_ptr<SettingsStore> store;
     try {
-        Regkey = std::make_unique<SettingsStore>(location);
+        store = std::make_unique<SettingsStore>(location);
     } catch (const std::exception&) {
         return kPermissionBox;
     }
     try {
-        Regkey->OpenKey(kSettingsKey, true);
-        const OneStoreState oneState(*Regkey);
-        rows(*Regkey);
+        store->OpenKey(kSettingsKey, true);
+        const OneStoreState oneState(*store);
+        rows(*store);
     } catch (const std::exception&) {
         return kInvalidAmountBox;
     }
@@ -58,15 +60,15 @@ Extended OfGrade(Extended amount, Extended grade) {
 std::optional<InfoBox> BuyGold(const StoreLocation& location, const std::string& edit1Text,
                                Currency currency, Unit unit, const TFormatSettings& settings,
                                const Output& out) {
-    return Protected(location, [&](SettingsStore& Regkey) {
-        Prices read(Regkey, settings);
+    return Protected(location, [&](SettingsStore& store) {
+        Prices read(store, settings);
         const double origin = Store(StrToFloat(edit1Text, settings));
         if (currency == Currency::None) return;
         const bool inDinars = currency == Currency::Dinar;
 
-        // One row: reads goldprice, then dolarprice for a sum in dinars, then wofmsqal for a
-        // result in msqal; the value is origin [x 24 / grade] / goldprice [/ dolarprice]
-        // [/ wofmsqal], left to right.
+        // Read order: the amount, then for each row (Edit2, Edit3, Edit4) goldprice, then
+        // dolarprice for a sum in dinars, then wofmsqal for a result in msqal. The value is
+        // origin [x 24 / grade] / goldprice [/ dolarprice] [/ wofmsqal], left to right.
         const auto row = [&](const char* target, int grade, bool inMsqal) {
             const Extended g = read.gold();
             const Extended d = inDinars ? read.dollar() : 0;
@@ -78,23 +80,23 @@ std::optional<InfoBox> BuyGold(const StoreLocation& location, const std::string&
             out(target, FormatFloat("0.00", value, settings));
         };
         if (unit == Unit::Msqal) {
-            row("Edit2", 24, true);  // B1, B7
-            row("Edit3", 21, true);  // B2, B8
-            row("Edit4", 18, true);  // B3, B9
+            row("Edit2", 24, true);  // origin / goldprice [/ dolarprice] / wofmsqal
+            row("Edit3", 21, true);  // origin x 24 / 21 / goldprice [/ dolarprice] / wofmsqal
+            row("Edit4", 18, true);  // origin x 24 / 18 / goldprice [/ dolarprice] / wofmsqal
         }
         if (unit == Unit::Gram) {
-            row("Edit2", 24, false);  // B4, B10
-            row("Edit3", 21, false);  // B5, B11
-            row("Edit4", 18, false);  // B6, B12
+            row("Edit2", 24, false);  // origin / goldprice [/ dolarprice]
+            row("Edit3", 21, false);  // origin x 24 / 21 / goldprice [/ dolarprice]
+            row("Edit4", 18, false);  // origin x 24 / 18 / goldprice [/ dolarprice]
         }
     });
 }
 
-std::optional<InfoBox> converttocur(const StoreLocation& location, const std::string& edit1Text,
-                                    Grade grade, Unit unit, const TFormatSettings& settings,
-                                    const Output& out) {
-    return Protected(location, [&](SettingsStore& Regkey) {
-        Prices read(Regkey, settings);
+std::optional<InfoBox> SellGold(const StoreLocation& location, const std::string& edit1Text,
+                                Grade grade, Unit unit, const TFormatSettings& settings,
+                                const Output& out) {
+    return Protected(location, [&](SettingsStore& store) {
+        Prices read(store, settings);
         const double origin = Store(StrToFloat(edit1Text, settings));
         if (grade == Grade::None) return;
         // The pure-gold share of each grade (24, 21, 18, 9).
@@ -106,8 +108,9 @@ std::optional<InfoBox> converttocur(const StoreLocation& location, const std::st
         const auto worth = [&](Extended g) {
             return grade == Grade::Grade24 ? Mul(g, origin) : Mul(Mul(origin, share), g);
         };
-        // A row pair: the dollar row reads goldprice [, wofmsqal]; the dinar row reads
-        // goldprice, dolarprice [, wofmsqal]; grams per msqal is the last factor.
+        // Read order: the amount, then the dollar row reads goldprice [, wofmsqal] and the
+        // dinar row reads goldprice, dolarprice [, wofmsqal] afresh; grams per msqal is the
+        // last factor. A bad dolarprice thus leaves dollar_edit written.
         const auto rows = [&](bool inMsqal) {
             Extended g = read.gold();
             Extended m = inMsqal ? read.msqal() : 0;
@@ -122,8 +125,10 @@ std::optional<InfoBox> converttocur(const StoreLocation& location, const std::st
             if (inMsqal) value = Mul(value, m);
             out("dinar_edit", FormatFloat("###,00", value, settings));
         };
-        if (unit == Unit::Msqal) rows(true);  // S1..S8
-        if (unit == Unit::Gram) rows(false);  // S9..S16
+        // In msqal: dollar_edit = worth x wofmsqal, dinar_edit = worth x dolarprice x wofmsqal.
+        if (unit == Unit::Msqal) rows(true);
+        // In grams: dollar_edit = worth, dinar_edit = worth x dolarprice.
+        if (unit == Unit::Gram) rows(false);
     });
 }
 

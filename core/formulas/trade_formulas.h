@@ -17,8 +17,8 @@ std::optional<InfoBox> BuyGold(const StoreLocation& location, const std::string&
 
 // dollar_edit, dinar_edit: what an amount of gold of `grade`, in `unit`, sells for. Catches every
 // failure and returns its box.
-std::optional<InfoBox> converttocur(const StoreLocation& location, const std::string& edit1Text,
-                                    Grade grade, Unit unit, const TFormatSettings& settings,
-                                    const Output& out);
+std::optional<InfoBox> SellGold(const StoreLocation& location, const std::string& edit1Text,
+                                Grade grade, Unit unit, const TFormatSettings& settings,
+                                const Output& out);
 
 }  // namespace myrtavo

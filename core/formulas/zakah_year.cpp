@@ -28,10 +28,10 @@ ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today) {
 }
 
 std::optional<CivilDate> ReadHawlStart(const StoreLocation& location) {
-    SettingsStore Regkey(location);
-    Regkey.OpenKey(kSettingsKey, true);
-    if (!Regkey.ValueExists(kHawlStartName)) return std::nullopt;
-    const std::string text = Regkey.ReadString(kHawlStartName);
+    SettingsStore store(location);
+    store.OpenKey(kSettingsKey, true);
+    if (!store.ValueExists(kHawlStartName)) return std::nullopt;
+    const std::string text = store.ReadString(kHawlStartName);
     if (text.empty()) return std::nullopt;  // cleared in the settings
     const std::optional<CivilDate> start = ParseIsoDate(text);
     if (!start)

@@ -23,12 +23,12 @@ std::string DefaultText(std::string_view name, const std::string& decimalSeparat
 void SaveDefaultDataWith(const StoreFactory& makeBackend, const TFormatSettings& settings,
                          const std::function<void(const std::string&)>& showMessage) {
     try {
-        SettingsStore Regkey(makeBackend());
-        Regkey.OpenKey(kSettingsKey, true);
+        SettingsStore store(makeBackend());
+        store.OpenKey(kSettingsKey, true);
         for (const DefaultEntry& text : kDefaultEntries)
-            Regkey.WriteString(text.name, DefaultEntryText(text, settings.DecimalSeparator));
+            store.WriteString(text.name, DefaultEntryText(text, settings.DecimalSeparator));
         // Last: a seeding that stops early leaves the store not installed.
-        Regkey.WriteInteger(kDefaultGradeName, kDefaultGrade);
+        store.WriteInteger(kDefaultGradeName, kDefaultGrade);
     } catch (const Exception& failure) {
         showMessage(failure.Message());
     } catch (const std::exception& failure) {

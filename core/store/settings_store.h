@@ -1,5 +1,7 @@
-// The settings store: six named values under one registry key of the current user. On Windows
-// the registry itself; elsewhere a per-user file in the registry editor's text format.
+// The settings store: twelve named values under one registry key of the current user (the six
+// written at a first start, the date of the gold price, the nisab, the start of the zakah year,
+// the chart's address, the language and the digits). On Windows the registry itself; elsewhere
+// a per-user file in the registry editor's text format.
 #pragma once
 
 #include <cstdint>

@@ -222,6 +222,25 @@ TEST(MyrtavoCalc, BoxesFailuresAndUsage) {
     EXPECT_EQ(r.status, 2);
 }
 
+// --version prints the project's version and exits before any command, after the options too;
+// the usage text names it. Neither touches the store.
+TEST(MyrtavoCalc, VersionNeedsNoCommand) {
+    const Result program = test::RunProgram(MYRTAVO_CALC, {"--version"});
+    EXPECT_EQ(program.out, "myrtavo-calc 0.1\n");
+    EXPECT_EQ(program.err, "");
+    EXPECT_EQ(program.status, 0);
+
+    StoreFolder store;
+    const Result afterOptions = RunCalc(store, {"--decimal", ",", "--version", "panel"});
+    EXPECT_EQ(afterOptions.out, "myrtavo-calc 0.1\n");
+    EXPECT_EQ(afterOptions.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(store.file()));
+
+    const Result help = RunCalc(store, {"--help"});
+    EXPECT_NE(help.out.find("\n       myrtavo-calc --version\n"), std::string::npos) << help.out;
+    EXPECT_EQ(help.status, 0);
+}
+
 TEST(MyrtavoCalc, WithoutStoreOptionUsesTheUsersOwnStore) {
     StoreFolder config;
     const Result r = test::RunProgram(

@@ -135,9 +135,9 @@ TEST_F(StoreCliTest, TwoProgramsWritingAtOnceLoseNothing) {
     ASSERT_EQ(failuresA + failuresB, 0);
     for (const char* prefix : {"a", "b"}) {
         for (int i = 0; i < 25; ++i) {
-            SettingsStore Regkey(store_);
-            Regkey.OpenKey();
-            EXPECT_EQ(Regkey.ReadInteger(prefix + std::to_string(i)), i) << prefix << i;
+            SettingsStore store(store_);
+            store.OpenKey();
+            EXPECT_EQ(store.ReadInteger(prefix + std::to_string(i)), i) << prefix << i;
         }
     }
 }

@@ -333,9 +333,9 @@ StartRun Start(const StoreFolder& store, const TFormatSettings& settings = kPoin
 }
 
 std::string StoredText(const StoreFolder& store, const std::string& name) {
-    SettingsStore Regkey(store.file());
-    Regkey.OpenKey();
-    return Regkey.ReadString(name);
+    SettingsStore settingsStore(store.file());
+    settingsStore.OpenKey();
+    return settingsStore.ReadString(name);
 }
 
 TEST(StartPanel, FirstStartTellsTheUserWritesTheDefaultsAndShowsTheFullPanel) {
@@ -346,10 +346,10 @@ TEST(StartPanel, FirstStartTellsTheUserWritesTheDefaultsAndShowsTheFullPanel) {
     EXPECT_EQ(run.messages, std::vector<std::string>{});
     EXPECT_EQ(run.texts, kDefaultPanel);
 
-    SettingsStore Regkey(store.file());
-    Regkey.OpenKey();
-    EXPECT_EQ(Regkey.ReadInteger("Grade"), 21);
-    EXPECT_EQ(Regkey.ReadString("addition"), "0.35");
+    SettingsStore settingsStore(store.file());
+    settingsStore.OpenKey();
+    EXPECT_EQ(settingsStore.ReadInteger("Grade"), 21);
+    EXPECT_EQ(settingsStore.ReadString("addition"), "0.35");
 
     // Installed now: the next start tells nothing and writes nothing.
     const std::string before = store.Read();

@@ -53,12 +53,12 @@ class StoreTest : public ::testing::Test {
 using test::Outcome;
 
 TEST_F(StoreTest, WritesInTheRegistryEditorsLayout) {
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    Regkey.WriteString("goldprice", "61,5 \"x\"\\");
-    Regkey.WriteString("empty", "");
-    Regkey.WriteInteger("Grade", -7);
-    Regkey.WriteInteger("GRADE", 24);
+    SettingsStore store;
+    store.OpenKey();
+    store.WriteString("goldprice", "61,5 \"x\"\\");
+    store.WriteString("empty", "");
+    store.WriteInteger("Grade", -7);
+    store.WriteInteger("GRADE", 24);
     EXPECT_EQ(Get(), kHead +
                          "\"goldprice\"=\"61,5 \\\"x\\\"\\\\\"\n"
                          "\"empty\"=\"\"\n"
@@ -78,18 +78,18 @@ TEST_F(StoreTest, FileLocationFollowsXdgConfigHome) {
 }
 
 TEST_F(StoreTest, NewFolderAndFileAreTheOwnersAloneAnExistingModeIsKept) {
-    SettingsStore Regkey;
-    Regkey.OpenKey();
+    SettingsStore store;
+    store.OpenKey();
     ASSERT_TRUE(fs::is_directory(file_.parent_path()));
     EXPECT_FALSE(fs::exists(file_)) << "opening does not write the file";
-    Regkey.WriteString("goldprice", "52");
+    store.WriteString("goldprice", "52");
     struct stat info {};
     ASSERT_EQ(::stat(file_.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(file_.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ::chmod(file_.c_str(), 0640);
-    Regkey.WriteString("goldprice", "53");
+    store.WriteString("goldprice", "53");
     ASSERT_EQ(::stat(file_.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.reg", "settings.reg.lock"}));
@@ -101,11 +101,11 @@ TEST_F(StoreTest, WritingThroughASymlinkReplacesItsTarget) {
     std::ofstream(real) << kDefaults;
     fs::create_directories(file_.parent_path());
     fs::create_symlink("../dotfiles/myrtavo.reg", file_);
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    Regkey.WriteString("goldprice", "60");
+    SettingsStore store;
+    store.OpenKey();
+    store.WriteString("goldprice", "60");
     EXPECT_TRUE(fs::is_symlink(file_));
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "60");
+    EXPECT_EQ(store.ReadString("goldprice"), "60");
     EXPECT_NE(test::FileBytes(real).find("\"goldprice\"=\"60\""), std::string::npos);
 }
 
@@ -129,11 +129,11 @@ TEST_F(StoreTest, DamagedFileFailsEveryOperationAndStaysByteForByte) {
     for (const auto& operation : operations) {
         SCOPED_TRACE(operation.operation);
         Put(kDefaults);
-        SettingsStore Regkey;
-        Regkey.OpenKey();
+        SettingsStore store;
+        store.OpenKey();
         Put(damaged);
         EXPECT_EQ(Outcome([&] {
-                      operation.run(Regkey);
+                      operation.run(store);
                       return std::string("(no failure)");
                   }),
                   "fails: " + message);
@@ -148,8 +148,8 @@ TEST_F(StoreTest, DamagedFileFailsEveryOperationAndStaysByteForByte) {
 
 TEST_F(StoreTest, SomethingElseAtTheFilesPlaceIsNotTakenAsEmpty) {
     fs::create_directories(file_);
-    SettingsStore Regkey;
-    EXPECT_EQ(Outcome([&] { return std::to_string(Regkey.OpenKey()); }),
+    SettingsStore store;
+    EXPECT_EQ(Outcome([&] { return std::to_string(store.OpenKey()); }),
               "fails: The settings file " + file_.string() +
                   " cannot be used: not a regular file. The file has not been changed; correct "
                   "it, or move it away to start again with the default settings.");
@@ -159,13 +159,13 @@ TEST_F(StoreTest, DroppedInWindowsExportKeepsOtherKeysAndAnOriginalCopy) {
     const std::string exported =
         test::FileBytes(MYRTAVO_TEST_DATA "/core/fixtures/windows_export.reg");
     Put(exported);
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "61.5");
-    EXPECT_EQ(Regkey.ReadInteger("Grade"), 24);
-    EXPECT_EQ(Regkey.ReadString("note"), "Prix \xC3\xA9t\xC3\xA9 \"or\"");
-    EXPECT_EQ(Regkey.ReadString("unit"), "%USERPROFILE%\\prices\\today.txt");
-    Regkey.WriteString("goldprice", "62");
+    SettingsStore store;
+    store.OpenKey();
+    EXPECT_EQ(store.ReadString("goldprice"), "61.5");
+    EXPECT_EQ(store.ReadInteger("Grade"), 24);
+    EXPECT_EQ(store.ReadString("note"), "Prix \xC3\xA9t\xC3\xA9 \"or\"");
+    EXPECT_EQ(store.ReadString("unit"), "%USERPROFILE%\\prices\\today.txt");
+    store.WriteString("goldprice", "62");
 
     const RegFile before = ParseRegFile(exported);
     const RegFile after = ParseRegFile(Get());
@@ -182,19 +182,19 @@ TEST_F(StoreTest, DroppedInWindowsExportKeepsOtherKeysAndAnOriginalCopy) {
             }
         }
     }
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "62");
+    EXPECT_EQ(store.ReadString("goldprice"), "62");
     EXPECT_EQ(test::FileBytes(file_.string() + ".orig"), exported);
 
     // The file is in our layout now: later writes leave the copy alone.
-    Regkey.WriteString("goldprice", "63");
+    store.WriteString("goldprice", "63");
     EXPECT_EQ(test::FileBytes(file_.string() + ".orig"), exported);
 }
 
 TEST_F(StoreTest, FileInOurLayoutGetsNoOriginalCopy) {
     Put(kDefaults);
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    Regkey.WriteString("goldprice", "52");
+    SettingsStore store;
+    store.OpenKey();
+    store.WriteString("goldprice", "52");
     EXPECT_EQ(Get(), kDefaults);
     EXPECT_FALSE(fs::exists(file_.string() + ".orig"));
 }
@@ -203,17 +203,17 @@ TEST_F(StoreTest, WriterGivesUpWhileAnotherHoldsTheLock) {
     Put(kDefaults);
     const int holder = ::open((file_.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    SettingsStore Regkey;
-    Regkey.OpenKey();
+    SettingsStore store;
+    store.OpenKey();
     EXPECT_EQ(Outcome([&] {
-                  Regkey.WriteString("goldprice", "1");
+                  store.WriteString("goldprice", "1");
                   return std::string();
               }),
               "fails: Failed to set data for 'goldprice'");
     EXPECT_EQ(Get(), kDefaults);
     ::close(holder);
-    Regkey.WriteString("goldprice", "1");
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "1");
+    store.WriteString("goldprice", "1");
+    EXPECT_EQ(store.ReadString("goldprice"), "1");
 }
 
 TEST_F(StoreTest, FirstStartSeedsTheDefaultsInOrder) {
@@ -225,9 +225,9 @@ TEST_F(StoreTest, FirstStartSeedsTheDefaultsInOrder) {
 
 TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
     Put(kHead + "\"goldprice\"=\"70\"\n\"addition\"=\"1\"\n\"weightoflira\"=\"8\"\n");
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    ASSERT_FALSE(Regkey.ValueExists("Grade"));
+    SettingsStore store;
+    store.OpenKey();
+    ASSERT_FALSE(store.ValueExists("Grade"));
     SaveDefaultData({}, TFormatSettings{}, [](const std::string&) {});
     EXPECT_EQ(Get(), kHead +
                          "\"goldprice\"=\"52\"\n"

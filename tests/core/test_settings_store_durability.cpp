@@ -49,9 +49,9 @@ class DurabilityTest : public ::testing::Test {
     void Put(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
     // The value as a fresh reader sees it; the file must parse.
     std::string Read(const std::string& name) const {
-        SettingsStore Regkey(file_);
-        Regkey.OpenKey();
-        return Regkey.ReadString(name);
+        SettingsStore store(file_);
+        store.OpenKey();
+        return store.ReadString(name);
     }
     // Every name in the folder that is not the file or one of its permanent companions.
     std::vector<std::string> Strays() const {
@@ -94,9 +94,9 @@ TEST_F(DurabilityTest, WriterKilledAtEveryStepLeavesTheOldOrTheNewFile) {
                 if (++calls == k) ::raise(SIGKILL);
                 return 0;
             });
-            SettingsStore Regkey(file_);
-            Regkey.OpenKey();
-            Regkey.WriteString("goldprice", "99");
+            SettingsStore store(file_);
+            store.OpenKey();
+            store.WriteString("goldprice", "99");
         });
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
@@ -109,10 +109,10 @@ TEST_F(DurabilityTest, WriterKilledAtEveryStepLeavesTheOldOrTheNewFile) {
         seenNew = seenNew || value == "99";
 
         // The kernel released the lock: the next write goes through and sweeps up leftovers.
-        SettingsStore Regkey(file_);
-        Regkey.OpenKey();
-        EXPECT_EQ(Regkey.ReadInteger("Grade"), 21);
-        Regkey.WriteString("addition", "0.35");
+        SettingsStore store(file_);
+        store.OpenKey();
+        EXPECT_EQ(store.ReadInteger("Grade"), 21);
+        store.WriteString("addition", "0.35");
         EXPECT_EQ(Strays(), std::vector<std::string>{});
         EXPECT_EQ(test::FileBytes(file_.string() + ".orig"), kOriginal);
         if (!killed) break;
@@ -133,17 +133,17 @@ TEST_F(DurabilityTest, SeedingKilledAnywhereLeavesTheStoreNotInstalledOrComplete
             });
             SaveDefaultData(file_, TFormatSettings{}, [](const std::string&) { ::_exit(3); });
         });
-        SettingsStore Regkey(file_);
-        Regkey.OpenKey();
-        if (Regkey.ValueExists("Grade")) {
+        SettingsStore store(file_);
+        store.OpenKey();
+        if (store.ValueExists("Grade")) {
             for (const char* name :
                  {"weightoflira", "goldprice", "dolarprice", "wofmsqal", "addition"}) {
-                EXPECT_NE(Regkey.ReadString(name), "") << name;
+                EXPECT_NE(store.ReadString(name), "") << name;
             }
         }
         if (WIFEXITED(status)) {
             EXPECT_EQ(WEXITSTATUS(status), 0);
-            EXPECT_EQ(Regkey.ReadInteger("Grade"), 21);
+            EXPECT_EQ(store.ReadInteger("Grade"), 21);
             break;
         }
     }
@@ -155,9 +155,9 @@ TEST_F(DurabilityTest, WriterKilledAtRandomMomentsNeverLeavesABrokenFile) {
     for (int round = 0; round < 12; ++round) {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            SettingsStore Regkey(file_);
-            Regkey.OpenKey();
-            for (int i = 0;; ++i) Regkey.WriteString("goldprice", std::to_string(i));
+            SettingsStore store(file_);
+            store.OpenKey();
+            for (int i = 0;; ++i) store.WriteString("goldprice", std::to_string(i));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 8000));
         ::kill(pid, SIGKILL);
@@ -166,11 +166,11 @@ TEST_F(DurabilityTest, WriterKilledAtRandomMomentsNeverLeavesABrokenFile) {
         EXPECT_FALSE(value.empty());
         EXPECT_EQ(value.find_first_not_of("0123456789"), std::string::npos) << value;
     }
-    SettingsStore Regkey(file_);
-    Regkey.OpenKey();
-    Regkey.WriteString("goldprice", "done");
+    SettingsStore store(file_);
+    store.OpenKey();
+    store.WriteString("goldprice", "done");
     EXPECT_EQ(Strays(), std::vector<std::string>{});
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "done");
+    EXPECT_EQ(store.ReadString("goldprice"), "done");
 }
 
 TEST_F(DurabilityTest, ConcurrentWritersLoseNothingAndReadersNeverSeeATornFile) {
@@ -180,9 +180,9 @@ TEST_F(DurabilityTest, ConcurrentWritersLoseNothingAndReadersNeverSeeATornFile) 
         const pid_t pid = ::fork();
         if (pid == 0) {
             for (int i = 0; i < kWrites; ++i) {
-                SettingsStore Regkey(file_);
-                Regkey.OpenKey();
-                Regkey.WriteString(prefix + std::to_string(i), std::to_string(i));
+                SettingsStore store(file_);
+                store.OpenKey();
+                store.WriteString(prefix + std::to_string(i), std::to_string(i));
             }
             ::_exit(0);
         }
@@ -205,11 +205,11 @@ TEST_F(DurabilityTest, ConcurrentWritersLoseNothingAndReadersNeverSeeATornFile) 
         EXPECT_NO_THROW(Read("a0"));
         ++reads;
     }
-    SettingsStore Regkey(file_);
-    Regkey.OpenKey();
+    SettingsStore store(file_);
+    store.OpenKey();
     for (const char* prefix : {"a", "b"}) {
         for (int i = 0; i < kWrites; ++i) {
-            EXPECT_EQ(Regkey.ReadString(prefix + std::to_string(i)), std::to_string(i))
+            EXPECT_EQ(store.ReadString(prefix + std::to_string(i)), std::to_string(i))
                 << prefix << i;
         }
     }
@@ -224,10 +224,10 @@ TEST_F(DurabilityTest, WriteRefusedByTheKernelLeavesTheFileAsItWas) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{40, 40};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        SettingsStore Regkey(file_);
-        Regkey.OpenKey();
+        SettingsStore store(file_);
+        store.OpenKey();
         try {
-            Regkey.WriteString("goldprice", std::string(100, '9'));
+            store.WriteString("goldprice", std::string(100, '9'));
         } catch (const ERegistryException& failure) {
             ::_exit(failure.Message() == "Failed to set data for 'goldprice'" ? 0 : 2);
         }

@@ -31,9 +31,9 @@ class StoreLimitsTest : public ::testing::Test {
     void TearDown() override { FileStoreBackend::SetStepHook(nullptr); }
 
     std::string Read(const std::string& name) const {
-        SettingsStore Regkey(folder_.file());
-        Regkey.OpenKey();
-        return Regkey.ReadString(name);
+        SettingsStore store(folder_.file());
+        store.OpenKey();
+        return store.ReadString(name);
     }
     struct Result {
         int status;
@@ -78,12 +78,12 @@ TEST_F(StoreLimitsTest, EveryChangeOfTheFileIsSeenByTheNextRead) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.behaviour);
         folder_.Write(test::StoreValues::Defaults().Text("goldprice", "11"));
-        SettingsStore Regkey(folder_.file());
-        Regkey.OpenKey();
-        EXPECT_EQ(Regkey.ReadString("goldprice"), "11");
+        SettingsStore store(folder_.file());
+        store.OpenKey();
+        EXPECT_EQ(store.ReadString("goldprice"), "11");
         for (const char* price : {"22", "33", "44"}) {
             way.change(test::StoreValues::Defaults().Text("goldprice", price).FileText());
-            EXPECT_EQ(Regkey.ReadString("goldprice"), price);
+            EXPECT_EQ(store.ReadString("goldprice"), price);
             EXPECT_EQ(Read("goldprice"), price);
         }
     }
@@ -107,7 +107,7 @@ TEST_F(StoreLimitsTest, ASequenceReadsOneStateWhileAnotherProgramSaves) {
          }},
         {"sell in msqal",
          [&](const Output& out) {
-             converttocur(folder_.file(), "3", Grade::Grade21, Unit::Msqal, test::kPoint, out);
+             SellGold(folder_.file(), "3", Grade::Grade21, Unit::Msqal, test::kPoint, out);
          }},
     };
     for (const auto& sequence : sequences) {
@@ -212,14 +212,14 @@ TEST_F(StoreLimitsTest, AWriteTheReaderWouldRefuseFailsAndLeavesTheFile) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
         folder_.WriteRaw(before);
-        SettingsStore Regkey(folder_.file());
-        Regkey.OpenKey();
+        SettingsStore store(folder_.file());
+        store.OpenKey();
         EXPECT_EQ(test::Outcome([&] {
-                      Regkey.WriteString("big", std::string(row.length, '7'));
+                      store.WriteString("big", std::string(row.length, '7'));
                       return std::string("written");
                   }),
                   row.outcome);
-        EXPECT_EQ(Regkey.ReadString("goldprice"), "52") << "the file still reads";
+        EXPECT_EQ(store.ReadString("goldprice"), "52") << "the file still reads";
         if (row.outcome != std::string("written")) {
             EXPECT_EQ(folder_.Read(), before);
         }
@@ -242,9 +242,9 @@ TEST_F(StoreLimitsTest, OnlyTemporariesThisProgramMadeAreRemoved) {
         {".other.reg." + mark + "Ab12Cd", false},
     };
     for (const auto& file : files) std::ofstream(folder_.folder() / file.name) << "mine";
-    SettingsStore Regkey(folder_.file());
-    Regkey.OpenKey();
-    Regkey.WriteString("goldprice", "53");
+    SettingsStore store(folder_.file());
+    store.OpenKey();
+    store.WriteString("goldprice", "53");
     for (const auto& file : files) {
         EXPECT_EQ(fs::exists(folder_.folder() / file.name), !file.removed) << file.name;
     }

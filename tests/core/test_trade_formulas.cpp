@@ -46,7 +46,7 @@ std::optional<InfoBox> Buying(const StoreLocation& location, const std::string& 
 
 std::optional<InfoBox> Selling(const StoreLocation& location, const std::string& amount, int index,
                                Unit unit, const TFormatSettings& settings, const Output& out) {
-    return converttocur(location, amount, GradeAt(index), unit, settings, out);
+    return SellGold(location, amount, GradeAt(index), unit, settings, out);
 }
 
 Texts Bought(const char* g24, const char* g21, const char* g18) {
@@ -255,9 +255,8 @@ TEST(SellCommaLocale, FollowsTheSeparators) {
     StoreFolder store;
     SaveDefaultData(store.file(), kComma, [](const std::string& m) { ADD_FAILURE() << m; });
     Written written;
-    EXPECT_EQ(
-        converttocur(store.file(), "2,5", Grade::Grade24, Unit::Msqal, kComma, written.output()),
-        std::nullopt);
+    EXPECT_EQ(SellGold(store.file(), "2,5", Grade::Grade24, Unit::Msqal, kComma, written.output()),
+              std::nullopt);
     EXPECT_EQ(written.texts, Sold("650,00", "812.500"));
 }
 

@@ -32,31 +32,31 @@ class StoreRules : public ::testing::Test {
     StoreFactory Factory() {
         return [this] { return setup.Backend(); };
     }
-    std::string ReadInteger(SettingsStore& Regkey, const std::string& name) {
-        return Outcome([&] { return std::to_string(Regkey.ReadInteger(name)); });
+    std::string ReadInteger(SettingsStore& store, const std::string& name) {
+        return Outcome([&] { return std::to_string(store.ReadInteger(name)); });
     }
-    std::string WriteString(SettingsStore& Regkey, const std::string& name,
+    std::string WriteString(SettingsStore& store, const std::string& name,
                             const std::string& text) {
         return Outcome([&] {
-            Regkey.WriteString(name, text);
+            store.WriteString(name, text);
             return std::string("written");
         });
     }
-    std::string WriteInteger(SettingsStore& Regkey, const std::string& name, int32_t number) {
+    std::string WriteInteger(SettingsStore& store, const std::string& name, int32_t number) {
         return Outcome([&] {
-            Regkey.WriteInteger(name, number);
+            store.WriteInteger(name, number);
             return std::string("written");
         });
     }
 
     // A store without an open key reads nothing and refuses every write.
-    void ExpectNoKey(SettingsStore& Regkey) {
-        EXPECT_EQ(Regkey.ReadString("goldprice"), "");
-        EXPECT_FALSE(Regkey.ValueExists("Grade"));
-        EXPECT_EQ(ReadInteger(Regkey, "Grade"), "fails: Failed to get data for 'Grade'");
-        EXPECT_EQ(WriteString(Regkey, "goldprice", "1"),
+    void ExpectNoKey(SettingsStore& store) {
+        EXPECT_EQ(store.ReadString("goldprice"), "");
+        EXPECT_FALSE(store.ValueExists("Grade"));
+        EXPECT_EQ(ReadInteger(store, "Grade"), "fails: Failed to get data for 'Grade'");
+        EXPECT_EQ(WriteString(store, "goldprice", "1"),
                   "fails: Failed to set data for 'goldprice'");
-        EXPECT_EQ(WriteInteger(Regkey, "Grade", 1), "fails: Failed to set data for 'Grade'");
+        EXPECT_EQ(WriteInteger(store, "Grade", 1), "fails: Failed to set data for 'Grade'");
     }
 
     StoreSetup setup;
@@ -164,35 +164,35 @@ TYPED_TEST_P(StoreRules, ReadRulesFollowTheValuesTypeAndSize) {
         SCOPED_TRACE(row.behaviour);
         this->setup.Clear();
         this->setup.Put(row.stored, row.value);
-        SettingsStore Regkey = this->Store();
-        Regkey.OpenKey();
-        EXPECT_EQ(Outcome([&] { return Regkey.ReadString(row.name); }), row.readString);
-        EXPECT_EQ(this->ReadInteger(Regkey, row.name), row.readInteger);
+        SettingsStore store = this->Store();
+        store.OpenKey();
+        EXPECT_EQ(Outcome([&] { return store.ReadString(row.name); }), row.readString);
+        EXPECT_EQ(this->ReadInteger(store, row.name), row.readInteger);
     }
 }
 
 TYPED_TEST_P(StoreRules, OpeningGivesAnEmptyKeyAndValueExistsForAnyTypeAndSize) {
-    SettingsStore Regkey = this->Store();
-    EXPECT_TRUE(Regkey.OpenKey());
+    SettingsStore store = this->Store();
+    EXPECT_TRUE(store.OpenKey());
     EXPECT_TRUE(this->setup.Names().empty());
     this->setup.Put("none", {kRegNone, {}});
     this->setup.Put("Grade", StringValue("21"));
-    EXPECT_TRUE(Regkey.ValueExists("none"));
-    EXPECT_TRUE(Regkey.ValueExists("grade"));
-    EXPECT_FALSE(Regkey.ValueExists("goldprice"));
+    EXPECT_TRUE(store.ValueExists("none"));
+    EXPECT_TRUE(store.ValueExists("grade"));
+    EXPECT_FALSE(store.ValueExists("goldprice"));
 }
 
 TYPED_TEST_P(StoreRules, WritesStoreRegistryTypesAndReadBack) {
-    SettingsStore Regkey = this->Store();
-    Regkey.OpenKey();
-    Regkey.WriteString("goldprice", "61,5 \"x\"\\");
-    Regkey.WriteString("empty", "");
-    Regkey.WriteString("dolarprice", "\xD9\xA1\xD9\xA2");  // Arabic-Indic 12
-    Regkey.WriteInteger("Grade", -7);
-    Regkey.WriteInteger("GRADE", 24);  // the same value, first spelling kept
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "61,5 \"x\"\\");
-    EXPECT_EQ(Regkey.ReadString("dolarprice"), "\xD9\xA1\xD9\xA2");
-    EXPECT_EQ(Regkey.ReadInteger("Grade"), 24);
+    SettingsStore store = this->Store();
+    store.OpenKey();
+    store.WriteString("goldprice", "61,5 \"x\"\\");
+    store.WriteString("empty", "");
+    store.WriteString("dolarprice", "\xD9\xA1\xD9\xA2");  // Arabic-Indic 12
+    store.WriteInteger("Grade", -7);
+    store.WriteInteger("GRADE", 24);  // the same value, first spelling kept
+    EXPECT_EQ(store.ReadString("goldprice"), "61,5 \"x\"\\");
+    EXPECT_EQ(store.ReadString("dolarprice"), "\xD9\xA1\xD9\xA2");
+    EXPECT_EQ(store.ReadInteger("Grade"), 24);
 
     const std::vector<uint8_t> goldprice = {'6', 0, '1', 0, ',', 0, '5',  0, ' ', 0,
                                             '"', 0, 'x', 0, '"', 0, '\\', 0, 0,   0};
@@ -222,9 +222,9 @@ TYPED_TEST_P(StoreRules, TwoOpenStoresSeeEachOthersWritesAtOnce) {
 
 TYPED_TEST_P(StoreRules, KeyThatCannotBeOpenedReadsNothingAndRefusesWrites) {
     this->setup.MakeUnopenable();
-    SettingsStore Regkey = this->Store();
-    EXPECT_FALSE(Regkey.OpenKey());
-    this->ExpectNoKey(Regkey);
+    SettingsStore store = this->Store();
+    EXPECT_FALSE(store.OpenKey());
+    this->ExpectNoKey(store);
     std::vector<std::string> shown;
     SaveDefaultDataWith(this->Factory(), TFormatSettings{},
                         [&](const std::string& text) { shown.push_back(text); });
@@ -235,23 +235,23 @@ TYPED_TEST_P(StoreRules, KeyThatCannotBeOpenedReadsNothingAndRefusesWrites) {
 TYPED_TEST_P(StoreRules, ClosedKeyReadsNothingAndRefusesWrites) {
     this->setup.Put("goldprice", StringValue("52"));
     this->setup.Put("Grade", DwordValue(21));
-    SettingsStore Regkey = this->Store();
-    Regkey.OpenKey();
-    Regkey.CloseKey();
-    this->ExpectNoKey(Regkey);
+    SettingsStore store = this->Store();
+    store.OpenKey();
+    store.CloseKey();
+    this->ExpectNoKey(store);
     EXPECT_EQ(this->setup.Get("goldprice"), StringValue("52"));
     EXPECT_EQ(this->setup.Get("Grade"), DwordValue(21));
 }
 
 TYPED_TEST_P(StoreRules, FirstStartSeedsTheDefaults) {
-    SettingsStore Regkey = this->Store();
-    Regkey.OpenKey();
-    ASSERT_FALSE(Regkey.ValueExists("Grade"));
+    SettingsStore store = this->Store();
+    store.OpenKey();
+    ASSERT_FALSE(store.ValueExists("Grade"));
     std::vector<std::string> shown;
     SaveDefaultDataWith(this->Factory(), TFormatSettings{},
                         [&](const std::string& text) { shown.push_back(text); });
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(Regkey.ValueExists("Grade"));
+    EXPECT_TRUE(store.ValueExists("Grade"));
     EXPECT_EQ(this->setup.Names(), (std::set<std::string>{"weightoflira", "goldprice", "dolarprice",
                                                           "wofmsqal", "addition", "Grade"}));
     EXPECT_EQ(this->setup.Get("weightoflira"), StringValue("7.216"));
@@ -272,19 +272,19 @@ TYPED_TEST_P(StoreRules, MissingGradeSeedsAgainOverOtherTexts) {
     EXPECT_EQ(this->setup.Get("weightoflira"), StringValue("7.216"));
     EXPECT_EQ(this->setup.Get("Grade"), DwordValue(21));
     this->setup.Remove("Grade");
-    SettingsStore Regkey = this->Store();
-    Regkey.OpenKey();
-    EXPECT_FALSE(Regkey.ValueExists("Grade"));
+    SettingsStore store = this->Store();
+    store.OpenKey();
+    EXPECT_FALSE(store.ValueExists("Grade"));
 }
 
 TYPED_TEST_P(StoreRules, DefaultsFollowACommaDecimalSeparator) {
     SaveDefaultDataWith(this->Factory(), TFormatSettings{",", "."}, [](const std::string&) {});
-    SettingsStore Regkey = this->Store();
-    Regkey.OpenKey();
-    EXPECT_EQ(Regkey.ReadString("weightoflira"), "7,216");
-    EXPECT_EQ(Regkey.ReadString("addition"), "0,35");
-    EXPECT_EQ(Regkey.ReadString("goldprice"), "52");
-    EXPECT_EQ(Regkey.ReadInteger("Grade"), 21);
+    SettingsStore store = this->Store();
+    store.OpenKey();
+    EXPECT_EQ(store.ReadString("weightoflira"), "7,216");
+    EXPECT_EQ(store.ReadString("addition"), "0,35");
+    EXPECT_EQ(store.ReadString("goldprice"), "52");
+    EXPECT_EQ(store.ReadInteger("Grade"), 21);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(StoreRules, ReadRulesFollowTheValuesTypeAndSize,

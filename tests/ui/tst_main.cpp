@@ -64,9 +64,9 @@ class TestMainWindow : public QObject {
         QCOMPARE(text("Label8"), QStringLiteral("7.216 g"));
     }
     void setStored(const char* name, const char* value) {
-        myrtavo::SettingsStore Regkey;
-        Regkey.OpenKey();
-        Regkey.WriteString(name, value);
+        myrtavo::SettingsStore store;
+        store.OpenKey();
+        store.WriteString(name, value);
     }
     QAction* action(const char* name) const { return window_->findChild<QAction*>(name); }
 

@@ -55,12 +55,12 @@ class TestSettingsDialog : public QObject {
         return list;
     }
     QStringList stored() const {
-        myrtavo::SettingsStore Regkey;
-        Regkey.OpenKey();
+        myrtavo::SettingsStore store;
+        store.OpenKey();
         QStringList list;
         for (const char* name : {"weightoflira", "goldprice", "dolarprice", "wofmsqal", "addition"})
-            list << QString::fromStdString(Regkey.ReadString(name));
-        list << QString::number(Regkey.ReadInteger("Grade"));
+            list << QString::fromStdString(store.ReadString(name));
+        list << QString::number(store.ReadInteger("Grade"));
         return list;
     }
     void click(const char* button) { dialog_->findChild<QPushButton*>(button)->click(); }
@@ -174,9 +174,9 @@ class TestSettingsDialog : public QObject {
         QFETCH(QString, expected);
         config_->writeStore(myrtavo::test::DefaultStoreText());
         {
-            myrtavo::SettingsStore Regkey;
-            Regkey.OpenKey();
-            Regkey.WriteInteger("Grade", grade);
+            myrtavo::SettingsStore store;
+            store.OpenKey();
+            store.WriteInteger("Grade", grade);
         }
         open();
         dialog_->show();

@@ -111,9 +111,9 @@ TEST(RegistryStore, LocationNamesAKeyThatStandsInForTheHive) {
     const std::wstring base =
         L"Software\\myrtavo-test\\" + std::to_wstring(::GetCurrentProcessId()) + L"-location";
     SaveDefaultData(StoreLocation(base), TFormatSettings{}, [](const std::string&) {});
-    SettingsStore Regkey(StoreLocation{base});
-    Regkey.OpenKey();
-    EXPECT_EQ(Regkey.ReadInteger("Grade"), 21);
+    SettingsStore store(StoreLocation{base});
+    store.OpenKey();
+    EXPECT_EQ(store.ReadInteger("Grade"), 21);
     EXPECT_EQ(::RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str()), ERROR_SUCCESS);
     ::RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\myrtavo-test");
 }

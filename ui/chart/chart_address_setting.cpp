@@ -39,11 +39,11 @@ ChartAddressChoice ConfiguredChartAddress() {
 QString ChartAddressFieldText(bool* stored, QString* problem) {
     *stored = false;
     try {
-        SettingsStore Regkey;
-        Regkey.OpenKey();
-        if (Regkey.ValueExists(kChartUrlName)) {
+        SettingsStore store;
+        store.OpenKey();
+        if (store.ValueExists(kChartUrlName)) {
             *stored = true;
-            return QString::fromStdString(Regkey.ReadString(kChartUrlName));
+            return QString::fromStdString(store.ReadString(kChartUrlName));
         }
     } catch (const Exception& failure) {
         *problem =

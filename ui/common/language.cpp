@@ -31,20 +31,20 @@ State& Current() {
 
 std::optional<std::string> StoredText(const char* name) {
     try {
-        SettingsStore Regkey;
-        Regkey.OpenKey();
-        if (!Regkey.ValueExists(name)) return std::nullopt;
-        return Regkey.ReadString(name);
+        SettingsStore store;
+        store.OpenKey();
+        if (!store.ValueExists(name)) return std::nullopt;
+        return store.ReadString(name);
     } catch (const Exception&) {
         return std::nullopt;  // a value of another type or an unreadable store: not chosen
     }
 }
 
 void Store(const char* name, const QString& text) {
-    SettingsStore Regkey;
-    Regkey.OpenKey();
-    Regkey.WriteString(name, text.toStdString());
-    Regkey.CloseKey();
+    SettingsStore store;
+    store.OpenKey();
+    store.WriteString(name, text.toStdString());
+    store.CloseKey();
 }
 
 void Remove(QTranslator*& translator) {
