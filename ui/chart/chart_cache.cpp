@@ -7,13 +7,18 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
 #endif
 
@@ -38,11 +43,15 @@ QString CacheFolder() {
 #endif
 }
 
-std::filesystem::path NativePath(const QString& path) {
+// Renames `from` over `to`, replacing the entry `to` itself (whatever it pointed to is untouched).
+bool RenameOver(const QString& from, const QString& to) {
 #ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
+    const QString source = QDir::toNativeSeparators(from), target = QDir::toNativeSeparators(to);
+    return ::MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
+                         reinterpret_cast<const wchar_t*>(target.utf16()),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
 }
 
@@ -110,9 +119,7 @@ bool KeepChart(const QByteArray& body, const QDateTime& arrived) {
     file.close();
     // The rename replaces the entry of the cache path itself: should a link have appeared there
     // meanwhile, the link goes, and what it pointed to stays as it was.
-    std::error_code failed;
-    std::filesystem::rename(NativePath(file.fileName()), NativePath(path), failed);
-    if (failed) return false;
+    if (!RenameOver(file.fileName(), path)) return false;
     file.setAutoRemove(false);  // it has become the cache path
     return true;
 }
