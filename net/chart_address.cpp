@@ -23,16 +23,36 @@ std::optional<std::string> ChartAddressProblem(std::string_view address) {
                     [](unsigned char c) { return c <= ' ' || c == 0x7F; }))
         return "The chart address must not contain spaces.";
     const std::string_view rest = address.substr(scheme.size());
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
-        authority.remove_prefix(at + 1);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // A user name or password would be sent to the server as plain text.
+    if (authority.find('@') != std::string_view::npos)
+        return "The chart address must not contain a user name or password.";
     std::string_view host = authority, port;
-    if (const auto colon = authority.rfind(':');
-        colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
+    if (authority.starts_with('[')) {
+        // An IPv6 address: "[" hexadecimal groups, colons (and the dotted IPv4 tail) "]", then
+        // nothing or ":port".
+        constexpr auto kMalformed = "The chart address has an IPv6 host that is not well formed.";
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos) return kMalformed;
+        const std::string_view literal = authority.substr(1, close - 1);
+        if (literal.empty()) return "The chart address must name a host after http://.";
+        if (literal.find(':') == std::string_view::npos ||
+            !std::all_of(literal.begin(), literal.end(),
+                         [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; }))
+            return kMalformed;
+        host = authority.substr(0, close + 1);
+        const std::string_view after = authority.substr(close + 1);
+        if (!after.empty() && !after.starts_with(':')) return kMalformed;
+        if (!after.empty()) port = after.substr(1);
+    } else {
+        if (authority.find_first_of("[]") != std::string_view::npos)
+            return "The chart address has an IPv6 host that is not well formed.";
+        if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
+            host = authority.substr(0, colon);
+            port = authority.substr(colon + 1);
+        }
     }
-    if (host.empty() || host == "[]") return "The chart address must name a host after http://.";
+    if (host.empty()) return "The chart address must name a host after http://.";
     if (!port.empty() || authority.ends_with(':')) {
         int number = 0;
         const bool digits =

@@ -12,8 +12,9 @@ namespace myrtavo::net {
 std::string BuiltInChartAddress();
 
 // Why `address` cannot be the chart address, as a sentence for the user; nothing when it can:
-// "http://" (in any letter case), a host, an optional port of 1 to 65535, then anything without
-// spaces or control characters.
+// "http://" (in any letter case), a host (a name, an IPv4 address or a bracketed IPv6 address),
+// an optional port of 1 to 65535, then anything without spaces or control characters. A user
+// name or password before the host is refused: it would travel as plain text.
 std::optional<std::string> ChartAddressProblem(std::string_view address);
 
 }  // namespace myrtavo::net

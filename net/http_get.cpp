@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "core/errors.h"
@@ -52,11 +53,30 @@ class WakeOnCancel {
 struct Transfer {
     std::size_t maxBody = 0;
     std::size_t announced = 0;  // the final response's Content-Length, 0 when unknown
-    std::string body;
+    BodyBuffer* body = nullptr;
     std::string statusLine;  // of the last (final) response, without its line end
     int status = 0;
     bool tooLarge = false;
     bool refused = false;  // a body of a non-2xx answer: not worth reading
+    bool outOfMemory = false;
+};
+
+// The body in a std::string.
+class StringBuffer final : public BodyBuffer {
+  public:
+    std::size_t Size() const override { return text.size(); }
+    std::size_t Capacity() const override { return text.capacity(); }
+    void Reserve(std::size_t capacity) override {
+        // A new string takes exactly the size reserved; the old one's own growth would double
+        // past the cap.
+        std::string grown;
+        grown.reserve(capacity);
+        grown.append(text);
+        text.swap(grown);
+    }
+    void Append(const char* data, std::size_t length) override { text.append(data, length); }
+
+    std::string text;
 };
 
 bool IsSuccess(int status) {
@@ -119,24 +139,25 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* contex
         transfer->refused = true;
         return 0;  // aborts the transfer
     }
-    std::string& body = transfer->body;
-    const std::size_t needed = body.size() + length;
+    BodyBuffer& body = *transfer->body;
+    const std::size_t needed = body.Size() + length;
     if (needed > transfer->maxBody) {
         transfer->tooLarge = true;
         return 0;
     }
-    if (needed > body.capacity()) {
-        // The announced length at once, otherwise the next size up to the cap. A new string
-        // takes exactly the size reserved; the old one's own growth would double past the cap.
-        const std::size_t announced = transfer->announced;
-        std::string grown;
-        grown.reserve(announced >= needed && announced <= transfer->maxBody
-                          ? announced
-                          : BodyBufferSize(body.capacity(), needed, transfer->maxBody));
-        grown.append(body);
-        body.swap(grown);
+    try {
+        if (needed > body.Capacity()) {
+            // The announced length at once, otherwise the next size up to the cap.
+            const std::size_t announced = transfer->announced;
+            body.Reserve(announced >= needed && announced <= transfer->maxBody
+                             ? announced
+                             : BodyBufferSize(body.Capacity(), needed, transfer->maxBody));
+        }
+        body.Append(data, length);
+    } catch (const std::bad_alloc&) {
+        transfer->outOfMemory = true;  // nothing may be thrown through libcurl
+        return 0;
     }
-    body.append(data, length);
     return length;
 }
 
@@ -158,6 +179,13 @@ std::string HttpGet(const std::string& url, const DownloadLimits& limits) {
 
 std::string HttpGet(const std::string& url, const DownloadLimits& limits,
                     DownloadControl& control) {
+    StringBuffer body;
+    HttpGet(url, limits, control, body);
+    return std::move(body.text);
+}
+
+void HttpGet(const std::string& url, const DownloadLimits& limits, DownloadControl& control,
+             BodyBuffer& body) {
     if (control.Cancelled()) throw EDownloadCancelled("The download was cancelled");
     const CurlLibrary& curl = LoadCurl();
     CurlHandles handles(curl);
@@ -175,6 +203,7 @@ std::string HttpGet(const std::string& url, const DownloadLimits& limits,
 
     Transfer transfer;
     transfer.maxBody = limits.maxBody;
+    transfer.body = &body;
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* handle = handles.easy;
     curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -207,7 +236,7 @@ std::string HttpGet(const std::string& url, const DownloadLimits& limits,
         WakeOnCancel wake(control, curl, handles.multi);
         for (int running = 1; !control.Cancelled();) {
             const CURLMcode step = curl.multi_perform(handles.multi, &running);
-            control.SetReceived(transfer.body.size());
+            control.SetReceived(body.Size());
             if (step != CURLM_OK) throw EIdSocketError(curl.multi_strerror(step));
             if (!running) break;
             curl.multi_poll(handles.multi, nullptr, 0, 1000, nullptr);
@@ -222,9 +251,9 @@ std::string HttpGet(const std::string& url, const DownloadLimits& limits,
         (result == CURLE_OK || transfer.refused))
         throw EIdHTTPProtocolException(transfer.statusLine, transfer.status);
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) FailTooLarge(limits.maxBody);
+    if (transfer.outOfMemory) throw EIdSocketError("Out of memory receiving the response");
     if (result != CURLE_OK)
         throw EIdSocketError(errorText[0] != '\0' ? errorText : curl.easy_strerror(result));
-    return std::move(transfer.body);
 }
 
 }  // namespace myrtavo::net

@@ -16,6 +16,20 @@ struct DownloadLimits {
     std::size_t maxBody{32u * 1024u * 1024u};   // bytes
 };
 
+// Where a download's body gathers as it arrives. HttpGet gives it room ahead of the bytes: the
+// announced length at once when the answer tells it (and it is within the cap), otherwise by the
+// steps of BodyBufferSize, so that the body is held once, in the buffer its user keeps.
+class BodyBuffer {
+  public:
+    virtual ~BodyBuffer() = default;
+    virtual std::size_t Size() const = 0;
+    virtual std::size_t Capacity() const = 0;
+    // Room for `capacity` bytes in all: exactly that much, not more (the cap must hold).
+    virtual void Reserve(std::size_t capacity) = 0;
+    // Within the capacity reserved.
+    virtual void Append(const char* data, std::size_t length) = 0;
+};
+
 // Sends one HTTP/1.1 GET for `url` (http:// only) on a new connection and returns the body of a
 // 2xx answer. Redirects are not followed. Fails with EIdHTTPProtocolException for any other
 // status, EIdSocketError when the connection cannot be made, breaks off or exceeds a limit.
@@ -25,6 +39,10 @@ std::string HttpGet(const std::string& url, const DownloadLimits& limits = {});
 // The same, followed and ended at will through `control` from another thread (a cancelled
 // download fails with EDownloadCancelled).
 std::string HttpGet(const std::string& url, const DownloadLimits& limits, DownloadControl& control);
+// The same, the body gathered in `body` (which then holds the whole body, or is left with part of
+// it when the download fails).
+void HttpGet(const std::string& url, const DownloadLimits& limits, DownloadControl& control,
+             BodyBuffer& body);
 
 // The size the body's buffer is given when `needed` bytes (at most `cap`) no longer fit in its
 // `capacity`: twice as large, at least 64 KiB and at least `needed`, never beyond the cap.

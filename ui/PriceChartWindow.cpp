@@ -21,8 +21,9 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
                        "QLabel#Image1 { background-color: #ffffff; }"
                        "QLabel#Label1 { color: #000000; }"
                        "QLabel#Label2 { color: #800080; background: transparent; }"
-                       // the warning colour of the main window's "Important:"
-                       "QLabel#Label3 { color: #ff6b6b; background: transparent; }"));
+                       // a red that reads on the white window (5.6:1): the main window's
+                       // lighter warning red is made for its dark background
+                       "QLabel#Label3 { color: #c62828; background: transparent; }"));
 
     ShowSource();
     ApplyDesign();

@@ -3,7 +3,7 @@
 // The price service's one-day gold chart as the opening (ui/chart/chart_opening.h) hands it over:
 // downloaded just now, or kept from an earlier download.
 //   Image1 — the chart at its natural size;  Label1 — the credit line;  Label2 — the grade note
-//   Label3 — "Saved chart of … — not live" in the warning colour, for a kept chart only (the
+//   Label3 — "Saved chart of … — not live" in a dark red, for a kept chart only (the
 //            window is then 16 pixels taller to hold it)
 //   Button1 — "&Back"
 #pragma once

@@ -299,6 +299,56 @@ INSTANTIATE_TEST_SUITE_P(
                [] { return Chunked("BM" + std::string(3'000'000, 'x')); }, 3'000'002, 3'000'002}),
     test::RowName());
 
+// The body gathered in the caller's own buffer (the one the chart is then decoded from): room is
+// made ahead of the bytes, the announced length at once, otherwise step by step up to the cap,
+// and the bytes never go beyond the room made.
+class RecordingBuffer final : public BodyBuffer {
+  public:
+    std::size_t Size() const override { return bytes.size(); }
+    std::size_t Capacity() const override { return room; }
+    void Reserve(std::size_t capacity) override {
+        reserved.push_back(capacity);
+        room = capacity;
+        bytes.reserve(capacity);
+    }
+    void Append(const char* data, std::size_t length) override {
+        if (bytes.size() + length > room) overflowed = true;
+        bytes.append(data, length);
+    }
+
+    std::string bytes;
+    std::size_t room = 0;
+    std::vector<std::size_t> reserved;
+    bool overflowed = false;
+};
+
+TEST(HttpGet, GathersTheBodyInTheCallersBuffer) {
+    const std::string body = Large();
+    std::vector<std::size_t> doubling;
+    for (std::size_t size = 64 * 1024; size <= kStandard; size *= 2) doubling.push_back(size);
+    const struct {
+        const char* behaviour;
+        std::string response;
+        std::vector<std::size_t> reserved;
+    } rows[] = {
+        {"announced length: reserved once, exactly", HttpTestServer::Ok(body), {kStandard}},
+        {"unknown length: doubled from 64 KiB up to the cap", "HTTP/1.1 200 OK\r\n\r\n" + body,
+         doubling},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        HttpTestServer server;
+        server.answer(row.response);
+        RecordingBuffer buffer;
+        DownloadControl control;
+        EXPECT_EQ(FailureOf([&] { HttpGet(server.url(), DownloadLimits{}, control, buffer); }),
+                  std::nullopt);
+        EXPECT_TRUE(buffer.bytes == body);
+        EXPECT_EQ(buffer.reserved, row.reserved);
+        EXPECT_FALSE(buffer.overflowed);
+    }
+}
+
 // A body of unknown length grows its buffer by doubling from 64 KiB, and the last step stops at
 // the cap.
 TEST(BodyBufferSize, DoublesFrom64KiBAndStopsAtTheCap) {

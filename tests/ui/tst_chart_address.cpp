@@ -5,9 +5,11 @@
 #include <QtTest>
 
 #include "net/chart_address.h"
+#include "tests/support/qt_http_test_server.h"
 #include "tests/support/window_support.h"
 #include "ui/SettingsDialog.h"
 #include "ui/chart/chart_address_setting.h"
+#include "ui/chart/chart_opening.h"
 #include "ui/common/placement.h"
 
 using namespace myrtavo::ui;
@@ -64,6 +66,33 @@ class ChartAddressTest : public QObject {
         QTest::newRow("empty port") << "http://prices.example:/c.png" << port;
         QTest::newRow("a space") << "http://prices.example/gold chart.png" << space;
         QTest::newRow("a tab") << "http://prices.example/\tc.png" << space;
+        const QString user =
+            QStringLiteral("The chart address must not contain a user name or password.");
+        const QString ipv6 =
+            QStringLiteral("The chart address has an IPv6 host that is not well formed.");
+        QTest::newRow("IPv6 host alone") << "http://[::1]"
+                                         << "";
+        QTest::newRow("IPv6 host and path") << "http://[2001:db8::a:1]/c.png"
+                                            << "";
+        QTest::newRow("IPv6 with an IPv4 tail") << "http://[::ffff:127.0.0.1]:80/c.png"
+                                                << "";
+        QTest::newRow("an @ in the path") << "http://prices.example/c@2x.png"
+                                          << "";
+        QTest::newRow("user and password") << "http://user:secret@prices.example/c.png" << user;
+        QTest::newRow("user alone") << "http://user@prices.example/c.png" << user;
+        QTest::newRow("empty user information") << "http://@prices.example/c.png" << user;
+        QTest::newRow("user before IPv6") << "http://u:p@[::1]:8080/c.png" << user;
+        QTest::newRow("IPv6 unclosed") << "http://[::1/ok.png" << ipv6;
+        QTest::newRow("IPv6 unclosed, alone") << "http://[::1" << ipv6;
+        QTest::newRow("IPv6 not hexadecimal") << "http://[::g1]/c.png" << ipv6;
+        QTest::newRow("IPv6 with a zone") << "http://[fe80::1%25eth0]/c.png" << ipv6;
+        QTest::newRow("IPv6 name inside") << "http://[prices.example]/c.png" << ipv6;
+        QTest::newRow("text after IPv6") << "http://[::1]x/c.png" << ipv6;
+        QTest::newRow("second bracket after IPv6") << "http://[::1]]/c.png" << ipv6;
+        QTest::newRow("IPv6 then a bad port") << "http://[::1]:99999/c.png" << port;
+        QTest::newRow("IPv6 then an empty port") << "http://[::1]:/c.png" << port;
+        QTest::newRow("closing bracket in a name") << "http://prices]example/c.png" << ipv6;
+        QTest::newRow("bracket after a name") << "http://prices.example[::1]/c.png" << ipv6;
     }
     void addressRules() {
         QFETCH(QString, address);
@@ -103,6 +132,17 @@ class ChartAddressTest : public QObject {
         QTest::newRow("no host is refused")
             << "http:///chart.png"
             << "The chart address must name a host after http://." + nothing << QByteArray();
+        QTest::newRow("user information is refused")
+            << "http://user:secret@127.0.0.1:8080/chart.png"
+            << "The chart address must not contain a user name or password." + nothing
+            << QByteArray();
+        QTest::newRow("an unclosed IPv6 host is refused")
+            << "http://[::1/ok.png"
+            << "The chart address has an IPv6 host that is not well formed." + nothing
+            << QByteArray();
+        QTest::newRow("an IPv6 host is stored")
+            << "http://[::1]:8080/x.png"
+            << "" << QByteArray("\"ChartUrl\"=\"http://[::1]:8080/x.png\"\n");
         QTest::newRow("a word is refused")
             << "prices"
             << "The chart address must begin with http:// (other kinds of address, "
@@ -134,6 +174,42 @@ class ChartAddressTest : public QObject {
             QVERIFY(dialog->isVisible());                                       // to be corrected
             QCOMPARE(config_->readStore(), myrtavo::test::DefaultStoreText());  // nothing saved
         }
+    }
+
+    // A refused address from the environment: the box that says why, and no download at all.
+    void refusedEnvironmentAddressDownloadsNothing_data() {
+        QTest::addColumn<QString>("address");  // %1: the test server's port
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("user and password")
+            << "http://user:secret@127.0.0.1:%1/chart.png"
+            << "The chart address must not contain a user name or password.";
+        QTest::newRow("unclosed IPv6 host")
+            << "http://[::1/ok.png"
+            << "The chart address has an IPv6 host that is not well formed.";
+        QTest::newRow("text after the IPv6 host")
+            << "http://[::1]%1/chart.png"
+            << "The chart address has an IPv6 host that is not well formed.";
+    }
+    void refusedEnvironmentAddressDownloadsNothing() {
+        QFETCH(QString, address);
+        QFETCH(QString, problem);
+        myrtavo::test::QtHttpTestServer server;
+        QVERIFY(server.ok());
+        server.answer(myrtavo::test::QtHttpTestServer::Ok("BM"));
+        if (address.contains(QLatin1String("%1"))) address = address.arg(server.port());
+        qputenv("MYRTAVO_CHART_URL", address.toUtf8());
+        const ChartAddressChoice choice = ConfiguredChartAddress();
+        QVERIFY(choice.fromEnvironment);
+        QCOMPARE(choice.problem, problem);
+        OpenPriceChart(nullptr);
+        QCOMPARE(log_->messages.size(), 1);
+        QCOMPARE(log_->messages[0].kind, myrtavo::MessageKind::Information);
+        QCOMPARE(log_->messages[0].title, QStringLiteral("Chart Address Not Usable"));
+        QCOMPARE(log_->messages[0].text,
+                 problem + "\n\nIt comes from the environment variable MYRTAVO_CHART_URL.");
+        QTest::qWait(200);  // time enough for a request that should not come
+        QVERIFY(server.requests().empty());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());  // no progress window either
     }
 
     void untouchedFieldStoresNothing() {

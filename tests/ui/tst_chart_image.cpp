@@ -5,8 +5,10 @@
 #include <QtTest>
 #include <optional>
 
+#include "net/curl_library.h"
 #include "tests/support/failure.h"
 #include "tests/support/http_test_server.h"
+#include "tests/support/peak_memory.h"
 #include "ui/chart_image.h"
 
 using myrtavo::test::FailureOf;
@@ -74,6 +76,7 @@ class ChartImageTest : public QObject {
     void imageTypeChoosesTheDecoder();
     void limitsReachTheDownload_data();
     void limitsReachTheDownload();
+    void bodyAtTheCapIsHeldOnce();
 };
 
 void ChartImageTest::decodesEachFormat_data() {
@@ -177,6 +180,26 @@ void ChartImageTest::limitsReachTheDownload() {
     DownloadLimits limits;
     limits.maxBody = 1000;
     QCOMPARE(FailureClass([&] { DownloadImage(Url(*server), std::nullopt, limits); }), className);
+}
+
+// A body of exactly the cap reaches the bytes the window and the cache share without a second
+// buffer along the way: the download's process grows by about one body, not two.
+void ChartImageTest::bodyAtTheCapIsHeldOnce() {
+    const std::size_t cap = DownloadLimits{}.maxBody;
+    const auto server = Answering(Ok(QByteArray(static_cast<qsizetype>(cap), 'x')));
+    (void)myrtavo::net::LoadCurl();  // its pages are resident before the measure starts
+    const long riseKiB = myrtavo::test::PeakResidentRiseKiB([&] {
+        QByteArray body;
+        try {
+            (void)DownloadImage(Url(*server), std::nullopt, {}, nullptr, &body);
+        } catch (...) {
+        }
+        if (body.size() != static_cast<qsizetype>(cap)) ::_exit(2);  // reports nothing
+    });
+    QVERIFY2(riseKiB >= 0, "the body did not arrive whole");
+    const long capKiB = static_cast<long>(cap / 1024);
+    qInfo("peak rise for a body of %ld KiB: %ld KiB", capKiB, riseKiB);
+    QVERIFY2(riseKiB < capKiB * 3 / 2, qPrintable(QString::number(riseKiB)));
 }
 
 QTEST_MAIN(ChartImageTest)

@@ -13,7 +13,6 @@
 #include "tests/support/chart_support.h"
 #include "tests/support/qt_http_test_server.h"
 #include "tests/support/window_support.h"
-#include "ui/MainWindow.h"
 #include "ui/chart/chart_cache.h"
 #include "ui/chart/chart_opening.h"
 #include "ui/chart/startup_chart_check.h"
@@ -226,18 +225,11 @@ void ChartProgressTest::failureShowsTheKeptChartWithItsLine() {
     const QImage shown = window->findChild<QLabel*>("Image1")->grab().toImage();
     QCOMPARE(shown.pixelColor(0, 0), QColor(0, 0, 255));
 
-    // The warning colour is the main window's: its "Important:" label.
-    config_->writeStore(myrtavo::test::DefaultStoreText());
-    std::unique_ptr<MainWindow> main(New<MainWindow>(nullptr));
-    QLabel* important = nullptr;
-    for (QLabel* label : main->findChildren<QLabel*>())
-        if (label->text() == QStringLiteral("Important:")) important = label;
-    QVERIFY(important);
-    important->ensurePolished();
+    // In red (its contrast with the window: tst_chart_cache).
     line->ensurePolished();
-    QCOMPARE(line->palette().color(QPalette::WindowText),
-             important->palette().color(QPalette::WindowText));
-    SetPlacementAnchor(mainWindow_.get());
+    const QColor colour = line->palette().color(QPalette::WindowText);
+    QVERIFY2(colour.hslHue() <= 10 || colour.hslHue() >= 350, qPrintable(colour.name()));
+    QVERIFY(colour.hslSaturation() > 128);
 }
 
 void ChartProgressTest::failureWithNothingKeptOpensNothing() {

@@ -23,11 +23,16 @@ QString ChartCacheFile();
 
 // Replaces the kept chart with `body`, received at `arrived`: written to a temporary file in the
 // same folder and renamed over the old one, so a reader finds the old chart or the new one,
-// whole. False when the file cannot be written (nothing else happens).
+// whole. The rename replaces the cache path's own entry; nothing is ever written through a
+// symbolic link. False when the file cannot be written, or when the cache path is something
+// other than a regular file (a symbolic link, even to a regular file; a FIFO; a folder): that is
+// left as it is.
 bool KeepChart(const QByteArray& body, const QDateTime& arrived);
 
 // The kept chart; nothing when none is kept or the file is damaged (it is then left for the next
-// KeepChart to replace).
+// KeepChart to replace). Only a regular file is read: a symbolic link at the cache path is not
+// followed, even to a regular file, and a FIFO or a folder is never opened for reading (nor
+// waited on).
 std::optional<SavedChart> LoadSavedChart();
 
 // "Saved chart of 17 Dec 2026 14:05 — not live", in local time.
