@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "ui/common/guarded.h"
-#include "ui/common/message_box.h"
-#include "ui/common/mirror.h"
-#include "ui/common/placement.h"
+#include "ui/layout/follow_language.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/guarded.h"
+#include "ui/messages/message_box.h"
 #include "ui_AboutDialog.h"
 
 namespace myrtavo::ui {

@@ -8,7 +8,7 @@
 #include "tests/support/window_support.h"
 #include "ui/SettingsDialog.h"
 #include "ui/chart/chart_address_setting.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
 
 using namespace myrtavo::ui;
 

@@ -14,11 +14,11 @@
 #include "tests/support/qt_http_test_server.h"
 #include "tests/support/window_support.h"
 #include "ui/MainWindow.h"
+#include "ui/OpenWindow.h"
 #include "ui/chart/chart_cache.h"
 #include "ui/chart/chart_opening.h"
 #include "ui/chart/startup_chart_check.h"
-#include "ui/common/open_window.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
 
 using myrtavo::MessageKind;
 using HttpTestServer = myrtavo::test::QtHttpTestServer;

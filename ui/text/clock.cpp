@@ -1,21 +1,16 @@
-#include "ui/common/clock.h"
+#include "ui/text/clock.h"
+
+#include "ui/state/app_state.h"
 
 namespace myrtavo::ui {
-namespace {
-
-std::function<QDateTime()>& Clock() {
-    static std::function<QDateTime()> clock;
-    return clock;
-}
-
-}  // namespace
 
 QDateTime Now() {
-    return Clock() ? Clock()() : QDateTime::currentDateTime();
+    const std::function<QDateTime()>& clock = TheAppState().clock;
+    return clock ? clock() : QDateTime::currentDateTime();
 }
 
 void SetClock(std::function<QDateTime()> clock) {
-    Clock() = std::move(clock);
+    TheAppState().clock = std::move(clock);
 }
 
 }  // namespace myrtavo::ui
