@@ -26,6 +26,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     ApplyDesign();
     ui_->Label2->setText(QStringLiteral("V " MYRTAVO_VERSION));  // the project's version
     ui_->Label6->setText(AuthorSiteHost());
+    ui_->Label6->setVisible(sizeof(MYRTAVO_AUTHOR_SITE_URL) > 1);  // no address, no link
     ui_->Label6->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
     FormCreate();
