@@ -13,12 +13,13 @@
 #include "core/number/number_text.h"
 #include "platform/regional_settings.h"
 #include "ui/MainWindow.h"
-#include "ui/common/current_format.h"
-#include "ui/common/guarded.h"
-#include "ui/common/language.h"
-#include "ui/common/message_box.h"
-#include "ui/common/open_window.h"
+#include "ui/OpenWindow.h"
+#include "ui/layout/follow_language.h"
+#include "ui/messages/guarded.h"
+#include "ui/messages/message_box.h"
 #include "ui/style/carbon_style.h"
+#include "ui/text/current_format.h"
+#include "ui/text/language.h"
 
 namespace myrtavo {
 
@@ -132,8 +133,8 @@ int RunApplication(int& argc, char** argv) {
     // The stored language, or the system's, before the first box or window.
     ui::ApplyLanguage(ui::ChosenLanguage(), ui::ChosenDigits());
     ApplyCarbonStyle();
-    // The application title "Myrtavo" titles the plain messages and error reports. It is not
-    // set as Qt's display name, which the X11 platform would append to every window's title.
+    // The icon of every window. (The title "Myrtavo" of the plain messages and error reports is
+    // theirs alone, not Qt's display name, which the X11 platform would append to every title.)
     QApplication::setWindowIcon(ApplicationIcon());
 
     ui::SetCurrentFormat(ReadRegionalSettings());

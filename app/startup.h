@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ui/MainWindow.h"
+#include "ui/WindowList.h"
 #include "ui/chart/startup_chart_check.h"
-#include "ui/common/window_list.h"
 
 namespace myrtavo {
 

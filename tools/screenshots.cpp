@@ -34,13 +34,14 @@
 #include "core/store/settings_store.h"
 #include "platform/regional_settings.h"
 #include "ui/MainWindow.h"
+#include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"
-#include "ui/common/current_format.h"
-#include "ui/common/language.h"
-#include "ui/common/message_box.h"
-#include "ui/common/open_window.h"
-#include "ui/common/window_list.h"
+#include "ui/WindowList.h"
+#include "ui/layout/follow_language.h"
+#include "ui/messages/message_box.h"
 #include "ui/style/carbon_style.h"
+#include "ui/text/current_format.h"
+#include "ui/text/language.h"
 
 namespace {
 

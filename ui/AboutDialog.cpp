@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "ui/common/guarded.h"
-#include "ui/common/message_box.h"
-#include "ui/common/mirror.h"
-#include "ui/common/placement.h"
+#include "ui/layout/follow_language.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/guarded.h"
+#include "ui/messages/message_box.h"
 #include "ui_AboutDialog.h"
 
 namespace myrtavo::ui {
@@ -26,6 +26,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     ApplyDesign();
     ui_->Label2->setText(QStringLiteral("V " MYRTAVO_VERSION));  // the project's version
     ui_->Label6->setText(AuthorSiteHost());
+    ui_->Label6->setVisible(sizeof(MYRTAVO_AUTHOR_SITE_URL) > 1);  // no address, no link
     ui_->Label6->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
     FormCreate();

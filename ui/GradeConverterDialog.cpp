@@ -3,14 +3,14 @@
 #include <QLineEdit>
 
 #include "core/formulas/conversion_formulas.h"
-#include "ui/common/current_format.h"
-#include "ui/common/digits.h"
-#include "ui/common/guarded.h"
-#include "ui/common/message_box.h"
-#include "ui/common/mirror.h"
-#include "ui/common/output_to.h"
-#include "ui/common/placement.h"
-#include "ui/common/typed_combo_box.h"
+#include "ui/layout/follow_language.h"
+#include "ui/layout/placement.h"
+#include "ui/layout/typed_combo_box.h"
+#include "ui/messages/guarded.h"
+#include "ui/messages/message_box.h"
+#include "ui/messages/output_to.h"
+#include "ui/text/current_format.h"
+#include "ui/text/digits.h"
 #include "ui_GradeConverterDialog.h"
 
 namespace myrtavo::ui {

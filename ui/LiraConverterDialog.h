@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "ui/common/fixed_window.h"
+#include "ui/FixedDialog.h"
 
 namespace Ui {
 class LiraConverterDialog;

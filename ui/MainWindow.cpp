@@ -20,24 +20,24 @@
 #include "core/store/settings_store.h"
 #include "ui/AboutDialog.h"
 #include "ui/BuyGoldDialog.h"
+#include "ui/FixedDialog.h"
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
+#include "ui/OpenWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
 #include "ui/chart/chart_opening.h"
-#include "ui/common/centring.h"
-#include "ui/common/current_format.h"
-#include "ui/common/digits.h"
-#include "ui/common/fixed_window.h"
-#include "ui/common/frame_hints.h"
-#include "ui/common/guarded.h"
-#include "ui/common/label_fit.h"
-#include "ui/common/message_box.h"
-#include "ui/common/mirror.h"
-#include "ui/common/open_window.h"
-#include "ui/common/output_to.h"
-#include "ui/common/placement.h"
+#include "ui/layout/centring.h"
+#include "ui/layout/follow_language.h"
+#include "ui/layout/frame_hints.h"
+#include "ui/layout/label_fit.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/guarded.h"
+#include "ui/messages/message_box.h"
+#include "ui/messages/output_to.h"
+#include "ui/text/current_format.h"
+#include "ui/text/digits.h"
 #include "ui_MainWindow.h"
 
 namespace myrtavo::ui {
@@ -68,6 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowSiteNames();
+    ShowWebItems();
     AddLanguageMenu();
     setWindowIcon(QApplication::windowIcon());
     ui_->Button1->setFocus();  // the first control in tab order
@@ -82,6 +83,16 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::ShowSiteNames() {
     ui_->AuthorSite1->setText(QStringLiteral(MYRTAVO_AUTHOR_SITE_NAME));
     ui_->PriceSite1->setText(QStringLiteral(MYRTAVO_PRICE_SITE_NAME));
+}
+
+void MainWindow::ShowWebItems() {
+    // A site the program was built without an address for has no item; with neither, the
+    // separator before About Us goes too.
+    constexpr bool author = sizeof(MYRTAVO_AUTHOR_SITE_URL) > 1;
+    constexpr bool price = sizeof(MYRTAVO_PRICE_SITE_URL) > 1;
+    ui_->AuthorSite1->setVisible(author);
+    ui_->PriceSite1->setVisible(price);
+    ui_->N2->setVisible(author || price);
 }
 
 void MainWindow::AddLanguageMenu() {

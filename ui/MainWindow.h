@@ -17,7 +17,7 @@
 #include <QSize>
 #include <memory>
 
-#include "ui/common/language.h"
+#include "ui/text/language.h"
 
 class QAction;
 class QMenu;
@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
     void AddLanguageMenu();
     void ShowLanguageChoices();
     void ShowSiteNames();
+    void ShowWebItems();  // the Help menu's sites, those with an address
 
     std::unique_ptr<Ui::MainWindow> ui_;
     ZakahStatusPanel* status_ = nullptr;

@@ -4,10 +4,10 @@
 #include <QPixmap>
 
 #include "ui/chart/chart_cache.h"
-#include "ui/common/label_fit.h"
-#include "ui/common/message_box.h"
-#include "ui/common/mirror.h"
-#include "ui/common/placement.h"
+#include "ui/layout/follow_language.h"
+#include "ui/layout/label_fit.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/message_box.h"
 #include "ui_PriceChartWindow.h"
 
 namespace myrtavo::ui {
@@ -26,6 +26,8 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
                        "QLabel#Label3 { color: #c62828; background: transparent; }"));
 
     ShowSource();
+    // The credit names the price service only when the program knows its address.
+    ui_->Label1->setVisible(sizeof(MYRTAVO_PRICE_SITE_URL) > 1);
     ApplyDesign();
 
     connect(ui_->Button1, &QPushButton::clicked, this, &PriceChartWindow::Button1Click);

@@ -12,7 +12,7 @@
 #include <QImage>
 #include <memory>
 
-#include "ui/common/fixed_window.h"
+#include "ui/FixedDialog.h"
 
 namespace Ui {
 class PriceChartWindow;

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "ui/common/trade_dialog.h"
+#include "ui/TradeDialog.h"
 
 namespace Ui {
 class SellGoldDialog;

@@ -10,11 +10,11 @@
 #include "core/errors.h"
 #include "core/formulas/nisab.h"
 #include "core/formulas/zakah_year.h"
-#include "ui/common/clock.h"
-#include "ui/common/current_format.h"
-#include "ui/common/date_text.h"
-#include "ui/common/digits.h"
-#include "ui/common/label_fit.h"
+#include "ui/layout/label_fit.h"
+#include "ui/text/clock.h"
+#include "ui/text/current_format.h"
+#include "ui/text/date_text.h"
+#include "ui/text/digits.h"
 
 namespace myrtavo::ui {
 namespace {

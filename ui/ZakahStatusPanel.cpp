@@ -9,12 +9,12 @@
 #include "core/formulas/nisab.h"
 #include "core/formulas/price_date.h"
 #include "core/formulas/zakah_year.h"
-#include "ui/common/clock.h"
-#include "ui/common/current_format.h"
-#include "ui/common/date_text.h"
-#include "ui/common/digits.h"
-#include "ui/common/label_fit.h"
-#include "ui/common/message_text.h"
+#include "ui/layout/label_fit.h"
+#include "ui/text/clock.h"
+#include "ui/text/current_format.h"
+#include "ui/text/date_text.h"
+#include "ui/text/digits.h"
+#include "ui/text/message_text.h"
 
 namespace myrtavo::ui {
 namespace {

@@ -11,9 +11,9 @@
 #include "core/number/number_text.h"
 #include "tests/support/calc_runner.h"
 #include "tests/support/window_support.h"
-#include "ui/common/current_format.h"
-#include "ui/common/message_box.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/message_box.h"
+#include "ui/text/current_format.h"
 
 using myrtavo::MessageKind;
 

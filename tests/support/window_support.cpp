@@ -20,10 +20,10 @@
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/common/open_window.h"
 
 namespace myrtavo::test {
 

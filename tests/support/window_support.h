@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/common/message_box.h"
+#include "ui/messages/message_box.h"
 
 class QDialog;
 class QLineEdit;

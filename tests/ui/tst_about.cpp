@@ -10,7 +10,7 @@
 
 #include "tests/support/window_support.h"
 #include "ui/AboutDialog.h"
-#include "ui/common/open_window.h"
+#include "ui/OpenWindow.h"
 
 using namespace myrtavo;
 
@@ -52,10 +52,14 @@ class TestAbout : public QObject {
         QString bare = site.host() + site.path();
         if (bare.endsWith('/')) bare.chop(1);
         QCOMPARE(Label(dialog.get(), "Label6")->text(), bare);
+        // A build without the author's address shows no link.
+        QCOMPARE(Label(dialog.get(), "Label6")->isVisible(), !site.isEmpty());
         QCOMPARE(Label(dialog.get(), "Label6")->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void linkOpensTheAuthorsAddressAtEveryClick() {
+        if (QStringLiteral(MYRTAVO_AUTHOR_SITE_URL).isEmpty())
+            QSKIP("built without the author's address: no link");
         Browser browser;
         QDesktopServices::setUrlHandler("http", &browser, "open");
         QDesktopServices::setUrlHandler("https", &browser, "open");

@@ -22,16 +22,17 @@
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/common/clock.h"
-#include "ui/common/current_format.h"
-#include "ui/common/digits.h"
-#include "ui/common/language.h"
-#include "ui/common/open_window.h"
-#include "ui/common/typed_combo_box.h"
+#include "ui/layout/follow_language.h"
+#include "ui/layout/typed_combo_box.h"
 #include "ui/style/carbon_style.h"
+#include "ui/text/clock.h"
+#include "ui/text/current_format.h"
+#include "ui/text/digits.h"
+#include "ui/text/language.h"
 
 using namespace myrtavo;
 using ui::Digits;

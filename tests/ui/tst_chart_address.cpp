@@ -10,7 +10,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/chart/chart_address_setting.h"
 #include "ui/chart/chart_opening.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
 
 using namespace myrtavo::ui;
 

@@ -13,11 +13,11 @@
 #include "tests/support/chart_support.h"
 #include "tests/support/qt_http_test_server.h"
 #include "tests/support/window_support.h"
+#include "ui/OpenWindow.h"
 #include "ui/chart/chart_cache.h"
 #include "ui/chart/chart_opening.h"
 #include "ui/chart/startup_chart_check.h"
-#include "ui/common/open_window.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
 
 using myrtavo::MessageKind;
 using HttpTestServer = myrtavo::test::QtHttpTestServer;

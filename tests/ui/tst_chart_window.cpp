@@ -13,10 +13,10 @@
 #include "tests/support/chart_support.h"
 #include "tests/support/qt_http_test_server.h"
 #include "tests/support/window_support.h"
+#include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/chart/chart_opening.h"
-#include "ui/common/open_window.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
 
 using myrtavo::MessageKind;
 using HttpTestServer = myrtavo::test::QtHttpTestServer;
@@ -241,6 +241,9 @@ void ChartWindowTest::chartAtNaturalSize() {
     QCOMPARE(window->size(), QSize(470, 319));
     QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
              QStringLiteral("Data Imported from " MYRTAVO_PRICE_SITE_NAME));
+    // The credit shows only in a build that knows the price service's address.
+    QCOMPARE(window->findChild<QLabel*>("Label1")->isVisible(),
+             !QStringLiteral(MYRTAVO_PRICE_SITE_URL).isEmpty());
     QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
              QStringLiteral("Alloy :1 (Means Grade 24)"));
     QVERIFY(!window->findChild<QLabel*>("Label3")->isVisible());  // a live chart: no warning

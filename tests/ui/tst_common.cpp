@@ -1,6 +1,6 @@
-// What the windows share from ui/common: the full stop of the error report, the handler guard
-// that sends every failure to it, the message forms as real boxes, and the number format that
-// follows a change of the regional settings.
+// What the windows share from ui/text, ui/layout and ui/messages: the full stop of the error
+// report, the handler guard that sends every failure to it, the message forms as real boxes, and
+// the number format that follows a change of the regional settings.
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,9 +13,9 @@
 #include "core/number/number_text.h"
 #include "platform/regional_settings.h"
 #include "tests/support/window_support.h"
-#include "ui/common/current_format.h"
-#include "ui/common/guarded.h"
-#include "ui/common/message_box.h"
+#include "ui/messages/guarded.h"
+#include "ui/messages/message_box.h"
+#include "ui/text/current_format.h"
 
 using myrtavo::MessageKind;
 

@@ -18,12 +18,12 @@
 #include "ui/BuyGoldDialog.h"
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
+#include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/common/current_format.h"
-#include "ui/common/open_window.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
+#include "ui/text/current_format.h"
 
 using namespace myrtavo;
 

@@ -8,7 +8,7 @@
 
 #include "tests/support/window_support.h"
 #include "ui/GradeConverterDialog.h"
-#include "ui/common/open_window.h"
+#include "ui/OpenWindow.h"
 
 using namespace myrtavo;
 

@@ -7,7 +7,7 @@
 
 #include "tests/support/window_support.h"
 #include "ui/LiraConverterDialog.h"
-#include "ui/common/open_window.h"
+#include "ui/OpenWindow.h"
 
 using namespace myrtavo;
 

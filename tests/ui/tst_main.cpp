@@ -19,12 +19,12 @@
 #include "core/store/settings_store.h"
 #include "tests/support/window_support.h"
 #include "ui/MainWindow.h"
-#include "ui/common/centring.h"
-#include "ui/common/current_format.h"
-#include "ui/common/message_box.h"
-#include "ui/common/open_window.h"
-#include "ui/common/placement.h"
+#include "ui/OpenWindow.h"
+#include "ui/layout/centring.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/message_box.h"
 #include "ui/style/carbon_style.h"
+#include "ui/text/current_format.h"
 
 using myrtavo::MessageKind;
 using myrtavo::ui::MainWindow;
@@ -408,18 +408,30 @@ class TestMainWindow : public QObject {
                               "AboutUs1=About Us"}));
     }
 
+    // A site's item is shown when the build gives its address, and opens that address; a build
+    // without the address has no item for it (and without both, no separator before About Us).
     void webLinksOpenTheConfiguredAddresses() {
         config_->writeStore(myrtavo::test::DefaultStoreText());
         start();
+        const struct {
+            const char* item;
+            QString address;
+        } sites[] = {{"AuthorSite1", QStringLiteral(MYRTAVO_AUTHOR_SITE_URL)},
+                     {"PriceSite1", QStringLiteral(MYRTAVO_PRICE_SITE_URL)}};
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("http", &catcher, "open");
         QDesktopServices::setUrlHandler("https", &catcher, "open");
-        action("AuthorSite1")->trigger();
-        action("PriceSite1")->trigger();
+        QList<QUrl> expected;
+        for (const auto& site : sites) {
+            QCOMPARE(action(site.item)->isVisible(), !site.address.isEmpty());
+            if (site.address.isEmpty()) continue;
+            action(site.item)->trigger();
+            expected << QUrl(site.address);
+        }
         QDesktopServices::unsetUrlHandler("http");
         QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(catcher.opened,
-                 (QList<QUrl>{QUrl(MYRTAVO_AUTHOR_SITE_URL), QUrl(MYRTAVO_PRICE_SITE_URL)}));
+        QCOMPARE(catcher.opened, expected);
+        QCOMPARE(action("N2")->isVisible(), !expected.isEmpty());
         QVERIFY(log_->messages.isEmpty());
     }
 

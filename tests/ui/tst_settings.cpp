@@ -12,11 +12,11 @@
 #include "core/store/settings_store.h"
 #include "tests/support/http_test_server.h"
 #include "tests/support/window_support.h"
+#include "ui/OpenWindow.h"
 #include "ui/SettingsDialog.h"
-#include "ui/common/current_format.h"
-#include "ui/common/message_box.h"
-#include "ui/common/open_window.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/message_box.h"
+#include "ui/text/current_format.h"
 
 using myrtavo::MessageKind;
 

@@ -18,8 +18,8 @@
 #include "ui/GradeConverterDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/SellGoldDialog.h"
-#include "ui/common/message_box.h"
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
+#include "ui/messages/message_box.h"
 #include "ui/style/carbon_style.h"
 
 using myrtavo::MessageKind;

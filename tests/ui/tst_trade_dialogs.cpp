@@ -10,8 +10,8 @@
 
 #include "tests/support/window_support.h"
 #include "ui/BuyGoldDialog.h"
+#include "ui/OpenWindow.h"
 #include "ui/SellGoldDialog.h"
-#include "ui/common/open_window.h"
 
 using namespace myrtavo;
 

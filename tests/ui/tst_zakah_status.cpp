@@ -12,10 +12,10 @@
 #include "core/number/number_text.h"
 #include "tests/support/window_support.h"
 #include "ui/MainWindow.h"
+#include "ui/OpenWindow.h"
 #include "ui/SettingsDialog.h"
-#include "ui/common/clock.h"
-#include "ui/common/current_format.h"
-#include "ui/common/open_window.h"
+#include "ui/text/clock.h"
+#include "ui/text/current_format.h"
 
 using myrtavo::MessageKind;
 namespace ui = myrtavo::ui;

@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "ui/common/digits.h"
-#include "ui/common/label_fit.h"
-#include "ui/common/placement.h"
+#include "ui/layout/label_fit.h"
+#include "ui/layout/placement.h"
+#include "ui/text/digits.h"
 #include "ui_ChartProgressDialog.h"
 
 namespace myrtavo::ui {

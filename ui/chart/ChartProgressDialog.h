@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/common/fixed_window.h"
+#include "ui/FixedDialog.h"
 
 namespace Ui {
 class ChartProgressDialog;

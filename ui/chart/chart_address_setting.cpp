@@ -5,7 +5,7 @@
 #include "core/errors.h"
 #include "core/store/settings_store.h"
 #include "net/chart_address.h"
-#include "ui/common/message_text.h"
+#include "ui/text/message_text.h"
 
 namespace myrtavo::ui {
 namespace {

@@ -25,8 +25,8 @@
 #include "core/errors.h"
 #include "net/http_get.h"
 #include "ui/chart_image.h"
-#include "ui/common/date_text.h"
-#include "ui/common/digits.h"
+#include "ui/text/date_text.h"
+#include "ui/text/digits.h"
 
 namespace myrtavo::ui {
 namespace {

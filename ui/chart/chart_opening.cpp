@@ -13,8 +13,9 @@
 #include "ui/chart/chart_address_setting.h"
 #include "ui/chart/chart_cache.h"
 #include "ui/chart/chart_download.h"
+#include "ui/chart/missing_connection.h"
 #include "ui/chart/startup_chart_check.h"
-#include "ui/common/message_box.h"
+#include "ui/messages/message_box.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -70,13 +71,6 @@ class ChartOpening : public QObject {
 };
 
 }  // namespace
-
-void ShowMissingConnection() {
-    InformationBox(QCoreApplication::translate("PriceChartWindow", "Internet Connecton Not Found"),
-                   QCoreApplication::translate("PriceChartWindow",
-                                               "Internet connection required for some features. "
-                                               "Please connect to Internet"));
-}
 
 void OpenPriceChart(QWidget* owner) {
     const ChartAddressChoice address = ConfiguredChartAddress();

@@ -16,7 +16,4 @@ namespace myrtavo::ui {
 // Starts the opening and returns at once; the windows follow from the event loop.
 void OpenPriceChart(QWidget* owner);
 
-// The information box "Internet Connecton Not Found".
-void ShowMissingConnection();
-
 }  // namespace myrtavo::ui

@@ -5,7 +5,7 @@
 #include "ui/chart/chart_address_setting.h"
 #include "ui/chart/chart_cache.h"
 #include "ui/chart/chart_download.h"
-#include "ui/chart/chart_opening.h"
+#include "ui/chart/missing_connection.h"
 
 namespace myrtavo::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 
-#include "ui/common/message_box.h"
+#include "ui/messages/message_box.h"
 
 static void InitMyrtavoResources() {
     Q_INIT_RESOURCE(myrtavo);

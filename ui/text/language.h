@@ -11,12 +11,9 @@
 #include <QStringList>
 #include <optional>
 
-class QWidget;
+#include "ui/state/app_state.h"
 
 namespace myrtavo::ui {
-
-enum class Language { English, Arabic };
-enum class Digits { Arabic, Western };
 
 // Arabic when any of the language tags (e.g. "ar-IQ", "ar") names Arabic, English otherwise.
 Language LanguageOfTags(const QStringList& tags);
@@ -32,10 +29,10 @@ void StoreDigits(Digits digits);
 Language ChosenLanguage();
 Digits ChosenDigits();
 
-// Installs the translations of `language` (the program's and Qt's own), sets the application's
-// layout direction and mirrors every open window; windows retranslate themselves on the
-// LanguageChange event that follows.
-void ApplyLanguage(Language language, Digits digits);
+// Installs the translations of `language` (the program's and Qt's own) and sets the application's
+// layout direction; windows retranslate themselves on the LanguageChange event that follows.
+// ApplyLanguage (ui/layout/follow_language) also brings the open windows to the new language.
+void InstallLanguage(Language language, Digits digits);
 Language CurrentLanguage();
 Digits CurrentDigits();
 

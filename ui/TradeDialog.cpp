@@ -1,11 +1,11 @@
-#include "ui/common/trade_dialog.h"
+#include "ui/TradeDialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/common/typed_combo_box.h"
+#include "ui/layout/typed_combo_box.h"
 
 namespace myrtavo::ui {
 

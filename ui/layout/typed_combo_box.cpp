@@ -1,9 +1,9 @@
-#include "ui/common/typed_combo_box.h"
+#include "ui/layout/typed_combo_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ui/common/digits.h"
+#include "ui/text/digits.h"
 
 namespace myrtavo::ui {
 

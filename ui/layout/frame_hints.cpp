@@ -1,4 +1,4 @@
-#include "ui/common/frame_hints.h"
+#include "ui/layout/frame_hints.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QLineEdit;
-class QWidget;
 
 namespace myrtavo::ui {
 
@@ -22,11 +22,5 @@ QString ShownDigits(const QString& text);
 // What an input field holds, with Western digits: the text the number rules read.
 QString InputText(const QLineEdit* field);
 std::string InputString(const QLineEdit* field);
-
-// Marks a control as showing a figure, so that a change of digits redraws it.
-void MarkFigure(QWidget* control);
-// Shows every figure of `window` (the marked controls and the line edits) in the current digits,
-// and the digits of its other plain texts (labels, buttons, group titles, drop-down items) too.
-void RedrawFigures(QWidget* window);
 
 }  // namespace myrtavo::ui

@@ -1,13 +1,13 @@
-#include "ui/common/window_list.h"
+#include "ui/WindowList.h"
 
 #include "ui/AboutDialog.h"
 #include "ui/BuyGoldDialog.h"
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
+#include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/common/open_window.h"
 
 namespace myrtavo::ui {
 

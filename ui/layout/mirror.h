@@ -20,7 +20,4 @@ bool IsMirrored(const QWidget* window);
 // its designed left edge. nullopt when the window is laid out left to right.
 std::optional<int> MirroredRightEdge(const QWidget* label);
 
-// The window's language now: mirrored for the current direction, figures in the current digits.
-void FollowLanguage(QWidget* window);
-
 }  // namespace myrtavo::ui

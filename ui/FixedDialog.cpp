@@ -1,4 +1,4 @@
-#include "ui/common/fixed_window.h"
+#include "ui/FixedDialog.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/common/frame_hints.h"
+#include "ui/layout/frame_hints.h"
 
-#include "ui/common/label_fit.h"
+#include "ui/layout/label_fit.h"
 
 namespace myrtavo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/common/mirror.h"
+#include "ui/layout/mirror.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QWidget>
-
-#include "ui/common/digits.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -62,11 +60,6 @@ std::optional<int> MirroredRightEdge(const QWidget* label) {
 
 bool IsMirrored(const QWidget* window) {
     return window->property(kMirroredProperty).toBool();
-}
-
-void FollowLanguage(QWidget* window) {
-    FollowLayoutDirection(window);
-    RedrawFigures(window);
 }
 
 }  // namespace myrtavo::ui

@@ -1,4 +1,4 @@
-#include "ui/common/label_fit.h"
+#include "ui/layout/label_fit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/common/mirror.h"
+#include "ui/layout/mirror.h"
 
 namespace myrtavo::ui {
 namespace {

@@ -1,22 +1,21 @@
-#include "ui/common/placement.h"
+#include "ui/layout/placement.h"
 
-#include <QPointer>
 #include <QWidget>
 
+#include "ui/state/app_state.h"
+
 namespace myrtavo::ui {
-namespace {
-QPointer<QWidget> mainWindow;
-}
 
 QWidget* PlacementAnchor() {
-    return mainWindow.data();
+    return TheAppState().mainWindow.data();
 }
 
 void SetPlacementAnchor(QWidget* window) {
-    mainWindow = window;
+    TheAppState().mainWindow = window;
 }
 
 void PlaceFromMainWindow(QWidget* window, int dx, int dy) {
+    const QWidget* mainWindow = PlacementAnchor();
     const QPoint origin = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint(0, 0);
     if (window->isRightToLeft() && mainWindow) {
         // Mirrored: the same offset from the main window's right edge to the window's.

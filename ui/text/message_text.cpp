@@ -1,4 +1,4 @@
-#include "ui/common/message_text.h"
+#include "ui/text/message_text.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,6 +1,8 @@
-// The one way to create a window: its constructor places it and runs its creation handler.
-// New<W> makes an instance (the start-up creates the main window and each dialog once this way);
-// Open<W> makes a fresh instance owned by `owner`, shows it modally and destroys it when it closes.
+// Creating a window: its constructor places it and runs its creation handler. New<W> makes an
+// instance (the start-up creates the main window and each dialog once this way); Open<W> makes a
+// fresh instance owned by `owner`, shows it modally and destroys it when it closes. The price
+// chart's opening (ui/chart/chart_opening) creates its windows itself: it shows them from the
+// event loop, once the chart has arrived.
 #pragma once
 
 #include <QDialog>

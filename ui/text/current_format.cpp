@@ -1,26 +1,19 @@
-#include "ui/common/current_format.h"
+#include "ui/text/current_format.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include "platform/regional_settings.h"
+#include "ui/state/app_state.h"
 
 namespace myrtavo::ui {
-namespace {
-
-TFormatSettings& Current() {
-    static TFormatSettings settings;
-    return settings;
-}
-
-}  // namespace
 
 const TFormatSettings& CurrentFormat() {
-    return Current();
+    return TheAppState().format;
 }
 
 void SetCurrentFormat(const TFormatSettings& settings) {
-    Current() = settings;
+    TheAppState().format = settings;
 }
 
 bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {

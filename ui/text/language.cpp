@@ -1,33 +1,19 @@
-#include "ui/common/language.h"
+#include "ui/text/language.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QWidget>
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
-#include "ui/common/mirror.h"
 
 namespace myrtavo::ui {
 namespace {
 
 constexpr const char* kLanguageName = "Language";
 constexpr const char* kDigitsName = "Digits";
-
-struct State {
-    Language language = Language::English;
-    Digits digits = Digits::Arabic;
-    QTranslator* program = nullptr;
-    QTranslator* qt = nullptr;
-};
-
-State& Current() {
-    static State state;
-    return state;
-}
 
 std::optional<std::string> StoredText(const char* name) {
     try {
@@ -115,35 +101,35 @@ Digits ChosenDigits() {
     return StoredDigits().value_or(Digits::Arabic);
 }
 
-void ApplyLanguage(Language language, Digits digits) {
-    State& state = Current();
+void InstallLanguage(Language language, Digits digits) {
+    AppState& state = TheAppState();
     state.digits = digits;
-    if (language != state.language || (language == Language::Arabic && !state.program)) {
-        Remove(state.program);
-        Remove(state.qt);
+    if (language != state.language || (language == Language::Arabic && !state.programTranslation)) {
+        Remove(state.programTranslation);
+        Remove(state.qtTranslation);
         if (language == Language::Arabic) {
             // The program's translation is asked first: it is installed last.
             // Qt's own texts: built in where the system has no Qt translations (Windows).
             const QString builtIn = QStringLiteral(":/i18n");
-            state.qt = Install(QStringLiteral("qtbase_ar"),
-                               QFile::exists(builtIn + QStringLiteral("/qtbase_ar.qm"))
-                                   ? builtIn
-                                   : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            state.program = Install(QStringLiteral("myrtavo_ar"), QStringLiteral(":/i18n"));
+            state.qtTranslation = Install(QStringLiteral("qtbase_ar"),
+                                          QFile::exists(builtIn + QStringLiteral("/qtbase_ar.qm"))
+                                              ? builtIn
+                                              : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            state.programTranslation =
+                Install(QStringLiteral("myrtavo_ar"), QStringLiteral(":/i18n"));
         }
         state.language = language;
         QApplication::setLayoutDirection(language == Language::Arabic ? Qt::RightToLeft
                                                                       : Qt::LeftToRight);
     }
-    for (QWidget* window : QApplication::topLevelWidgets()) FollowLanguage(window);
 }
 
 Language CurrentLanguage() {
-    return Current().language;
+    return TheAppState().language;
 }
 
 Digits CurrentDigits() {
-    return Current().digits;
+    return TheAppState().digits;
 }
 
 }  // namespace myrtavo::ui

@@ -1,9 +1,9 @@
-#include "ui/common/date_text.h"
+#include "ui/text/date_text.h"
 
 #include <QCalendar>
 #include <QLocale>
 
-#include "ui/common/language.h"
+#include "ui/text/language.h"
 
 namespace myrtavo::ui {
 namespace {

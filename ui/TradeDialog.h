@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/formulas/calculation.h"
-#include "ui/common/fixed_window.h"
+#include "ui/FixedDialog.h"
 
 class QComboBox;
 class QRadioButton;

@@ -1,11 +1,12 @@
-#include "ui/common/output_to.h"
+#include "ui/messages/output_to.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/common/digits.h"
-#include "ui/common/label_fit.h"
-#include "ui/common/message_box.h"
+#include "ui/layout/follow_language.h"
+#include "ui/layout/label_fit.h"
+#include "ui/messages/message_box.h"
+#include "ui/text/digits.h"
 
 namespace myrtavo::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/common/centring.h"
+#include "ui/layout/centring.h"
 
 #include <chrono>
 

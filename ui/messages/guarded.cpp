@@ -1,10 +1,10 @@
-#include "ui/common/guarded.h"
+#include "ui/messages/guarded.h"
 
 #include <QString>
 #include <exception>
 
 #include "core/errors.h"
-#include "ui/common/message_box.h"
+#include "ui/messages/message_box.h"
 
 namespace myrtavo {
 

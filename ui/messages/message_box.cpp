@@ -1,4 +1,4 @@
-#include "ui/common/message_box.h"
+#include "ui/messages/message_box.h"
 
 #include <exception>
 
@@ -8,15 +8,19 @@
 #include <QScreen>
 
 #include "core/errors.h"
-#include "ui/common/centring.h"
-#include "ui/common/message_text.h"
+#include "ui/layout/centring.h"
+#include "ui/state/app_state.h"
+#include "ui/text/message_text.h"
 
 namespace myrtavo {
 namespace {
 
 std::function<void(const ShownMessage&)>& Recorder() {
-    static std::function<void(const ShownMessage&)> recorder;
-    return recorder;
+    return ui::TheAppState().messageRecorder;
+}
+
+QStringList*& ShownOnce() {
+    return ui::TheAppState().shownOnce;
 }
 
 bool Record(MessageKind kind, const QString& title, const QString& text) {
@@ -24,9 +28,6 @@ bool Record(MessageKind kind, const QString& title, const QString& text) {
 }
 
 const QString kApplicationTitle = QStringLiteral("Myrtavo");
-
-// The texts shown while a PlainMessagesOnce is alive; null when none is.
-QStringList* g_shownOnce = nullptr;
 
 }  // namespace
 
@@ -50,19 +51,19 @@ void InformationBox(const QString& englishTitle, const QString& englishText) {
     box.exec();
 }
 
-PlainMessagesOnce::PlainMessagesOnce() : previous_(g_shownOnce) {
-    g_shownOnce = &shown_;
+PlainMessagesOnce::PlainMessagesOnce() : previous_(ShownOnce()) {
+    ShownOnce() = &shown_;
 }
 
 PlainMessagesOnce::~PlainMessagesOnce() {
-    g_shownOnce = previous_;
+    ShownOnce() = previous_;
 }
 
 void ShowMessage(const QString& englishText) {
     const QString text = ui::TranslatedMessage(englishText);
-    if (g_shownOnce) {
-        if (g_shownOnce->contains(text)) return;
-        g_shownOnce->append(text);
+    if (QStringList* shownOnce = ShownOnce()) {
+        if (shownOnce->contains(text)) return;
+        shownOnce->append(text);
     }
     if (Record(MessageKind::Plain, kApplicationTitle, text)) return;
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);

@@ -1,23 +1,23 @@
-#include "ui/common/digits.h"
+#include "ui/layout/follow_language.h"
 
 #include <algorithm>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
 
-#include "ui/common/label_fit.h"
-#include "ui/common/language.h"
+#include "ui/layout/label_fit.h"
+#include "ui/layout/mirror.h"
+#include "ui/text/digits.h"
 
 namespace myrtavo::ui {
 namespace {
 
-constexpr char16_t kArabicIndicZero = u'\u0660';
-constexpr char16_t kEasternArabicIndicZero = u'\u06F0';
 constexpr const char* kFigureProperty = "myrtavoFigure";
 
 // The digits of a plain text change with the choice unless the text holds Latin letters: a
@@ -30,53 +30,6 @@ QString ShownPlainDigits(const QString& text) {
 }
 
 }  // namespace
-
-QString WesternDigits(QString text) {
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u >= kArabicIndicZero && u <= kArabicIndicZero + 9)
-            c = QChar(u'0' + (u - kArabicIndicZero));
-        else if (u >= kEasternArabicIndicZero && u <= kEasternArabicIndicZero + 9)
-            c = QChar(u'0' + (u - kEasternArabicIndicZero));
-    }
-    return text;
-}
-
-QString ArabicIndicDigits(QString text) {
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') c = QChar(char16_t(kArabicIndicZero + (u - u'0')));
-    }
-    return text;
-}
-
-QString ShownFigure(const QString& text) {
-    // The gram sign after a figure is a word of the language.
-    const QString englishGram = QStringLiteral(" g");
-    const QString arabicGram = QStringLiteral(" غ");
-    QString shown = text;
-    if (CurrentLanguage() == Language::Arabic && shown.endsWith(englishGram))
-        shown = shown.chopped(englishGram.size()) + arabicGram;
-    else if (CurrentLanguage() == Language::English && shown.endsWith(arabicGram))
-        shown = shown.chopped(arabicGram.size()) + englishGram;
-    if (CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic)
-        return ArabicIndicDigits(shown);
-    return WesternDigits(shown);
-}
-
-QString ShownDigits(const QString& text) {
-    if (CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic)
-        return ArabicIndicDigits(text);
-    return WesternDigits(text);
-}
-
-QString InputText(const QLineEdit* field) {
-    return WesternDigits(field->text());
-}
-
-std::string InputString(const QLineEdit* field) {
-    return InputText(field).toStdString();
-}
 
 void MarkFigure(QWidget* control) {
     control->setProperty(kFigureProperty, true);
@@ -121,6 +74,16 @@ void RedrawFigures(QWidget* window) {
         const QString shown = ShownPlainDigits(group->title());
         if (shown != group->title()) group->setTitle(shown);
     }
+}
+
+void FollowLanguage(QWidget* window) {
+    FollowLayoutDirection(window);
+    RedrawFigures(window);
+}
+
+void ApplyLanguage(Language language, Digits digits) {
+    InstallLanguage(language, digits);
+    for (QWidget* window : QApplication::topLevelWidgets()) FollowLanguage(window);
 }
 
 }  // namespace myrtavo::ui

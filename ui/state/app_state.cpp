@@ -1,0 +1,10 @@
+#include "ui/state/app_state.h"
+
+namespace myrtavo::ui {
+
+AppState& TheAppState() {
+    static AppState state;
+    return state;
+}
+
+}  // namespace myrtavo::ui
