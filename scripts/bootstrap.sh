@@ -12,6 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 command=${1:-run}
+case "$command" in
+run | test | bench | package | windows) ;;
+*)
+    echo "usage: $0 run|test|bench|package|windows" >&2
+    exit 2
+    ;;
+esac
 # What building and running the program needs; each other command adds its own tools.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n libcurl4-openssl-dev libxcb1-dev locales fonts-wine)
@@ -69,11 +76,11 @@ run)
     exec "$build/cli/myrtavo-calc" panel
     ;;
 test)
-    # Then the Windows build under Wine: the core and the command line, and the window program
-    # with its installer when this machine has Qt for Windows (else it says it skipped them); then
-    # the fuzz targets for a bounded time.
-    # Warnings are errors here. Then the core and the command line in Release, with GCC and
-    # with clang, each in a folder of its own, warnings as errors, and their tests.
+    # Every test, with warnings as errors. Then the core and the command line in Release, with
+    # GCC and with clang, each in a folder of its own, warnings as errors, and their tests. Then
+    # the Windows build under Wine: the core and the command line, and the window program with
+    # its installer when this machine has Qt for Windows (else it says it skipped them); then the
+    # fuzz targets for a bounded time.
     configure -DBUILD_TESTING=ON -DMYRTAVO_WERROR=ON -DMYRTAVO_BUILD_BENCH=ON
     cmake --build "$build"
     status=0
@@ -123,8 +130,5 @@ windows)
     scripts/windows-tests.sh --build-only
     echo "The Windows installer: $(ls "${MYRTAVO_WIN_BUILD_DIR:-build-win}"/myrtavo-setup-*.exe)"
     ;;
-*)
-    echo "usage: $0 run|test|bench|package|windows" >&2
-    exit 2
-    ;;
 esac
+
