@@ -131,4 +131,3 @@ windows)
     echo "The Windows installer: $(ls "${MYRTAVO_WIN_BUILD_DIR:-build-win}"/myrtavo-setup-*.exe)"
     ;;
 esac
-
