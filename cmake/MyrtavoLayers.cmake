@@ -11,7 +11,3 @@ function(myrtavo_export_headers target visibility folder)
   target_include_directories(${target} ${visibility} ${root})
 endfunction()
 
-# Warnings are errors in the toolkit-free layers and the command line.
-function(myrtavo_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Werror)
-endfunction()

@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Myrtavo (installs what is missing), builds, then:
-#   run    starts the program (the window program on a desktop; the price panel otherwise)
-#   test   runs every test and ends with CTest's summary (then the Windows tests and the fuzzers)
+#   run    starts the program (the window program on a desktop; the price panel otherwise);
+#          it installs only what building and running need, the other commands add their tools
+#   test   runs every test and ends with CTest's summary (then the core in Release with GCC and
+#          clang, the Windows tests and the fuzzers)
 #   bench  runs the benchmarks
-#   package  builds the Debian package build/myrtavo_<version>_<architecture>.deb
+#   package  builds the Debian package build-package/myrtavo_<version>_<architecture>.deb
 #   windows  builds the Windows program and its installer build-win/myrtavo-setup-<version>.exe
 #            (the first time also Qt and libcurl for Windows, from Debian's sources: long)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
-          appstream desktop-file-utils clang-format libxcb1-dev g++-mingw-w64-x86-64-posix wine64
-          dpkg-dev file lintian clang libclang-rt-14-dev nsis xvfb xdotool imagemagick)
+command=${1:-run}
+case "$command" in
+run | test | bench | package | windows) ;;
+*)
+    echo "usage: $0 run|test|bench|package|windows" >&2
+    exit 2
+    ;;
+esac
+# What building and running the program needs; each other command adds its own tools.
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n libcurl4-openssl-dev libxcb1-dev locales fonts-wine)
+case "$command" in
+test)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 appstream desktop-file-utils
+               clang-format dpkg-dev file lintian clang libclang-rt-14-dev
+               g++-mingw-w64-x86-64-posix wine64 nsis xvfb xdotool imagemagick) ;;
+bench) packages+=(libbenchmark-dev) ;;
+package) packages+=(dpkg-dev file) ;;
+windows) packages+=(g++-mingw-w64-x86-64-posix wine64 nsis python3 dpkg-dev libgtest-dev
+                    libgmock-dev) ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
@@ -28,15 +46,25 @@ if ((${#missing[@]})); then
         "${missing[@]}"
 fi
 
+# One build folder for running, testing and benchmarking. `run` configures it without the tests
+# and benchmarks (so it needs none of their libraries) and builds only the two programs; `test`
+# and `bench` switch on what they need, and later runs keep it.
 build=${MYRTAVO_BUILD_DIR:-build}
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S . -B "$build" -G Ninja -Werror=dev
-fi
-cmake --build "$build"
+configure() {
+    if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
+        cmake -S . -B "$build" -G Ninja -Werror=dev "$@"
+    fi
+}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-case "${1:-run}" in
+case "$command" in
 run)
     shift || true
+    if [ ! -f "$build/build.ninja" ]; then
+        configure -DBUILD_TESTING=OFF -DMYRTAVO_BUILD_BENCH=OFF
+    fi
+    cmake --build "$build" --target myrtavo myrtavo-calc
     if [ -x "$build/app/myrtavo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
         exec "$build/app/myrtavo" "$@"
     fi
@@ -48,30 +76,58 @@ run)
     exec "$build/cli/myrtavo-calc" panel
     ;;
 test)
-    # Then the Windows build under Wine: the core and the command line, and the window program
-    # with its installer when this machine has Qt for Windows (else it says it skipped them); then
-    # the fuzz targets for a bounded time.
+    # Every test, with warnings as errors. Then the core and the command line in Release, with
+    # GCC and with clang, each in a folder of its own, warnings as errors, and their tests. Then
+    # the Windows build under Wine: the core and the command line, and the window program with
+    # its installer when this machine has Qt for Windows (else it says it skipped them); then the
+    # fuzz targets for a bounded time.
+    configure -DBUILD_TESTING=ON -DMYRTAVO_WERROR=ON -DMYRTAVO_BUILD_BENCH=ON
+    cmake --build "$build"
     status=0
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+    for compiler in gcc:g++ clang:clang++; do
+        release=build-release-${compiler%%:*}
+        if [ ! -f "$release/build.ninja" ]; then
+            cmake -S . -B "$release" -G Ninja -Werror=dev -DCMAKE_BUILD_TYPE=Release \
+                -DCMAKE_CXX_COMPILER="${compiler#*:}" -DMYRTAVO_BUILD_GUI=OFF \
+                -DMYRTAVO_BUILD_BENCH=OFF -DMYRTAVO_WERROR=ON "${launcher[@]}"
+        fi
+        if cmake --build "$release"; then
+            ctest --test-dir "$release" --output-on-failure -j "$(nproc)" -L '^(core|cli)$' ||
+                status=1
+        else
+            status=1
+        fi
+    done
     MYRTAVO_LINUX_CALC="$PWD/$build/cli/myrtavo-calc" scripts/windows-tests.sh || status=1
     scripts/run-fuzzers.sh || status=1
     exit "$status"
     ;;
 bench)
+    configure -DMYRTAVO_BUILD_BENCH=ON
+    cmake --build "$build"
     for program in "$build"/bench/bench_*; do
         [ -x "$program" ] && "$program"
     done
     ;;
 package)
-    (cd "$build" && cpack -G DEB)
+    # A build folder of its own with only what the package holds, compiled with Debian's
+    # hardening flags as dpkg-buildflags gives them (fortify, stack protector, relro and now).
+    package_build=${MYRTAVO_PACKAGE_BUILD_DIR:-build-package}
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    # CMake reads no CPPFLAGS: they go in front of CXXFLAGS, as Debian's own tools put them.
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
+        cmake -S . -B "$package_build" -G Ninja -Werror=dev -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_CXX_FLAGS_RELEASE="-DNDEBUG" -DBUILD_TESTING=OFF -DMYRTAVO_BUILD_BENCH=OFF \
+            "${launcher[@]}"
+    cmake --build "$package_build"
+    (cd "$package_build" && cpack -G DEB)
+    echo "The Debian package: $(ls "$package_build"/myrtavo_*.deb)"
     ;;
 windows)
     scripts/build-windows-qt.sh
     scripts/windows-tests.sh --build-only
     echo "The Windows installer: $(ls "${MYRTAVO_WIN_BUILD_DIR:-build-win}"/myrtavo-setup-*.exe)"
-    ;;
-*)
-    echo "usage: $0 run|test|bench|package|windows" >&2
-    exit 2
     ;;
 esac

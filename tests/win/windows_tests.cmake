@@ -3,10 +3,8 @@
 set(MYRTAVO_WINDOWS_TESTS
   core/test_float_math.cpp
   core/test_number_text.cpp
-  core/test_reg_file.cpp)
-file(GLOB MYRTAVO_WIN_ONLY_TESTS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
-  ${CMAKE_CURRENT_SOURCE_DIR}/win/test_*.cpp)
-list(APPEND MYRTAVO_WINDOWS_TESTS ${MYRTAVO_WIN_ONLY_TESTS})
+  core/test_reg_file.cpp
+  win/test_registry_store.cpp)
 
 # GoogleTest from the installed sources, built with this compiler.
 find_package(GTest QUIET)
