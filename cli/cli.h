@@ -1,6 +1,7 @@
 // myrtavo-calc: the core's sequences from the command line.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,8 @@ struct UsageError : std::runtime_error {
 
 struct Context {
     TFormatSettings settings;
-    StoreLocation store;  // empty: the user's own store
+    StoreLocation store;         // empty: the user's own store
+    std::filesystem::path data;  // the holdings database; empty: the user's own
     std::ostream& out;
     std::ostream& err;
 };
@@ -60,6 +62,7 @@ int CmdSell(Context&, const std::vector<std::string>&);       // sequence_comman
 int CmdNisab(Context&, const std::vector<std::string>&);      // zakah_commands.cpp
 int CmdHawl(Context&, const std::vector<std::string>&);       // zakah_commands.cpp
 int CmdSetHawl(Context&, const std::vector<std::string>&);    // zakah_commands.cpp
+int CmdHoldings(Context&, const std::vector<std::string>&);   // ledger_commands.cpp
 
 // The whole program: options, command, output and exit status. `regional` is what the user's
 // regional settings give; --decimal and --thousand replace one separator each.

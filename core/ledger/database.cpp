@@ -1,0 +1,350 @@
+#include "core/ledger/database.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "core/errors.h"
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace myrtavo {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kWriteAttempts = 5;
+
+// Each version's step, run in order from the file's version to kLedgerSchemaVersion.
+const char* const kSchemaSteps[] = {
+    // 1: the holdings.
+    "CREATE TABLE item ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " description TEXT NOT NULL CHECK (length(description) > 0),"
+    " weight_text TEXT NOT NULL,"
+    " weight REAL NOT NULL CHECK (weight > 0),"
+    " unit TEXT NOT NULL CHECK (unit IN ('g', 'msqal', 'lira')),"
+    " grade INTEGER NOT NULL CHECK (grade IN (24, 22, 21, 18, 9)),"
+    " worn INTEGER NOT NULL CHECK (worn IN (0, 1)),"
+    " CHECK (unit <> 'lira' OR grade = 22));",
+};
+static_assert(std::size(kSchemaSteps) == kLedgerSchemaVersion);
+
+// SQLite said the database is locked by another connection: the write is tried again.
+struct Busy {};
+
+// One prepared statement; every value is bound, never put into the SQL text.
+class Query {
+  public:
+    Query(sqlite3* db, const char* sql) {
+        const int code = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy{};
+        if (code != SQLITE_OK) throw code;
+    }
+    ~Query() { sqlite3_finalize(statement_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Query& Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                SQLITE_TRANSIENT));
+        return *this;
+    }
+    Query& Bind(int index, double value) {
+        Check(sqlite3_bind_double(statement_, index, value));
+        return *this;
+    }
+    Query& Bind(int index, int64_t value) {
+        Check(sqlite3_bind_int64(statement_, index, value));
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) return true;
+        if (code == SQLITE_DONE) return false;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy{};
+        throw code;
+    }
+    std::string Text(int column) {
+        const auto* text = sqlite3_column_text(statement_, column);
+        return text
+                   ? std::string(reinterpret_cast<const char*>(text),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                   : std::string();
+    }
+    double Real(int column) { return sqlite3_column_double(statement_, column); }
+    int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
+
+  private:
+    void Check(int code) {
+        if (code != SQLITE_OK) throw code;
+    }
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+void Execute(sqlite3* db, const char* sql) {
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy{};
+    if (code != SQLITE_OK) throw code;
+}
+
+#ifndef _WIN32
+std::filesystem::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return ".";
+}
+#endif
+
+// The first 16 bytes of every SQLite database.
+constexpr char kSqliteHeader[] = "SQLite format 3";
+
+// What the file starts with: true for an absent or empty file (a new database) or one that
+// starts as an SQLite database does.
+bool LooksLikeDatabase(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return true;  // SQLite reports why it cannot be opened
+    char header[sizeof kSqliteHeader] = {};
+    in.read(header, sizeof header);
+    const auto got = in.gcount();
+    if (got == 0) return true;
+    return got == static_cast<std::streamsize>(sizeof header) &&
+           std::equal(header, header + sizeof header, kSqliteHeader);
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDatabaseFile() {
+#ifdef _WIN32
+    const char* local = std::getenv("LOCALAPPDATA");
+    const std::filesystem::path base = local && *local ? local : ".";
+    return base / "myrtavo" / "myrtavo.db";
+#else
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (data && *data && std::filesystem::path(data).is_absolute())
+        base = data;
+    else
+        base = HomeFolder() / ".local" / "share";
+    return base / "myrtavo" / "myrtavo.db";
+#endif
+}
+
+LedgerDatabase::LedgerDatabase(const std::filesystem::path& file)
+    : file_(file.empty() ? DefaultDatabaseFile() : file) {
+    try {
+        Open();
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+LedgerDatabase::~LedgerDatabase() {
+    sqlite3_close(db_);
+}
+
+void LedgerDatabase::Fail(const std::string& doing) {
+    EDatabaseError failure("The database '" + file_.string() + "' " + doing);
+    if (db_) failure.SetDetail(file_.string() + ": " + sqlite3_errmsg(db_));
+    throw failure;
+}
+
+void LedgerDatabase::Open() {
+    const std::string name = "The database '" + file_.string() + "'";
+    if (!LooksLikeDatabase(file_))
+        throw EDatabaseError("The file '" + file_.string() +
+                             "' is not a Myrtavo database; it was left as it is. Move it away "
+                             "or choose another file.");
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error) && file_.has_parent_path())
+        std::filesystem::create_directories(file_.parent_path(), error);
+    if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        Fail("cannot be opened");
+    sqlite3_extended_result_codes(db_, 0);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+    // Read only, before anything is written: the file's own check and its version.
+    std::string check;
+    try {
+        Query query(db_, "PRAGMA quick_check");
+        while (query.Step()) {
+            if (!check.empty()) check += '\n';
+            check += query.Text(0);
+        }
+    } catch (const Busy&) {
+        Fail("is locked by another program for too long; try again");
+    } catch (int code) {
+        if (code == SQLITE_NOTADB)
+            throw EDatabaseError("The file '" + file_.string() +
+                                 "' is not a Myrtavo database; it was left as it is. Move it "
+                                 "away or choose another file.");
+        check = sqlite3_errmsg(db_);
+    }
+    if (check != "ok") {
+        EDatabaseError failure(name +
+                               " is damaged; it was left as it is. Restore a copy of it or move "
+                               "it away to start a new one.");
+        failure.SetDetail(file_.string() + ": " + check);
+        throw failure;
+    }
+    const int version = SchemaVersion();
+    if (version > kLedgerSchemaVersion)
+        throw EDatabaseError(name + " was written by a newer Myrtavo (version " +
+                             std::to_string(version) + "; this one reads up to " +
+                             std::to_string(kLedgerSchemaVersion) + "); it was left as it is.");
+
+    for (int attempt = 0;; ++attempt) {
+        try {
+            Query query(db_, "PRAGMA journal_mode = WAL");
+            if (query.Step() && query.Text(0) == "wal") break;
+        } catch (const Busy&) {
+        } catch (int) {
+            Fail("cannot be opened");
+        }
+        if (attempt + 1 >= kWriteAttempts) Fail("is locked by another program for too long");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 * (attempt + 1)));
+    }
+    try {
+        Execute(db_, "PRAGMA foreign_keys = ON");
+    } catch (...) {
+        Fail("cannot be opened");
+    }
+    if (version < kLedgerSchemaVersion) Upgrade();
+}
+
+int LedgerDatabase::SchemaVersion() {
+    try {
+        Query query(db_, "PRAGMA user_version");
+        return query.Step() ? static_cast<int>(query.Integer(0)) : 0;
+    } catch (...) {
+        Fail("cannot be read");
+    }
+}
+
+void LedgerDatabase::Upgrade() {
+    Write([&] {
+        Query read(db_, "PRAGMA user_version");
+        const int version = read.Step() ? static_cast<int>(read.Integer(0)) : 0;
+        if (version > kLedgerSchemaVersion) throw SQLITE_ERROR;
+        for (int step = version; step < kLedgerSchemaVersion; ++step)
+            Execute(db_, kSchemaSteps[step]);
+        // PRAGMA takes no bound parameter; the number is the program's own constant.
+        const std::string setVersion =
+            "PRAGMA user_version = " + std::to_string(kLedgerSchemaVersion);
+        Execute(db_, setVersion.c_str());
+    });
+}
+
+std::string LedgerDatabase::IntegrityCheck() {
+    try {
+        std::string result;
+        Query query(db_, "PRAGMA integrity_check");
+        while (query.Step()) {
+            if (!result.empty()) result += '\n';
+            result += query.Text(0);
+        }
+        return result;
+    } catch (...) {
+        Fail("cannot be read");
+    }
+}
+
+void LedgerDatabase::Write(const std::function<void()>& body) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            Execute(db_, "BEGIN IMMEDIATE");
+            body();
+            Execute(db_, "COMMIT");
+            return;
+        } catch (const Busy&) {
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (attempt + 1 >= kWriteAttempts)
+                Fail("is locked by another program for too long; nothing was changed");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20 * (attempt + 1)));
+        } catch (int) {
+            const std::string reason = sqlite3_errmsg(db_);
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            EDatabaseError failure("The database '" + file_.string() +
+                                   "' could not be written; nothing was changed");
+            failure.SetDetail(file_.string() + ": " + reason);
+            throw failure;
+        } catch (...) {
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+}
+
+int64_t LedgerDatabase::AddItem(const HoldingItem& item) {
+    int64_t id = 0;
+    Write([&] {
+        Query insert(db_,
+                     "INSERT INTO item (description, weight_text, weight, unit, grade, worn) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        insert.Bind(1, item.description)
+            .Bind(2, item.weightText)
+            .Bind(3, item.weight)
+            .Bind(4, std::string(UnitName(item.unit)))
+            .Bind(5, static_cast<int64_t>(item.grade))
+            .Bind(6, static_cast<int64_t>(item.worn ? 1 : 0));
+        insert.Step();
+        id = sqlite3_last_insert_rowid(db_);
+    });
+    return id;
+}
+
+std::vector<HoldingItem> LedgerDatabase::Items() {
+    try {
+        std::vector<HoldingItem> items;
+        Query query(db_,
+                    "SELECT id, description, weight_text, weight, unit, grade, worn FROM item "
+                    "ORDER BY id");
+        while (query.Step()) {
+            HoldingItem item;
+            item.id = query.Integer(0);
+            item.description = query.Text(1);
+            item.weightText = query.Text(2);
+            item.weight = query.Real(3);
+            const std::string unit = query.Text(4);
+            item.unit = unit == "msqal"  ? WeightUnit::Msqal
+                        : unit == "lira" ? WeightUnit::Lira
+                                         : WeightUnit::Gram;
+            item.grade = static_cast<int>(query.Integer(5));
+            item.worn = query.Integer(6) != 0;
+            items.push_back(std::move(item));
+        }
+        return items;
+    } catch (const Busy&) {
+        Fail("is locked by another program for too long");
+    } catch (int) {
+        Fail("cannot be read");
+    }
+}
+
+bool LedgerDatabase::RemoveItem(int64_t id) {
+    bool removed = false;
+    Write([&] {
+        Query remove(db_, "DELETE FROM item WHERE id = ?1");
+        remove.Bind(1, id);
+        remove.Step();
+        removed = sqlite3_changes(db_) > 0;
+    });
+    return removed;
+}
+
+}  // namespace myrtavo
