@@ -36,7 +36,11 @@ const char* const kUsage =
     "                            24|22|21|18|9 (lira: 22); --worn for jewellery worn in use\n"
     "  holdings list             every item\n"
     "  holdings remove ID        removes an item\n"
-    "  holdings total            the items' pure gold, value, nisab and zakah\n";
+    "  holdings total            the items' pure gold, value, nisab and zakah\n"
+    "  statement close [YYYY-MM-DD]  closes the zakah year: freezes the items, prices and total\n"
+    "  statement list | statement show ID\n"
+    "  statement paid ID AMOUNT usd|iqd YYYY-MM-DD [NOTE]  records a payment\n"
+    "  statement export ID FILE  the statement as CSV (UTF-8 with a byte-order mark)\n";
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
@@ -58,6 +62,7 @@ const std::map<std::string, Command>& Commands() {
         {"set-hawl", CmdSetHawl},
         {"export-reg", CmdExportReg},
         {"holdings", CmdHoldings},
+        {"statement", CmdStatement},
     };
     return commands;
 }

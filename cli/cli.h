@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calendar/dates.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
 
@@ -44,6 +45,9 @@ void PrintLine(std::ostream& out, const std::string& name, const std::string& te
 // Parses a whole decimal integer argument (ASCII digits, optional '-'); UsageError otherwise.
 long long ParseIntArg(const std::string& text, const char* what);
 
+// The current date of the user's time zone.
+CivilDate Today();
+
 // The commands, one group per file.
 int CmdParse(Context&, const std::vector<std::string>&);      // number_commands.cpp
 int CmdGeneral(Context&, const std::vector<std::string>&);    // number_commands.cpp
@@ -63,6 +67,7 @@ int CmdNisab(Context&, const std::vector<std::string>&);      // zakah_commands.
 int CmdHawl(Context&, const std::vector<std::string>&);       // zakah_commands.cpp
 int CmdSetHawl(Context&, const std::vector<std::string>&);    // zakah_commands.cpp
 int CmdHoldings(Context&, const std::vector<std::string>&);   // ledger_commands.cpp
+int CmdStatement(Context&, const std::vector<std::string>&);  // ledger_commands.cpp
 
 // The whole program: options, command, output and exit status. `regional` is what the user's
 // regional settings give; --decimal and --thousand replace one separator each.

@@ -53,6 +53,8 @@ MYRTAVO_FAILURE(EImageDecodeError, Exception);
 MYRTAVO_FAILURE(EDatabaseError, Exception);
 // An item of the holdings that cannot be stored: its description, weight, unit or grade.
 MYRTAVO_FAILURE(EInvalidHolding, Exception);
+// A statement that does not exist, or a payment that cannot be stored.
+MYRTAVO_FAILURE(EInvalidStatement, Exception);
 
 #undef MYRTAVO_FAILURE
 

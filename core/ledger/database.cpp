@@ -32,6 +32,56 @@ const char* const kSchemaSteps[] = {
     " grade INTEGER NOT NULL CHECK (grade IN (24, 22, 21, 18, 9)),"
     " worn INTEGER NOT NULL CHECK (worn IN (0, 1)),"
     " CHECK (unit <> 'lira' OR grade = 22));",
+    // 2: the yearly statements, frozen once written, and the payments made on them.
+    "CREATE TABLE statement ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " day TEXT NOT NULL,"
+    " day_hijri TEXT NOT NULL,"
+    " closed_at TEXT NOT NULL,"
+    " goldprice REAL NOT NULL,"
+    " addition REAL NOT NULL,"
+    " wofmsqal REAL NOT NULL,"
+    " weightoflira REAL NOT NULL,"
+    " dolarprice REAL NOT NULL,"
+    " grade INTEGER NOT NULL,"
+    " nisab_grams REAL NOT NULL,"
+    " worn_jewellery TEXT NOT NULL CHECK (worn_jewellery IN ('counted', 'exempt')),"
+    " gold_price_date TEXT NOT NULL,"
+    " pure REAL NOT NULL,"
+    " value_usd REAL NOT NULL,"
+    " value_iqd REAL NOT NULL,"
+    " due INTEGER NOT NULL CHECK (due IN (0, 1)),"
+    " zakah_g REAL NOT NULL,"
+    " zakah_msqal REAL NOT NULL,"
+    " zakah_usd REAL NOT NULL,"
+    " zakah_iqd REAL NOT NULL);"
+    "CREATE TABLE statement_item ("
+    " statement_id INTEGER NOT NULL REFERENCES statement (id),"
+    " item_id INTEGER NOT NULL,"
+    " description TEXT NOT NULL,"
+    " weight_text TEXT NOT NULL,"
+    " weight REAL NOT NULL,"
+    " unit TEXT NOT NULL,"
+    " grade INTEGER NOT NULL,"
+    " worn INTEGER NOT NULL,"
+    " counted INTEGER NOT NULL,"
+    " PRIMARY KEY (statement_id, item_id));"
+    "CREATE TABLE payment ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " statement_id INTEGER NOT NULL REFERENCES statement (id),"
+    " amount_text TEXT NOT NULL,"
+    " amount REAL NOT NULL CHECK (amount > 0),"
+    " currency TEXT NOT NULL CHECK (currency IN ('usd', 'iqd')),"
+    " paid_on TEXT NOT NULL,"
+    " note TEXT NOT NULL);"
+    "CREATE TRIGGER statement_kept BEFORE UPDATE ON statement"
+    " BEGIN SELECT RAISE(ABORT, 'a closed statement is never changed'); END;"
+    "CREATE TRIGGER statement_not_removed BEFORE DELETE ON statement"
+    " BEGIN SELECT RAISE(ABORT, 'a closed statement is never removed'); END;"
+    "CREATE TRIGGER statement_item_kept BEFORE UPDATE ON statement_item"
+    " BEGIN SELECT RAISE(ABORT, 'a closed statement is never changed'); END;"
+    "CREATE TRIGGER statement_item_not_removed BEFORE DELETE ON statement_item"
+    " BEGIN SELECT RAISE(ABORT, 'a closed statement is never changed'); END;",
 };
 static_assert(std::size(kSchemaSteps) == kLedgerSchemaVersion);
 
@@ -308,27 +358,71 @@ int64_t LedgerDatabase::AddItem(const HoldingItem& item) {
     return id;
 }
 
+namespace {
+
+// The columns id, description, weight_text, weight, unit, grade, worn from `first` on.
+HoldingItem ItemAt(Query& query, int first) {
+    HoldingItem item;
+    item.id = query.Integer(first);
+    item.description = query.Text(first + 1);
+    item.weightText = query.Text(first + 2);
+    item.weight = query.Real(first + 3);
+    const std::string unit = query.Text(first + 4);
+    item.unit = unit == "msqal"  ? WeightUnit::Msqal
+                : unit == "lira" ? WeightUnit::Lira
+                                 : WeightUnit::Gram;
+    item.grade = static_cast<int>(query.Integer(first + 5));
+    item.worn = query.Integer(first + 6) != 0;
+    return item;
+}
+
+std::vector<HoldingItem> ReadItems(sqlite3* db) {
+    std::vector<HoldingItem> items;
+    Query query(db,
+                "SELECT id, description, weight_text, weight, unit, grade, worn FROM item "
+                "ORDER BY id");
+    while (query.Step()) items.push_back(ItemAt(query, 0));
+    return items;
+}
+
+const char* const kStatementColumns =
+    "SELECT id, day, day_hijri, closed_at, goldprice, addition, wofmsqal, weightoflira, "
+    "dolarprice, grade, nisab_grams, worn_jewellery, gold_price_date, pure, value_usd, "
+    "value_iqd, due, zakah_g, zakah_msqal, zakah_usd, zakah_iqd FROM statement";
+
+Statement StatementAt(Query& query) {
+    Statement s;
+    s.id = query.Integer(0);
+    s.day = query.Text(1);
+    s.dayHijri = query.Text(2);
+    s.closedAt = query.Text(3);
+    s.prices.goldprice = query.Real(4);
+    s.prices.addition = query.Real(5);
+    s.prices.wofmsqal = query.Real(6);
+    s.prices.weightoflira = query.Real(7);
+    s.prices.dolarprice = query.Real(8);
+    s.prices.grade = static_cast<int>(query.Integer(9));
+    s.prices.nisabGrams = query.Real(10);
+    s.prices.wornJewellery =
+        query.Text(11) == "exempt" ? WornJewellery::Exempt : WornJewellery::Counted;
+    s.goldPriceDate = query.Text(12);
+    s.total.pure = query.Real(13);
+    s.total.valueUsd = query.Real(14);
+    s.total.valueIqd = query.Real(15);
+    s.total.nisab = s.prices.nisabGrams;
+    s.total.due = query.Integer(16) != 0;
+    s.total.zakahGrams = query.Real(17);
+    s.total.zakahMsqal = query.Real(18);
+    s.total.zakahUsd = query.Real(19);
+    s.total.zakahIqd = query.Real(20);
+    return s;
+}
+
+}  // namespace
+
 std::vector<HoldingItem> LedgerDatabase::Items() {
     try {
-        std::vector<HoldingItem> items;
-        Query query(db_,
-                    "SELECT id, description, weight_text, weight, unit, grade, worn FROM item "
-                    "ORDER BY id");
-        while (query.Step()) {
-            HoldingItem item;
-            item.id = query.Integer(0);
-            item.description = query.Text(1);
-            item.weightText = query.Text(2);
-            item.weight = query.Real(3);
-            const std::string unit = query.Text(4);
-            item.unit = unit == "msqal"  ? WeightUnit::Msqal
-                        : unit == "lira" ? WeightUnit::Lira
-                                         : WeightUnit::Gram;
-            item.grade = static_cast<int>(query.Integer(5));
-            item.worn = query.Integer(6) != 0;
-            items.push_back(std::move(item));
-        }
-        return items;
+        return ReadItems(db_);
     } catch (const Busy&) {
         Fail("is locked by another program for too long");
     } catch (int) {
@@ -345,6 +439,134 @@ bool LedgerDatabase::RemoveItem(int64_t id) {
         removed = sqlite3_changes(db_) > 0;
     });
     return removed;
+}
+
+Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
+                                         const std::string& goldPriceDate,
+                                         const std::string& closedAt) {
+    Statement statement;
+    Write([&] {
+        statement = Statement{};
+        statement.day = IsoDate(day);
+        statement.dayHijri = HijriNumbers(HijriFromJulianDay(JulianDay(day)));
+        statement.closedAt = closedAt;
+        statement.prices = prices;
+        statement.goldPriceDate = goldPriceDate;
+        const std::vector<HoldingItem> items = ReadItems(db_);
+        statement.total = TotalOf(items, prices);
+        Query insert(db_,
+                     "INSERT INTO statement (day, day_hijri, closed_at, goldprice, addition, "
+                     "wofmsqal, weightoflira, dolarprice, grade, nisab_grams, worn_jewellery, "
+                     "gold_price_date, pure, value_usd, value_iqd, due, zakah_g, zakah_msqal, "
+                     "zakah_usd, zakah_iqd) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+                     "?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20)");
+        const HoldingsTotal& t = statement.total;
+        insert.Bind(1, statement.day)
+            .Bind(2, statement.dayHijri)
+            .Bind(3, closedAt)
+            .Bind(4, prices.goldprice)
+            .Bind(5, prices.addition)
+            .Bind(6, prices.wofmsqal)
+            .Bind(7, prices.weightoflira)
+            .Bind(8, prices.dolarprice)
+            .Bind(9, static_cast<int64_t>(prices.grade))
+            .Bind(10, prices.nisabGrams)
+            .Bind(11,
+                  std::string(prices.wornJewellery == WornJewellery::Exempt ? "exempt" : "counted"))
+            .Bind(12, goldPriceDate)
+            .Bind(13, t.pure)
+            .Bind(14, t.valueUsd)
+            .Bind(15, t.valueIqd)
+            .Bind(16, static_cast<int64_t>(t.due ? 1 : 0))
+            .Bind(17, t.zakahGrams)
+            .Bind(18, t.zakahMsqal)
+            .Bind(19, t.zakahUsd)
+            .Bind(20, t.zakahIqd);
+        insert.Step();
+        statement.id = sqlite3_last_insert_rowid(db_);
+        for (const HoldingItem& item : items) {
+            const bool counted = Counts(item, prices);
+            Query kept(db_,
+                       "INSERT INTO statement_item (statement_id, item_id, description, "
+                       "weight_text, weight, unit, grade, worn, counted) VALUES (?1, ?2, ?3, ?4, "
+                       "?5, ?6, ?7, ?8, ?9)");
+            kept.Bind(1, statement.id)
+                .Bind(2, item.id)
+                .Bind(3, item.description)
+                .Bind(4, item.weightText)
+                .Bind(5, item.weight)
+                .Bind(6, std::string(UnitName(item.unit)))
+                .Bind(7, static_cast<int64_t>(item.grade))
+                .Bind(8, static_cast<int64_t>(item.worn ? 1 : 0))
+                .Bind(9, static_cast<int64_t>(counted ? 1 : 0));
+            kept.Step();
+            statement.items.push_back({item, counted});
+        }
+    });
+    return statement;
+}
+
+std::vector<Statement> LedgerDatabase::Statements() {
+    try {
+        std::vector<Statement> statements;
+        Query query(db_, (std::string(kStatementColumns) + " ORDER BY id").c_str());
+        while (query.Step()) statements.push_back(StatementAt(query));
+        return statements;
+    } catch (const Busy&) {
+        Fail("is locked by another program for too long");
+    } catch (int) {
+        Fail("cannot be read");
+    }
+}
+
+std::optional<Statement> LedgerDatabase::FindStatement(int64_t id) {
+    try {
+        Query query(db_, (std::string(kStatementColumns) + " WHERE id = ?1").c_str());
+        query.Bind(1, id);
+        if (!query.Step()) return std::nullopt;
+        Statement statement = StatementAt(query);
+        Query items(db_,
+                    "SELECT item_id, description, weight_text, weight, unit, grade, worn, "
+                    "counted FROM statement_item WHERE statement_id = ?1 ORDER BY item_id");
+        items.Bind(1, id);
+        while (items.Step()) statement.items.push_back({ItemAt(items, 0), items.Integer(7) != 0});
+        Query payments(db_,
+                       "SELECT id, amount_text, amount, currency, paid_on, note FROM payment "
+                       "WHERE statement_id = ?1 ORDER BY id");
+        payments.Bind(1, id);
+        while (payments.Step())
+            statement.payments.push_back({payments.Integer(0), payments.Text(1), payments.Real(2),
+                                          payments.Text(3), payments.Text(4), payments.Text(5)});
+        return statement;
+    } catch (const Busy&) {
+        Fail("is locked by another program for too long");
+    } catch (int) {
+        Fail("cannot be read");
+    }
+}
+
+int64_t LedgerDatabase::AddPayment(int64_t statementId, const Payment& payment) {
+    int64_t id = 0;
+    bool found = false;
+    Write([&] {
+        Query exists(db_, "SELECT 1 FROM statement WHERE id = ?1");
+        exists.Bind(1, statementId);
+        found = exists.Step();
+        if (!found) return;
+        Query insert(db_,
+                     "INSERT INTO payment (statement_id, amount_text, amount, currency, paid_on, "
+                     "note) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        insert.Bind(1, statementId)
+            .Bind(2, payment.amountText)
+            .Bind(3, payment.amount)
+            .Bind(4, payment.currency)
+            .Bind(5, payment.paidOn)
+            .Bind(6, payment.note);
+        insert.Step();
+        id = sqlite3_last_insert_rowid(db_);
+    });
+    if (!found) throw EInvalidStatement("There is no statement " + std::to_string(statementId));
+    return id;
 }
 
 }  // namespace myrtavo

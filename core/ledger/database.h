@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ledger/holdings.h"
+#include "core/ledger/statement.h"
 
 struct sqlite3;
 
 namespace myrtavo {
 
 // The schema this program writes; a file of a higher version is refused, never changed.
-inline constexpr int kLedgerSchemaVersion = 1;
+inline constexpr int kLedgerSchemaVersion = 2;
 
 // $XDG_DATA_HOME/myrtavo/myrtavo.db (an unset, empty or relative XDG_DATA_HOME is ignored: then
 // ~/.local/share/myrtavo/myrtavo.db).
@@ -45,6 +47,19 @@ class LedgerDatabase {
     std::vector<HoldingItem> Items();
     // Removes the item; false when there is none with that id.
     bool RemoveItem(int64_t id);
+
+    // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date), every item as
+    // it is now, `prices`, the total worked out with them and the stored GoldPriceDate text;
+    // returns the statement as stored. Nothing changes a statement afterwards but its payments.
+    Statement CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
+                             const std::string& goldPriceDate, const std::string& closedAt);
+    // Every statement by id, without its items and payments.
+    std::vector<Statement> Statements();
+    // One statement whole; nullopt when there is none with that id.
+    std::optional<Statement> FindStatement(int64_t id);
+    // Records a payment made by MakePayment on a statement and returns its id; EInvalidStatement
+    // when there is no such statement.
+    int64_t AddPayment(int64_t statementId, const Payment& payment);
 
   private:
     void Open();

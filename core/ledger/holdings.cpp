@@ -9,10 +9,8 @@
 #include "core/number/float_math.h"
 
 namespace myrtavo {
-namespace {
 
-// Whether the text is well-formed UTF-8 (no overlong forms, no surrogates, nothing past
-// U+10FFFF).
+// No overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -48,6 +46,8 @@ bool IsUtf8(const std::string& text) {
     return true;
 }
 
+namespace {
+
 bool OnlySpaces(const std::string& text) {
     for (const char c : text)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
@@ -81,6 +81,19 @@ double Divided(double a, double b) {
 
 }  // namespace
 
+std::optional<double> ParsePositiveDecimal(const std::string& text, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    if (!IsDecimalText(text)) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    if (!(value > 0)) return std::nullopt;
+    return value;
+}
+
 const char* UnitName(WeightUnit unit) {
     switch (unit) {
         case WeightUnit::Msqal:
@@ -103,14 +116,12 @@ HoldingItem MakeHoldingItem(const std::string& description, const std::string& w
     if (!IsDecimalText(weight))
         throw EInvalidHolding("The weight '" + weight +
                               "' is not a number (digits, with \".\" before any decimals)");
-    double value = 0;
-    const auto [end, error] = std::from_chars(weight.data(), weight.data() + weight.size(), value);
-    if (error != std::errc() || end != weight.data() + weight.size() || !std::isfinite(value))
-        throw EInvalidHolding("The weight '" + weight + "' is too large");
-    if (!(value > 0))
-        throw EInvalidHolding("The weight must be more than zero, not '" + weight + "'");
+    bool tooLarge = false;
+    const std::optional<double> value = ParsePositiveDecimal(weight, &tooLarge);
+    if (tooLarge) throw EInvalidHolding("The weight '" + weight + "' is too large");
+    if (!value) throw EInvalidHolding("The weight must be more than zero, not '" + weight + "'");
     item.weightText = weight;
-    item.weight = value;
+    item.weight = *value;
 
     if (unit == "g")
         item.unit = WeightUnit::Gram;

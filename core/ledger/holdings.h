@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ struct HoldingItem {
 // or 9; lira coins of any grade but 22.
 HoldingItem MakeHoldingItem(const std::string& description, const std::string& weight,
                             const std::string& unit, const std::string& grade, bool worn);
+
+// A positive finite number written as digits, optionally "." and more digits; nullopt otherwise
+// (with `tooLarge` set when the digits are right but the number is beyond the doubles).
+std::optional<double> ParsePositiveDecimal(const std::string& text, bool* tooLarge = nullptr);
+
+// Whether the text is well-formed UTF-8.
+bool IsUtf8(const std::string& text);
 
 // Whether worn jewellery counts towards the total: the stored `WornJewellery`, "counted" (also
 // when absent or empty) or "exempt".
