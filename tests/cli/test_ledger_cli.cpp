@@ -1,6 +1,7 @@
 // myrtavo-calc holdings: its lines for random holdings against the rules worked out here, its
 // refusals (nothing stored) and usage errors, and a database that survives the program being
 // killed in the middle of an add.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -197,6 +198,72 @@ TEST(HoldingsCommands, TotalsOfRandomHoldings) {
     }
 }
 
+// A closed year keeps its lines when the holdings and the prices change; its payments and its
+// CSV.
+TEST(StatementCommands, CloseShowPaidExport) {
+    const Ledger ledger;
+    ledger.Run({"holdings", "add", "set", "100", "msqal", "21", "--worn"});
+    ledger.Run({"holdings", "add", "bar", "20", "g", "24"});
+    const std::string total =
+        "pure\t457.50\nvalue-usd\t23822.03\nvalue-iqd\t29777531\nnisab\t85.00\ndue\tyes\n"
+        "zakah-g\t11.44\nzakah-msqal\t2.61\nzakah-usd\t595.55\nzakah-iqd\t744438\n";
+    EXPECT_EQ(ledger.Run({"statement", "close", "2026-12-17"}).out,
+              "id\t1\ndate\t2026-12-17\ndate-hijri\t1448-7-7\n" + total);
+    const CalcResult shown = ledger.Run({"statement", "show", "1"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_NE(shown.out.find("goldprice\t52\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("item\t1\tset\t100\tmsqal\t21\tworn\tcounted\nitem\t2\tbar\t20\tg\t"
+                             "24\tkept\tcounted\n" +
+                             total),
+              std::string::npos)
+        << shown.out;
+
+    ledger.Run({"holdings", "remove", "2"});
+    ledger.Run({"holdings", "add", "coins", "9", "lira", "22"});
+    ledger.store.Write(
+        StoreValues::Defaults().Text("goldprice", "75").Text("WornJewellery", "exempt"));
+    EXPECT_EQ(ledger.Run({"statement", "show", "1"}).out, shown.out);
+    EXPECT_EQ(ledger.Run({"statement", "close", "2027-12-06"}).out,
+              "id\t2\ndate\t2027-12-06\ndate-hijri\t1449-7-7\npure\t59.53\nvalue-usd\t4469.07\n"
+              "value-iqd\t5586334\nnisab\t85.00\ndue\tno\nzakah-g\t0.00\nzakah-msqal\t0.00\n"
+              "zakah-usd\t0.00\nzakah-iqd\t0\n");
+    EXPECT_EQ(ledger.Run({"statement", "list"}).out,
+              "statement\t1\t2026-12-17\t1448-7-7\t457.50\tyes\t595.55\t744438\n"
+              "statement\t2\t2027-12-06\t1449-7-7\t59.53\tno\t0.00\t0\n");
+
+    EXPECT_EQ(ledger.Run({"statement", "paid", "1", "595.55", "usd", "2026-12-20", "زكاة"}).out,
+              "id\t1\n");
+    EXPECT_EQ(ledger.Run({"statement", "paid", "3", "1", "usd", "2026-12-20"}).out,
+              "error\tEInvalidStatement\tThere is no statement 3\n");
+    EXPECT_EQ(ledger.Run({"statement", "paid", "1", "-1", "usd", "2026-12-20"}).status, 1);
+    EXPECT_EQ(ledger.Run({"statement", "show", "1"}).out,
+              shown.out + "paid\t1\t595.55\tusd\t2026-12-20\tزكاة\n");
+
+    const auto csv = ledger.store.folder() / "year.csv";
+    EXPECT_EQ(ledger.Run({"statement", "export", "1", csv.string()}).status, 0);
+    const std::string bytes = test::FileBytes(csv);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(bytes.find("\r\n1,595.55,usd,2026-12-20,زكاة\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(ledger.Run({"statement", "export", "9", csv.string()}).out,
+              "error\tEInvalidStatement\tThere is no statement 9\n");
+    EXPECT_EQ(test::FileBytes(csv), bytes);
+
+    for (const std::vector<std::string>& usage :
+         std::vector<std::vector<std::string>>{{"statement"},
+                                               {"statement", "open"},
+                                               {"statement", "close", "2026-02-30"},
+                                               {"statement", "close", "today", "now"},
+                                               {"statement", "show"},
+                                               {"statement", "show", "one"},
+                                               {"statement", "paid", "1", "5", "usd"},
+                                               {"statement", "export", "1"}}) {
+        SCOPED_TRACE(usage.back());
+        const CalcResult result = ledger.Run(usage);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
 // The program killed at any moment of an add: the file stays whole and keeps every item added
 // before.
 TEST(HoldingsCommands, KilledAddKeepsTheDatabaseWhole) {
@@ -215,7 +282,13 @@ TEST(HoldingsCommands, KilledAddKeepsTheDatabaseWhole) {
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, MYRTAVO_CALC, nullptr, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        const int spawned =
+            posix_spawn(&child, MYRTAVO_CALC, &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        ASSERT_EQ(spawned, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 80000));
         kill(child, SIGKILL);
         int status = 0;
