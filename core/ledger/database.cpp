@@ -18,6 +18,8 @@ namespace myrtavo {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// PRAGMA application_id of the program's databases: "Myrt".
+constexpr int64_t kApplicationId = 0x4D797274;
 constexpr int kWriteAttempts = 5;
 
 // Each version's step, run in order from the file's version to kLedgerSchemaVersion.
@@ -249,7 +251,23 @@ void LedgerDatabase::Open() {
         failure.SetDetail(file_.string() + ": " + check);
         throw failure;
     }
+    // Another program's database: marked as another's, or unmarked with tables of its own.
+    int64_t application = 0;
+    int64_t tables = 0;
+    try {
+        Query id(db_, "PRAGMA application_id");
+        if (id.Step()) application = id.Integer(0);
+        Query count(db_, "SELECT count(*) FROM sqlite_master");
+        if (count.Step()) tables = count.Integer(0);
+    } catch (...) {
+        Fail("cannot be read");
+    }
     const int version = SchemaVersion();
+    if ((application != 0 && application != kApplicationId) ||
+        (application == 0 && version == 0 && tables > 0))
+        throw EDatabaseError("The file '" + file_.string() +
+                             "' is not a Myrtavo database; it was left as it is. Move it away "
+                             "or choose another file.");
     if (version > kLedgerSchemaVersion)
         throw EDatabaseError(name + " was written by a newer Myrtavo (version " +
                              std::to_string(version) + "; this one reads up to " +
@@ -290,10 +308,10 @@ void LedgerDatabase::Upgrade() {
         if (version > kLedgerSchemaVersion) throw SQLITE_ERROR;
         for (int step = version; step < kLedgerSchemaVersion; ++step)
             Execute(db_, kSchemaSteps[step]);
-        // PRAGMA takes no bound parameter; the number is the program's own constant.
-        const std::string setVersion =
-            "PRAGMA user_version = " + std::to_string(kLedgerSchemaVersion);
-        Execute(db_, setVersion.c_str());
+        // PRAGMA takes no bound parameter; the numbers are the program's own constants.
+        const std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                                 "; PRAGMA user_version = " + std::to_string(kLedgerSchemaVersion);
+        Execute(db_, mark.c_str());
     });
 }
 

@@ -242,6 +242,7 @@ TEST(LedgerDatabase, KeepsItemsAsGiven) {
     }
     EXPECT_EQ(OneValue(file, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(OneValue(file, "PRAGMA user_version"), std::to_string(kLedgerSchemaVersion));
+    EXPECT_EQ(OneValue(file, "PRAGMA application_id"), "1299804788");
     LedgerDatabase database(file);
     EXPECT_EQ(database.Items(), added);
     EXPECT_TRUE(database.RemoveItem(added[1].id));
@@ -269,16 +270,6 @@ TEST(LedgerDatabase, FileFollowsXdgDataHome) {
     }
 }
 
-TEST(LedgerDatabase, UpgradesAnOlderFileInPlace) {
-    TempFolder folder;
-    const auto file = folder.path() / "old.db";
-    RunSql(file, "CREATE TABLE kept (note TEXT); INSERT INTO kept VALUES ('still here');");
-    LedgerDatabase database(file);
-    EXPECT_EQ(database.SchemaVersion(), kLedgerSchemaVersion);
-    EXPECT_EQ(OneValue(file, "SELECT note FROM kept"), "still here");
-    EXPECT_GT(database.AddItem(MakeHoldingItem("ring", "4", "g", "18", true)), 0);
-}
-
 // A file the program cannot use is refused with a message naming it, and is left as it was,
 // byte for byte.
 TEST(LedgerDatabase, LeavesFilesItCannotUseUntouched) {
@@ -286,8 +277,15 @@ TEST(LedgerDatabase, LeavesFilesItCannotUseUntouched) {
     const auto text = folder.path() / "notes.db";
     WriteFileBytes(text, "my gold:\nbracelet 12 g\n");
 
+    const auto other = folder.path() / "other.db";
+    RunSql(other, "CREATE TABLE kept (note TEXT); INSERT INTO kept VALUES ('not ours');");
+    const auto marked = folder.path() / "marked.db";
+    RunSql(marked, "PRAGMA application_id = 1234; PRAGMA user_version = 1;");
+
     const auto newer = folder.path() / "newer.db";
-    RunSql(newer, "PRAGMA user_version = 99; CREATE TABLE later (x);");
+    RunSql(newer,
+           "PRAGMA application_id = 1299804788; PRAGMA user_version = 99; CREATE TABLE "
+           "later (x);");
 
     const auto damaged = folder.path() / "damaged.db";
     {
@@ -315,6 +313,12 @@ TEST(LedgerDatabase, LeavesFilesItCannotUseUntouched) {
         {shortFile, "The file '" + shortFile.string() +
                         "' is not a Myrtavo database; it was left as it is. Move it away or "
                         "choose another file."},
+        {other, "The file '" + other.string() +
+                    "' is not a Myrtavo database; it was left as it is. Move it away or "
+                    "choose another file."},
+        {marked, "The file '" + marked.string() +
+                     "' is not a Myrtavo database; it was left as it is. Move it away or "
+                     "choose another file."},
         {newer, "The database '" + newer.string() +
                     "' was written by a newer Myrtavo (version 99; this one reads up to " +
                     std::to_string(kLedgerSchemaVersion) + "); it was left as it is."},

@@ -142,7 +142,7 @@ TEST(Statements, FirstVersionFileIsUpgraded) {
                      "(unit <> 'lira' OR grade = 22));"
                      "INSERT INTO item (description, weight_text, weight, unit, grade, worn) "
                      "VALUES ('ring', '4.5', 4.5, 'g', 18, 1);"
-                     "PRAGMA user_version = 1;"),
+                     "PRAGMA application_id = 1299804788; PRAGMA user_version = 1;"),
               SQLITE_OK);
     LedgerDatabase database(file);
     EXPECT_EQ(database.SchemaVersion(), 2);
