@@ -359,21 +359,28 @@ void LedgerDatabase::Write(const std::function<void()>& body) {
 }
 
 int64_t LedgerDatabase::AddItem(const HoldingItem& item) {
-    int64_t id = 0;
+    return AddItems({item}).front();
+}
+
+std::vector<int64_t> LedgerDatabase::AddItems(const std::vector<HoldingItem>& items) {
+    std::vector<int64_t> ids;
     Write([&] {
-        Query insert(db_,
-                     "INSERT INTO item (description, weight_text, weight, unit, grade, worn) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-        insert.Bind(1, item.description)
-            .Bind(2, item.weightText)
-            .Bind(3, item.weight)
-            .Bind(4, std::string(UnitName(item.unit)))
-            .Bind(5, static_cast<int64_t>(item.grade))
-            .Bind(6, static_cast<int64_t>(item.worn ? 1 : 0));
-        insert.Step();
-        id = sqlite3_last_insert_rowid(db_);
+        ids.clear();
+        for (const HoldingItem& item : items) {
+            Query insert(db_,
+                         "INSERT INTO item (description, weight_text, weight, unit, grade, worn) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+            insert.Bind(1, item.description)
+                .Bind(2, item.weightText)
+                .Bind(3, item.weight)
+                .Bind(4, std::string(UnitName(item.unit)))
+                .Bind(5, static_cast<int64_t>(item.grade))
+                .Bind(6, static_cast<int64_t>(item.worn ? 1 : 0));
+            insert.Step();
+            ids.push_back(sqlite3_last_insert_rowid(db_));
+        }
     });
-    return id;
+    return ids;
 }
 
 namespace {

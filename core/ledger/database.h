@@ -43,6 +43,8 @@ class LedgerDatabase {
 
     // Stores an item made by MakeHoldingItem and returns its id.
     int64_t AddItem(const HoldingItem& item);
+    // Stores several in one transaction (all or none) and returns their ids in order.
+    std::vector<int64_t> AddItems(const std::vector<HoldingItem>& items);
     // Every item, by id.
     std::vector<HoldingItem> Items();
     // Removes the item; false when there is none with that id.
