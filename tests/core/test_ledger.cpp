@@ -249,6 +249,16 @@ TEST(LedgerDatabase, KeepsItemsAsGiven) {
     EXPECT_FALSE(database.RemoveItem(added[1].id));
     added.erase(added.begin() + 1);
     EXPECT_EQ(database.Items(), added);
+    // Several at once are stored all or none; the file's own checks refuse what the program
+    // would never make.
+    HoldingItem unnamed = added[0];
+    unnamed.description = "";
+    HoldingItem liraOf24 = added[1];
+    liraOf24.grade = 24;
+    for (const HoldingItem& bad : {unnamed, liraOf24}) {
+        EXPECT_THROW(database.AddItems({added[0], bad}), EDatabaseError);
+        EXPECT_EQ(database.Items(), added);
+    }
     // An id is never given twice, even after the last item is removed.
     EXPECT_TRUE(database.RemoveItem(added[1].id));
     EXPECT_GT(database.AddItem(added[1]), added[1].id);
