@@ -141,8 +141,24 @@ COMMON = {
         "يتبع التاريخ الهجري التقويم الهجري الحسابي، وقد يختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.",
     "The Hijri dates follow the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.":
         "تتبع التواريخ الهجرية التقويم الهجري الحسابي، وقد تختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.",
-    "The nisab must be a number of grams greater than zero, not '%1'. Nothing was saved.":
-        "يجب أن يكون النصاب عدد غرامات أكبر من صفر، لا '%1'. لم يُحفظ شيء.",
+    "The nisab must be a number of grams of pure gold from 1 to 100000, not '%1'. Nothing was saved.":
+        "يجب أن يكون النصاب عدد غرامات ذهب خالص من 1 إلى 100000، لا '%1'. لم يُحفظ شيء.",
+    "The start of the zakah year must be between %1 and %2, not %3. Nothing was saved.":
+        "يجب أن يقع تاريخ بدء الحول بين %1 و%2، لا %3. لم يُحفظ شيء.",
+    "The start of the zakah year, %1, is after today: a zakah year cannot start in the future. Nothing was saved.":
+        "تاريخ بدء الحول %1 بعد اليوم: لا يمكن أن يبدأ الحول في المستقبل. لم يُحفظ شيء.",
+    "Zakah year: %1": "الحول: %1",
+    "Zakah year: the stored start date %1 is after today; correct it in Settings":
+        "الحول: تاريخ البدء المحفوظ %1 بعد اليوم؛ صحّحه من الإعدادات",
+    "Gold price: its date %1 is in the future; update it in Settings":
+        "سعر الذهب: تاريخه %1 في المستقبل؛ حدّثه من الإعدادات",
+    "'%1' stored as %2 cannot be used: dates must be between %3 and %4":
+        "'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن تقع التواريخ بين %3 و%4",
+    "'%1' stored as %2 cannot be used: the nisab must be from %3 to %4 grams of pure gold":
+        "'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون النصاب من %3 إلى %4 غرام ذهب خالص",
+    "The start of the zakah year, %1, is after today, %2": "تاريخ بدء الحول %1 بعد تاريخ اليوم %2",
+    "The zakah year that started on %1 falls due after %2: dates must be between %3 and %4":
+        "الحول الذي بدأ في %1 تجب زكاته بعد %2: يجب أن تقع التواريخ بين %3 و%4",
     "The nisab cannot be checked: %1": "تعذر التحقق من النصاب: %1",
     "Style '%1' not found": "لم يُعثر على المظهر '%1'",
     "Error": "خطأ",

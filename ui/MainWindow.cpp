@@ -239,8 +239,16 @@ void MainWindow::GetTodaysGoldPrice1Click() {
     OpenPriceChart(this);
 }
 void MainWindow::Settings1Click() {
-    Open<SettingsDialog>(this);
-    status_->UpdateFromStore();
+    // Opened as Open<> does, but the result tells whether the settings were saved: then the
+    // price panel and the three lines show the saved values, as after Refresh.
+    auto* dialog = New<SettingsDialog>(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (dialog->exec() == QDialog::Accepted) {
+        Button3Click();
+        status_->Refresh();
+    } else {
+        status_->UpdateFromStore();
+    }
 }
 void MainWindow::Button4Click() {
     Open<LiraConverterDialog>(this);

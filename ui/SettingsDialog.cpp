@@ -169,7 +169,8 @@ void SettingsDialog::Button1Click() {
         ShowMessage(*problem);
         return;
     }
-    if (SaveSettings()) close();
+    // Accepted: the main window shows the saved values at once.
+    if (SaveSettings()) accept();
 }
 
 void SettingsDialog::Button2Click() {

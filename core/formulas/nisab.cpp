@@ -1,8 +1,18 @@
 #include "core/formulas/nisab.h"
 
+#include "core/errors.h"
 #include "core/number/float_math.h"
 
 namespace myrtavo {
+
+bool NisabInRange(Extended grams) {
+    return grams >= kNisabLeastGrams && grams <= kNisabMostGrams;
+}
+
+std::string NisabRangeRule() {
+    return "the nisab must be from " + std::to_string(kNisabLeastGrams) + " to " +
+           std::to_string(kNisabMostGrams) + " grams of pure gold";
+}
 
 TFormatSettings NisabTextFormat() {
     return TFormatSettings{".", ""};
@@ -21,6 +31,9 @@ NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountTe
     const Extended N = store.ValueExists(kNisabGramsName)
                            ? ReadNumber(store, kNisabGramsName, NisabTextFormat())
                            : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
+    if (!NisabInRange(N))
+        throw EConvertError("'" + store.ReadString(kNisabGramsName) + "' stored as " +
+                            kNisabGramsName + " cannot be used: " + NisabRangeRule());
     NisabCheck check;
     check.grade = grade;
     check.pureGrams = Store(Div(Mul(Mul(a, m), G), 24.0L));
