@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QApplication::windowIcon());
     ui_->Button1->setFocus();  // the first control in tab order
     KeepLabelsFitted(this);
+    SelectInputOnFocus(this);
     connectHandlers();
     // Every dialog places itself from this window.
     SetPlacementAnchor(this);

@@ -260,8 +260,12 @@ class TestSettingsDialog : public QObject {
         open();
         dialog_->show();
         edit("Edit1")->setText("999");
-        QTest::keyClick(dialog_.get(), Qt::Key_Escape);
-        QVERIFY(dialog_->isVisible());  // no cancel button: Escape does nothing
+        QTest::keyClick(edit("Edit1"), Qt::Key_Escape);  // as Cancel
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(static_cast<QDialog*>(dialog_.get())->result(), int(QDialog::Rejected));
+        open();
+        dialog_->show();
+        edit("Edit1")->setText("999");
         click("Button2");
         QVERIFY(!dialog_->isVisible());
         open();
