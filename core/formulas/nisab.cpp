@@ -24,7 +24,7 @@ NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountTe
                       const TFormatSettings& settings) {
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
-    const double a = Store(StrToFloat(amountText, settings));
+    const double a = ReadAmount(amountText, settings);
     const Extended m = ReadNumber(store, "wofmsqal", settings);
     const int32_t grade = store.ReadInteger("Grade");
     const Extended G = grade;

@@ -83,7 +83,7 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
     const OneStoreState oneState(store);
-    const double input_amt = Store(StrToFloat(edit1Text, settings));
+    const double input_amt = ReadAmount(edit1Text, settings);
     const double result = Store(Div(input_amt, 40.0L));
     out("Edit2", FloatToStr(result, settings));
 
@@ -111,18 +111,19 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
 
 // Reads Grade first (absent: a first start, the defaults are written), then runs the panel with
 // its own read order.
-void StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
+bool StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
                 const std::function<void()>& notice,
                 const std::function<void(const std::string&)>& showMessage) {
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
     if (store.ValueExists("Grade")) {
         PanelOn(store, settings, out);
-        return;
+        return true;
     }
     if (notice) notice();
-    SaveDefaultData(location, settings, showMessage);
+    if (!SaveDefaultData(location, showMessage)) return false;
     PanelOn(store, settings, out);
+    return true;
 }
 
 }  // namespace myrtavo

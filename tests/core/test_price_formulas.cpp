@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     StoreFolder store;
     std::vector<std::string> messages;
-    SaveDefaultData(store.file(), kComma, [&](const std::string& m) { messages.push_back(m); });
+    SaveDefaultData(store.file(), [&](const std::string& m) { messages.push_back(m); });
     ASSERT_EQ(messages, std::vector<std::string>{});
 
     EXPECT_EQ(RunPanel(store, kComma), (Texts{{"Label4", "344,43 $"},

@@ -141,7 +141,7 @@ TEST_F(StoreTest, DamagedFileFailsEveryOperationAndStaysByteForByte) {
         EXPECT_EQ(FolderEntries().size(), 1u + fs::exists(file_.string() + ".lock"));
     }
     std::vector<std::string> shown;
-    SaveDefaultData({}, TFormatSettings{}, [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultData({}, [&](const std::string& text) { shown.push_back(text); });
     EXPECT_EQ(shown, std::vector<std::string>{message});
     EXPECT_EQ(Get(), damaged);
 }
@@ -218,7 +218,7 @@ TEST_F(StoreTest, WriterGivesUpWhileAnotherHoldsTheLock) {
 
 TEST_F(StoreTest, FirstStartSeedsTheDefaultsInOrder) {
     std::vector<std::string> shown;
-    SaveDefaultData({}, TFormatSettings{}, [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultData({}, [&](const std::string& text) { shown.push_back(text); });
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Get(), kDefaults);
 }
@@ -228,7 +228,7 @@ TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
     SettingsStore store;
     store.OpenKey();
     ASSERT_FALSE(store.ValueExists("Grade"));
-    SaveDefaultData({}, TFormatSettings{}, [](const std::string&) {});
+    SaveDefaultData({}, [](const std::string&) {});
     EXPECT_EQ(Get(), kHead +
                          "\"goldprice\"=\"52\"\n"
                          "\"addition\"=\"0.35\"\n"
@@ -240,8 +240,8 @@ TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
 
 TEST_F(StoreTest, ExplicitLocationLeavesTheUsersStoreAlone) {
     const fs::path other = root_ / "elsewhere" / "store.reg";
-    SaveDefaultData(other, TFormatSettings{",", "."}, [](const std::string&) {});
-    EXPECT_EQ(test::FileBytes(other), test::StoreValues::Defaults(",").FileText());
+    SaveDefaultData(other, [](const std::string&) {});
+    EXPECT_EQ(test::FileBytes(other), test::StoreValues::Defaults().FileText());
     EXPECT_FALSE(fs::exists(file_));
 }
 
