@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-wine python3
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-noto-ui-core python3
           appstream desktop-file-utils clang-format libxcb1-dev g++-mingw-w64-x86-64-posix wine64
           dpkg-dev file lintian clang libclang-rt-14-dev nsis xvfb xdotool imagemagick)
 missing=()
