@@ -505,7 +505,7 @@ class TestArabic : public QObject {
         TypeText(main->findChild<QLineEdit*>("Edit1"), "abc");
         test::Click(main, "Button2");
         QCOMPARE(log_->messages.size(), 1);
-        QCOMPARE(log_->messages[0].text, QString("'\u2068abc\u2069' رقم غير صالح."));
+        QCOMPARE(log_->messages[0].text, QString("\u200f'\u2068abc\u2069' رقم غير صالح."));
     }
 
     // Latin runs and inserted parts of an Arabic message read in their own order: each is

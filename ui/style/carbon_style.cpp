@@ -58,6 +58,7 @@ void ShowStyleNotFound(const QString& name) {
     if (RecordMessage({MessageKind::StyleError, title, text})) return;
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("StyleError"));
+    KeepTitleWhole(&box);
     QPushButton* close =
         box.addButton(QCoreApplication::translate("CarbonStyle", "Close"), QMessageBox::AcceptRole);
     box.setDefaultButton(close);

@@ -186,6 +186,21 @@ QString WithLatinRunsIsolated(const QString& text) {
     return result;
 }
 
+// Qt takes the direction of a line of a box's text from its first letter with a direction, even
+// one inside an isolate: an Arabic line that begins with an isolated Latin part is marked as
+// right to left (U+200F RIGHT-TO-LEFT MARK).
+QString WithArabicLinesMarked(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (std::none_of(line.begin(), line.end(), IsRightToLeft)) continue;
+        const auto first = std::find_if(line.begin(), line.end(), [](QChar c) {
+            return c.direction() == QChar::DirL || IsRightToLeft(c);
+        });
+        if (first != line.end() && first->direction() == QChar::DirL) line.prepend(u'\u200f');
+    }
+    return lines.join(u'\n');
+}
+
 QString Translated(const QString& text) {
     const QByteArray whole = text.toUtf8();
     const QString translated = QCoreApplication::translate("Message", whole.constData());
@@ -210,7 +225,7 @@ QString Translated(const QString& text) {
 QString TranslatedMessage(const QString& text) {
     const QString translated = Translated(text);
     if (CurrentLanguage() != Language::Arabic) return translated;
-    return WithLatinRunsIsolated(translated);
+    return WithArabicLinesMarked(WithLatinRunsIsolated(translated));
 }
 
 }  // namespace myrtavo::ui
