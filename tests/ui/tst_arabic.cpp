@@ -26,6 +26,7 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/chart/ChartProgressDialog.h"
 #include "ui/layout/follow_language.h"
 #include "ui/layout/typed_combo_box.h"
 #include "ui/style/carbon_style.h"
@@ -33,6 +34,7 @@
 #include "ui/text/current_format.h"
 #include "ui/text/digits.h"
 #include "ui/text/language.h"
+#include "ui/text/message_text.h"
 
 using namespace myrtavo;
 using ui::Digits;
@@ -405,6 +407,8 @@ class TestArabic : public QObject {
         test::Click(main, "Button2");
         main->findChild<QAction*>("LanguageArabic")->trigger();
         QApplication::processEvents();
+        // The labels whose texts changed are fitted when their holders lay out again.
+        QApplication::processEvents();
         QCOMPARE(button->text(), QString("احسب"));
         QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(button->x(), 594 - englishButton.x() - englishButton.width());
@@ -501,7 +505,61 @@ class TestArabic : public QObject {
         TypeText(main->findChild<QLineEdit*>("Edit1"), "abc");
         test::Click(main, "Button2");
         QCOMPARE(log_->messages.size(), 1);
-        QCOMPARE(log_->messages[0].text, QString("'abc' رقم غير صالح."));
+        QCOMPARE(log_->messages[0].text, QString("\u200f'\u2068abc\u2069' رقم غير صالح."));
+    }
+
+    // Latin runs and inserted parts of an Arabic message read in their own order: each is
+    // isolated. The English texts stay as they are.
+    void latinRunsAreIsolated_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QStringList>("isolated");
+        QTest::newRow("typed text")
+            << "'abc def' is not a valid floating point value" << QStringList{"abc def"};
+        QTest::newRow("typed Arabic")
+            << "'أأأ آآآ' is not a valid floating point value" << QStringList{"أأأ آآآ"};
+        QTest::newRow("address") << "The chart address must name a host after http://."
+                                 << QStringList{"http://"};
+        QTest::newRow("two addresses")
+            << "The chart address must begin with http:// (other kinds of address, https:// "
+               "included, cannot be used)."
+            << QStringList{"http://", "https://"};
+        QTest::newRow("file and reason")
+            << "The settings file /tmp/x y/settings.reg cannot be used: line 1: not a registry "
+               "file (expected 'Windows Registry Editor Version 5.00' or 'REGEDIT4'). The file "
+               "has not been changed; correct it, or move it away to start again with the "
+               "default settings."
+            << QStringList{"/tmp/x y/settings.reg", "Windows Registry Editor Version 5.00",
+                           "REGEDIT4"};
+    }
+    void latinRunsAreIsolated() {
+        QFETCH(QString, english);
+        QFETCH(QStringList, isolated);
+        QCOMPARE(ui::TranslatedMessage(english), english);
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        const QString arabic = ui::TranslatedMessage(english);
+        for (const QString& run : isolated)
+            QVERIFY2(arabic.contains(u'\u2068' + run + u'\u2069'), qPrintable(arabic));
+        // Nothing else: every isolate holds one of these runs.
+        QCOMPARE(arabic.count(u'\u2068'), isolated.size());
+        QCOMPARE(arabic.count(u'\u2069'), isolated.size());
+    }
+
+    // The chart's progress window is mirrored: Cancel on the left, the texts on the right.
+    void progressWindowIsMirrored() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        ui::ChartProgressDialog dialog(nullptr, [] { return std::size_t(1234); });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* cancel = dialog.findChild<QPushButton*>("Button1");
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* label = dialog.findChild<QLabel*>(name);
+            QVERIFY(label);
+            QVERIFY2(cancel->geometry().right() < label->geometry().right(), name);
+            QCOMPARE(label->geometry().right(), dialog.width() - 12 - 1);
+            QVERIFY(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                    Qt::AlignRight);
+        }
+        QCOMPARE(cancel->x(), 12);
     }
 
     // A damaged settings file: the message and the reader's reason, its line included.
@@ -513,7 +571,7 @@ class TestArabic : public QObject {
         const QString text = log_->messages[0].text;
         QVERIFY2(text.startsWith(QString("لا يمكن استعمال ملف الإعدادات ")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(
-                     "السطر \\d+: القيمة dword تحتاج من 1 إلى 8 أرقام ست عشرية")),
+                     "السطر \\d+: القيمة \u2068dword\u2069 تحتاج من 1 إلى 8 أرقام ست عشرية")),
                  qPrintable(text));
     }
 };

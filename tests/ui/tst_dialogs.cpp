@@ -22,7 +22,10 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/layout/centring.h"
+#include "ui/layout/follow_language.h"
 #include "ui/layout/placement.h"
+#include "ui/messages/message_box.h"
 #include "ui/text/current_format.h"
 
 using namespace myrtavo;
@@ -252,6 +255,48 @@ class TestDialogs : public QObject {
         QVERIFY(modal);
         QVERIFY(!openAfterEscape);
         QCOMPARE(test::LiveWidgets(Named(dialog).className), 0);
+    }
+
+    // Every box is centred on the screen with its frame, whatever window is active, and is wide
+    // enough for its whole title, in both languages.
+    void boxesCentredAndWideEnoughForTheirTitle_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("arabic");
+        for (const char* kind : {"information", "plain", "error"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, English").arg(kind))) << kind << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, Arabic").arg(kind))) << kind << true;
+        }
+    }
+    void boxesCentredAndWideEnoughForTheirTitle() {
+        QFETCH(QString, kind);
+        QFETCH(bool, arabic);
+        ui::ApplyLanguage(arabic ? ui::Language::Arabic : ui::Language::English,
+                          ui::Digits::Arabic);
+        // An active window away from the centre, as when a calculation fails.
+        QWidget active;
+        active.setGeometry(20, 20, 200, 100);
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        QString title;
+        QSize size;
+        QPoint position, centred;
+        test::WhenModalAppears([&](QWidget* box) {
+            QTest::qWait(100);
+            title = box->windowTitle();
+            size = box->size();
+            position = box->frameGeometry().topLeft();
+            centred = ui::CentredPosition(QGuiApplication::primaryScreen()->geometry().size(),
+                                          box->frameGeometry().size());
+        });
+        if (kind == "information") InformationBox("Default Data Not Installed", "x");
+        if (kind == "plain") ShowMessage("x");
+        if (kind == "error") ShowErrorReport("'abc' is not a valid floating point value");
+        ui::ApplyLanguage(ui::Language::English, ui::Digits::Arabic);
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(position, centred);
+        QVERIFY2(size.width() >= TitleWidth(title),
+                 qPrintable(QStringLiteral("%1 < %2").arg(size.width()).arg(TitleWidth(title))));
     }
 
     // A window manager that offers a minimize box anyway hides the main window with a minimized
