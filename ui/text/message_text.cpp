@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <vector>
 
+#include "ui/text/digits.h"
+
 namespace myrtavo::ui {
 namespace {
 
@@ -17,11 +19,14 @@ const char* const kSettingsFileUnusable = QT_TRANSLATE_NOOP(
     "The settings file %1 cannot be used: %2. The file has not been changed; correct it, or move "
     "it away to start again with the default settings.");
 
+// Quotes what the user typed, shown as typed (TypedText).
+const char* const kNotANumber =
+    QT_TRANSLATE_NOOP("Message", "'%1' is not a valid floating point value");
+
 // Texts without variable parts translate whole; these hold the others.
 const std::vector<Pattern>& Patterns() {
     static const std::vector<Pattern> patterns = {
-        {R"(^'(.*)' is not a valid floating point value$)",
-         QT_TRANSLATE_NOOP("Message", "'%1' is not a valid floating point value")},
+        {R"(^'(.*)' is not a valid floating point value$)", kNotANumber},
         {R"(^Invalid data type for '(.*)'$)",
          QT_TRANSLATE_NOOP("Message", "Invalid data type for '%1'")},
         {R"(^Failed to get data for '(.*)'$)",
@@ -120,7 +125,10 @@ QString TranslatedMessage(const QString& text) {
         QString result = QCoreApplication::translate("Message", pattern.translation);
         for (int i = 1; i <= expression.captureCount(); ++i) {
             const bool reason = pattern.translation == kSettingsFileUnusable && i == 2;
-            result = result.arg(reason ? TranslatedReason(match.captured(i)) : match.captured(i));
+            const bool typed = pattern.translation == kNotANumber;
+            result = result.arg(reason  ? TranslatedReason(match.captured(i))
+                                : typed ? TypedText(match.captured(i))
+                                        : match.captured(i));
         }
         return result;
     }
