@@ -29,8 +29,9 @@ AboutDialog::AboutDialog(QWidget* owner)
     ui_->Label6->setText(AuthorSiteHost());
     ui_->Label6->installEventFilter(this);
     if (!AuthorSiteHost().isEmpty()) {
-        // The link is a tab stop: Enter or Space opens it, and it is underlined while focused.
-        ui_->Label6->setFocusPolicy(Qt::StrongFocus);
+        // The link is a tab stop (a click leaves the focus where it is): Enter or Space opens it,
+        // and it is underlined while focused.
+        ui_->Label6->setFocusPolicy(Qt::TabFocus);
         ui_->Label6->setStyleSheet(QStringLiteral("QLabel { %1 } QLabel:focus { text-decoration: "
                                                   "underline; }")
                                        .arg(ui_->Label6->styleSheet()));
