@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/formulas/nisab.h"
 #include "core/formulas/zakah_year.h"
+#include "ui/DateField.h"
 #include "ui/layout/label_fit.h"
 #include "ui/text/clock.h"
 #include "ui/text/current_format.h"
@@ -30,7 +31,7 @@ ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
     : QGroupBox(parent),
       nisab_(new QLineEdit(this)),
       hawlOn_(new QCheckBox(this)),
-      hawlDate_(new QDateEdit(this)),
+      hawlDate_(new DateField(QStringLiteral("yyyy-MM-dd"), this)),
       hawlHijri_(new QLabel(this)) {
     setObjectName(QStringLiteral("ZakahGroup"));
     nisab_->setObjectName(QStringLiteral("NisabEdit"));
@@ -47,8 +48,6 @@ ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
 
     hawlOn_->setGeometry(8, 52, 150, 20);
     hawlDate_->setGeometry(162, 50, 110, 24);
-    hawlDate_->setCalendarPopup(true);
-    hawlDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     hawlDate_->setDate(Now().date());
     hawlDate_->setEnabled(false);
     hawlHijri_->setGeometry(280, 54, 130, 16);

@@ -3,13 +3,22 @@
 // and figures shown and read in Arabic-Indic digits.
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -448,6 +457,251 @@ class TestArabic : public QObject {
         QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("24")));
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
         QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("٢٤")));
+    }
+
+    // A switch from the menu redraws the main window's translated texts in the chosen digits.
+    void switchRedrawsTranslatedDigits() {
+        QWidget* main = Show("main");
+        auto* grade24 = main->findChild<QLabel*>("Label6");
+        main->findChild<QAction*>("LanguageArabic")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(grade24->text(), QString("سعر عيار ٢٤:"));
+        main->findChild<QAction*>("DigitsWestern")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(grade24->text(), QString("سعر عيار 24:"));
+        main->findChild<QAction*>("LanguageEnglish")->trigger();
+        main->findChild<QAction*>("LanguageArabic")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(grade24->text(), QString("سعر عيار 24:"));
+        QCOMPARE(Clipped(main), QString());
+    }
+
+    // The zakah-year date field and its calendar, in the language and digits chosen before the
+    // settings open or while they are open. The week of the Arabic calendar is Iraq's; an Arabic
+    // locale writes the day first (the field's text starts from the right).
+    void dateFieldFollowsTheInterface_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("firstDayName");
+        QTest::addColumn<QList<int>>("weekend");
+        const QList<int> fridaySaturday = {Qt::Friday, Qt::Saturday};
+        const QList<int> saturdaySunday = {Qt::Saturday, Qt::Sunday};
+        for (const bool whileOpen : {false, true}) {
+            const char* when = whileOpen ? ", switched while open" : ", at opening";
+            QTest::addRow("English%s", when)
+                << Language::English << Digits::Arabic << whileOpen << "2026-12-17"
+                << "December"
+                << "2026"
+                << "17" << QLocale().dayName(QLocale().firstDayOfWeek(), QLocale::ShortFormat)
+                << saturdaySunday;
+            QTest::addRow("Arabic-Indic digits%s", when)
+                << Language::Arabic << Digits::Arabic << whileOpen << "١٧-١٢-٢٠٢٦"
+                << "كانون الأول"
+                << "٢٠٢٦"
+                << "١٧"
+                << "السبت" << fridaySaturday;
+            QTest::addRow("Western digits%s", when)
+                << Language::Arabic << Digits::Western << whileOpen << "17-12-2026"
+                << "كانون الأول"
+                << "2026"
+                << "17"
+                << "السبت" << fridaySaturday;
+        }
+    }
+    void dateFieldFollowsTheInterface() {
+        QFETCH(Language, language);
+        QFETCH(Digits, digits);
+        QFETCH(bool, whileOpen);
+        QFETCH(QString, date);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QString, day);
+        QFETCH(QString, firstDayName);
+        QFETCH(QList<int>, weekend);
+        if (!whileOpen) ui::ApplyLanguage(language, digits);
+        QWidget* settings = Show("settings");
+        auto* field = settings->findChild<QDateEdit*>("HawlDate");
+        field->setDate(QDate(2026, 12, 17));
+        if (whileOpen) {
+            // From the other language and digits.
+            ui::ApplyLanguage(language == Language::Arabic ? Language::English : Language::Arabic,
+                              digits == Digits::Arabic ? Digits::Western : Digits::Arabic);
+            QApplication::processEvents();
+            ui::ApplyLanguage(language, digits);
+            QApplication::processEvents();
+        }
+        QCOMPARE(field->text(), date);
+        QCalendarWidget* calendar = field->calendarWidget();
+        calendar->setCurrentPage(2026, 12);
+        QCOMPARE(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")->text(), month);
+        QCOMPARE(calendar->findChild<QToolButton*>("qt_calendar_yearbutton")->text(), year);
+        // The day table writes each day with its locale's digits.
+        QCOMPARE(
+            calendar->findChild<QTableView*>("qt_calendar_calendarview")->locale().toString(17),
+            day);
+        QCOMPARE(calendar->locale().dayName(calendar->firstDayOfWeek(), QLocale::ShortFormat),
+                 firstDayName);
+        const QTextCharFormat workday = calendar->weekdayTextFormat(Qt::Wednesday);
+        QList<int> shownAsWeekend;
+        for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
+            if (calendar->weekdayTextFormat(Qt::DayOfWeek(d)).foreground() != workday.foreground())
+                shownAsWeekend << d;
+        QCOMPARE(shownAsWeekend, weekend);
+        QCOMPARE(log_->messages.size(), 0);
+    }
+
+    // What an input field reads, whatever the regional separators: the Arabic separators become
+    // the regional ones in the Arabic interface only.
+    void inputTextSeparators_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("grouping");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("full-stop region") << Language::Arabic << "."
+                                          << ","
+                                          << "١٬٢٠٠٫٥"
+                                          << "1,200.5";
+        QTest::newRow("comma region") << Language::Arabic << ","
+                                      << "."
+                                      << "١٬٢٠٠٫٥"
+                                      << "1.200,5";
+        QTest::newRow("Arabic region") << Language::Arabic << "٫"
+                                       << "٬"
+                                       << "١٬٢٠٠٫٥"
+                                       << "1٬200٫5";
+        QTest::newRow("region without grouping") << Language::Arabic << "."
+                                                 << ""
+                                                 << "١٬٢٠٠٫٥"
+                                                 << "1٬200.5";
+        QTest::newRow("regional ones kept") << Language::Arabic << ","
+                                            << "."
+                                            << "1.200,5"
+                                            << "1.200,5";
+        QTest::newRow("English") << Language::English << "."
+                                 << ","
+                                 << "١٬٢٠٠٫٥"
+                                 << "1٬200٫5";
+    }
+    void inputTextSeparators() {
+        QFETCH(Language, language);
+        QFETCH(QString, decimal);
+        QFETCH(QString, grouping);
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), grouping.toStdString()));
+        ui::ApplyLanguage(language, Digits::Arabic);
+        QLineEdit field(typed);
+        QCOMPARE(ui::InputText(&field), read);
+        QCOMPARE(ui::TypedText(read), language == Language::Arabic ? typed : read);
+    }
+
+    // In the Arabic interface the Arabic decimal and thousands separators read as the regional
+    // ones, which read too; a refused text is quoted as typed. The English interface reads the
+    // regional ones only.
+    void arabicSeparators_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zakah");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Arabic decimal, full-stop region") << Language::Arabic << "."
+                                                          << "١٠٠٫٠"
+                                                          << "٢.٥" << QString();
+        QTest::newRow("Arabic decimal with Western digits") << Language::Arabic << "."
+                                                            << "100٫0"
+                                                            << "٢.٥" << QString();
+        QTest::newRow("regional decimal") << Language::Arabic << "."
+                                          << "١٠٠.٠"
+                                          << "٢.٥" << QString();
+        QTest::newRow("refused, quoted as typed")
+            << Language::Arabic << "."
+            << "١٠٠٫٠x" << QString() << "'١٠٠٫٠x' رقم غير صالح.";
+        QTest::newRow("grouping refused, quoted as typed")
+            << Language::Arabic << "."
+            << "١٬٠٠٠" << QString() << "'١٬٠٠٠' رقم غير صالح.";
+        QTest::newRow("English: regional only")
+            << Language::English << "."
+            << "100٫0" << QString() << "'100٫0' is not a valid floating point value.";
+        QTest::newRow("English: quoted with the digits read")
+            << Language::English << "."
+            << "١٠٠x" << QString() << "'100x' is not a valid floating point value.";
+    }
+    void arabicSeparators() {
+        QFETCH(Language, language);
+        QFETCH(QString, decimal);
+        QFETCH(QString, typed);
+        QFETCH(QString, zakah);
+        QFETCH(QString, message);
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), decimal == "." ? "," : "."));
+        ui::ApplyLanguage(language, Digits::Arabic);
+        QWidget* main = Show("main");
+        TypeText(main->findChild<QLineEdit*>("Edit1"), typed);
+        test::Click(main, "Button2");
+        if (message.isEmpty()) {
+            QCOMPARE(log_->messages.size(), 0);
+            QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), zakah);
+        } else {
+            QCOMPARE(log_->messages.size(), 1);
+            QCOMPARE(log_->messages[0].text, message);
+        }
+    }
+
+    // The settings save what was typed with the Arabic decimal separator with the regional one.
+    void settingsReadTheArabicDecimalSeparator() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* settings = Show("settings");
+        TypeText(settings->findChild<QLineEdit*>("Edit1"), "٥٥٫٥");
+        test::Click(settings, "Button1");
+        const QByteArray store = config_->readStore();
+        QVERIFY2(store.contains("\"goldprice\"=\"55.5\""), store.constData());
+        QCOMPARE(log_->messages.size(), 0);
+    }
+
+    // The menus from the keyboard: F10 opens the first, Alt with a menu's marked letter opens
+    // that menu, an Arabic letter in the Arabic interface.
+    void menusFromTheKeyboard_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("F10, English")
+            << Language::English << int(Qt::Key_F10) << "" << int(Qt::NoModifier) << "Actions1";
+        QTest::newRow("F10, Arabic")
+            << Language::Arabic << int(Qt::Key_F10) << "" << int(Qt::NoModifier) << "Actions1";
+        QTest::newRow("Alt+A, English")
+            << Language::English << int(Qt::Key_A) << "a" << int(Qt::AltModifier) << "Actions1";
+        QTest::newRow("Alt+H, English")
+            << Language::English << int(Qt::Key_H) << "h" << int(Qt::AltModifier) << "Help1";
+        QTest::newRow("Alt+ع, Arabic")
+            << Language::Arabic << int(u'ع') << "ع" << int(Qt::AltModifier) << "Actions1";
+        QTest::newRow("Alt+م, Arabic")
+            << Language::Arabic << int(u'م') << "م" << int(Qt::AltModifier) << "Help1";
+        QTest::newRow("Alt+ا, Arabic")
+            << Language::Arabic << int(u'ا') << "ا" << int(Qt::AltModifier) << "LanguageMenu";
+    }
+    void menusFromTheKeyboard() {
+        QFETCH(Language, language);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QString, menu);
+        ui::ApplyLanguage(language, Digits::Arabic);
+        auto* main = static_cast<QMainWindow*>(Show("main"));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        // As a keyboard with that letter on the key sends it (an Arabic layout for Arabic).
+        QTest::sendKeyEvent(QTest::Click, main, Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        QAction* active = main->menuBar()->activeAction();
+        QVERIFY(active && active->menu());
+        QCOMPARE(active->menu()->objectName(), menu);
+        active->menu()->close();
     }
 
     // What the settings dialog saves reads the same in every language: Western digits.

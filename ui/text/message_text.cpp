@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/text/digits.h"
 #include "ui/text/language.h"
 
 namespace myrtavo::ui {
@@ -20,11 +21,14 @@ const char* const kSettingsFileUnusable = QT_TRANSLATE_NOOP(
     "The settings file %1 cannot be used: %2. The file has not been changed; correct it, or move "
     "it away to start again with the default settings.");
 
+// Quotes what the user typed, shown as typed (TypedText).
+const char* const kNotANumber =
+    QT_TRANSLATE_NOOP("Message", "'%1' is not a valid floating point value");
+
 // Texts without variable parts translate whole; these hold the others.
 const std::vector<Pattern>& Patterns() {
     static const std::vector<Pattern> patterns = {
-        {R"(^'(.*)' is not a valid floating point value$)",
-         QT_TRANSLATE_NOOP("Message", "'%1' is not a valid floating point value")},
+        {R"(^'(.*)' is not a valid floating point value$)", kNotANumber},
         {R"(^Invalid data type for '(.*)'$)",
          QT_TRANSLATE_NOOP("Message", "Invalid data type for '%1'")},
         {R"(^Failed to get data for '(.*)'$)",
@@ -251,8 +255,10 @@ QString Translated(const QString& text) {
         QString result = QCoreApplication::translate("Message", pattern.translation);
         for (int i = 1; i <= expression.captureCount(); ++i) {
             const bool reason = pattern.translation == kSettingsFileUnusable && i == 2;
-            result = result.arg(reason ? TranslatedReason(match.captured(i))
-                                       : Inserted(match.captured(i)));
+            const bool typed = pattern.translation == kNotANumber;
+            result = result.arg(reason  ? TranslatedReason(match.captured(i))
+                                : typed ? Inserted(TypedText(match.captured(i)))
+                                        : Inserted(match.captured(i)));
         }
         return result;
     }
