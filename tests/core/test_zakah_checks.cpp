@@ -58,9 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         NisabCase{"Grade18OtherMsqal", Grade(18).Text("wofmsqal", "4.25"), "30", "95.63", "85.00",
                   "26.67", true},
         NisabCase{"CustomNisab", StoreValues::Defaults().Text("NisabGrams", "87.48"), "100",
-                  "437.50", "87.48", "20.00", true},
-        NisabCase{"NegativeAmount", StoreValues::Defaults(), "-5", "-21.88", "85.00", "19.43",
-                  false}),
+                  "437.50", "87.48", "20.00", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Nisab, TheLineSaysWhetherZakahIsDue) {
@@ -99,8 +97,10 @@ TEST(Nisab, FailuresOfTheCheckPassOn) {
          "Floating point division by zero"},
         {"nisab not a number", StoreValues::Defaults().Text("NisabGrams", "junk"), "100",
          "EConvertError", "'junk' is not a valid floating point value"},
-        {"nisab with a comma", StoreValues::Defaults().Text("NisabGrams", "85,5"), "100",
-         "EConvertError", "'85,5' is not a valid floating point value"},
+        {"nisab with two decimal symbols", StoreValues::Defaults().Text("NisabGrams", "8.5,5"),
+         "100", "EConvertError", "'8.5,5' is not a valid floating point value"},
+        {"a negative amount", StoreValues::Defaults(), "-5", "EConvertError",
+         "'-5' is not a valid amount: it must not be negative"},
         {"nisab of the wrong type", StoreValues::Defaults().Data("NisabGrams", "dword:00000055"),
          "100", "ERegistryException", "Invalid data type for 'NisabGrams'"},
         {"amount not a number", StoreValues::Defaults(), "abc", "EConvertError",
