@@ -480,6 +480,58 @@
       <source>The zakah year that started on %1 falls due after %2: dates must be between %3 and %4</source>
       <translation>الحول الذي بدأ في %1 تجب زكاته بعد %2: يجب أن تقع التواريخ بين %3 و%4</translation>
     </message>
+    <message>
+      <source>Nothing was saved.</source>
+      <translation>لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+      <source>'%1' is not a valid amount: it must not be negative</source>
+      <translation>'%1' ليس مقدارًا صالحًا: يجب ألا يكون سالبًا</translation>
+    </message>
+    <message>
+      <source>Failed to set data for '%1': %2</source>
+      <translation>تعذر حفظ '%1' في الإعدادات: %2</translation>
+    </message>
+    <message>
+      <source>The lira weight is not a valid number: '%1'</source>
+      <translation>وزن الليرة ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The lira weight must not be negative: '%1'</source>
+      <translation>يجب ألا يكون وزن الليرة سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The gold price is not a valid number: '%1'</source>
+      <translation>سعر غرام الذهب ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The gold price must not be negative: '%1'</source>
+      <translation>يجب ألا يكون سعر غرام الذهب سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The dollar price is not a valid number: '%1'</source>
+      <translation>سعر الدولار بالدينار ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The dollar price must not be negative: '%1'</source>
+      <translation>يجب ألا يكون سعر الدولار بالدينار سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The msqal weight is not a valid number: '%1'</source>
+      <translation>وزن المثقال ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The msqal weight must not be negative: '%1'</source>
+      <translation>يجب ألا يكون وزن المثقال سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The addition per msqal is not a valid number: '%1'</source>
+      <translation>الإضافة لكل مثقال ليست رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The addition per msqal must not be negative: '%1'</source>
+      <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
+    </message>
   </context>
   <context>
     <name>PriceChartWindow</name>

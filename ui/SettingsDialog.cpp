@@ -12,6 +12,7 @@
 #include "core/formulas/calculation.h"
 #include "core/formulas/price_date.h"
 #include "core/number/number_text.h"
+#include "core/number/stored_number.h"
 #include "core/store/settings_store.h"
 #include "net/chart_address.h"
 #include "ui/OpenWindow.h"
@@ -114,9 +115,12 @@ void SettingsDialog::LoadSettings() {
         SettingsStore store;
         store.OpenKey();
         if (!store.ValueExists("Grade")) return;
+        // A number written with another decimal symbol shows (and so saves again) with the
+        // regional one: "7.216" must not read as 7216 under a locale that groups with ".".
         const auto load = [&store](const char* name, QLineEdit* field) {
             if (store.ValueExists(name))
-                field->setText(QString::fromStdString(store.ReadString(name)));
+                field->setText(QString::fromStdString(
+                    RegionalNumberText(store.ReadString(name), CurrentFormat())));
         };
         load("dolarprice", ui_->Edit3);
         load("weightoflira", ui_->Edit2);

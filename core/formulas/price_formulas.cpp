@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/number/float_math.h"
+#include "core/number/stored_number.h"
 
 namespace myrtavo {
 namespace {
@@ -63,7 +64,8 @@ void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output
     out("Label10", Dollars(grade21price, settings));
     out("Label11", Dollars(grade18price, settings));
     out("Label20", FormatFloat("00", lirapriceindin, settings));
-    out("Label8", store.ReadString("weightoflira") + " g");
+    // The stored text, with the regional decimal symbol when it was written with another.
+    out("Label8", RegionalNumberText(store.ReadString("weightoflira"), settings) + " g");
 }
 
 }  // namespace

@@ -87,28 +87,57 @@ std::string StoredNumberText(const std::string& text, const TFormatSettings& set
     return number;
 }
 
+namespace {
+
+// The one decimal symbol (".", "," or "٫") a text holds, with no other of them; nullptr when it
+// holds none or more than one.
+const char* OnlyDecimalSymbol(const std::string& text) {
+    static const char* const kSymbols[] = {".", ",", "\xD9\xAB"};  // "٫"
+    const char* found = nullptr;
+    int count = 0;
+    for (const char* symbol : kSymbols) {
+        const std::string s = symbol;
+        for (std::size_t at = text.find(s); at != std::string::npos;
+             at = text.find(s, at + s.size())) {
+            ++count;
+            found = symbol;
+        }
+    }
+    return count == 1 ? found : nullptr;
+}
+
+bool Reads(const std::string& text, const TFormatSettings& settings) {
+    try {
+        StrToFloat(text, settings);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 Extended StoredTextToFloat(const std::string& text, const TFormatSettings& settings) {
     try {
         return StrToFloat(text, settings);
     } catch (const EConvertError&) {
-        static const char* const kSymbols[] = {".", ",", "\xD9\xAB"};  // "٫"
-        const char* found = nullptr;
-        int count = 0;
-        for (const char* symbol : kSymbols) {
-            const std::string s = symbol;
-            for (std::size_t at = text.find(s); at != std::string::npos;
-                 at = text.find(s, at + s.size())) {
-                ++count;
-                found = symbol;
-            }
-        }
-        if (count != 1) throw;
+        const char* symbol = OnlyDecimalSymbol(text);
+        if (!symbol) throw;
         try {
-            return StrToFloat(text, TFormatSettings{found, ""});
+            return StrToFloat(text, TFormatSettings{symbol, ""});
         } catch (const EConvertError&) {
         }
         throw;
     }
+}
+
+std::string RegionalNumberText(const std::string& text, const TFormatSettings& settings) {
+    if (Reads(text, settings)) return text;
+    const char* symbol = OnlyDecimalSymbol(text);
+    if (!symbol || !Reads(text, TFormatSettings{symbol, ""})) return text;
+    std::string shown = text;
+    shown.replace(shown.find(symbol), std::string(symbol).size(), settings.DecimalSeparator);
+    return shown;
 }
 
 }  // namespace myrtavo

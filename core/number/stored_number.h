@@ -21,4 +21,9 @@ std::string StoredNumberText(const std::string& text, const TFormatSettings& set
 // values written under any locale keep working. When both fail, the regional failure.
 Extended StoredTextToFloat(const std::string& text, const TFormatSettings& settings);
 
+// A stored number as the user reads and types it: a text that reads only with its one decimal
+// symbol (StoredTextToFloat's fallback) gets the regional one instead ("7.216" under "," gives
+// "7,216"); any other text is returned as it is.
+std::string RegionalNumberText(const std::string& text, const TFormatSettings& settings);
+
 }  // namespace myrtavo

@@ -98,8 +98,7 @@ void SettingsStore::WriteInteger(const std::string& name, int32_t value) {
 // A write that fails says where and why after the usual text ("Failed to set data for 'Pad':
 // /home/u/.config/myrtavo/settings.reg: ..."), so that the one message a user sees is enough.
 void SettingsStore::Write(const std::string& name, const RegValue& value) {
-    if (!backend_->IsOpen()) Fail("Failed to set data for '%s'", name);
-    if (!backend_->Write(name, value)) {
+    if (!backend_->IsOpen() || !backend_->Write(name, value)) {
         const std::string reason = backend_->FailureDetail();
         if (reason.empty()) Fail("Failed to set data for '%s'", name);
         Fail(("Failed to set data for '%s': " + reason).c_str(), name);

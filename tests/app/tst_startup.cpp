@@ -162,9 +162,13 @@ class TestStartup : public QObject {
             for (const char* then : locales) {
                 const myrtavo::test::CalcResult result = start(then);
                 QCOMPARE(result.status, 0);
-                QVERIFY2(result.err.empty(),
-                         qPrintable(QStringLiteral("first %1, then %2: %3")
-                                        .arg(first, then, QString::fromStdString(result.err))));
+                // Nothing but the toolkit's own notes (a missing runtime folder).
+                QStringList shown = QString::fromStdString(result.err).split('\n');
+                shown.removeIf([](const QString& line) {
+                    return line.isEmpty() || line.startsWith(QStringLiteral("QStandardPaths:"));
+                });
+                QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("first %1, then %2: %3")
+                                                         .arg(first, then, shown.join('\n'))));
             }
             QCOMPARE(config.readStore(), stored);
         }

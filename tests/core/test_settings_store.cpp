@@ -209,7 +209,8 @@ TEST_F(StoreTest, WriterGivesUpWhileAnotherHoldsTheLock) {
                   store.WriteString("goldprice", "1");
                   return std::string();
               }),
-              "fails: Failed to set data for 'goldprice'");
+              "fails: Failed to set data for 'goldprice': " + file_.string() +
+                  ".lock: another program kept the settings locked");
     EXPECT_EQ(Get(), kDefaults);
     ::close(holder);
     store.WriteString("goldprice", "1");

@@ -99,6 +99,22 @@ TEST(StoredTextToFloat, ReadsWhatAnyLocaleWrote) {
     }
 }
 
+TEST(RegionalNumberText, ShowsAStoredNumberWithTheRegionalSymbol) {
+    const struct {
+        const char* text;
+        TFormatSettings settings;
+        const char* shown;
+    } rows[] = {
+        {"7.216", kPoint, "7.216"},     {"7.216", kComma, "7,216"}, {"7.216", kArabic, "7٫216"},
+        {"0,35", kPoint, "0.35"},       {"7٫216", kComma, "7,216"}, {"1250", kComma, "1250"},
+        {"1,234.5", kPoint, "1,234.5"}, {"abc", kComma, "abc"},     {"", kComma, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(RegionalNumberText(row.text, row.settings), row.shown);
+    }
+}
+
 TEST(ReadAmount, RefusesANegativeAmountAndTakesZero) {
     const struct {
         const char* text;

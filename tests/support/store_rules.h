@@ -12,6 +12,7 @@
 //   void MakeUnopenable()                        the settings key can be neither opened nor made
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -54,9 +55,11 @@ class StoreRules : public ::testing::Test {
         EXPECT_EQ(store.ReadString("goldprice"), "");
         EXPECT_FALSE(store.ValueExists("Grade"));
         EXPECT_EQ(ReadInteger(store, "Grade"), "fails: Failed to get data for 'Grade'");
-        EXPECT_EQ(WriteString(store, "goldprice", "1"),
-                  "fails: Failed to set data for 'goldprice'");
-        EXPECT_EQ(WriteInteger(store, "Grade", 1), "fails: Failed to set data for 'Grade'");
+        // (A file store goes on to say which file and why.)
+        EXPECT_THAT(WriteString(store, "goldprice", "1"),
+                    ::testing::StartsWith("fails: Failed to set data for 'goldprice'"));
+        EXPECT_THAT(WriteInteger(store, "Grade", 1),
+                    ::testing::StartsWith("fails: Failed to set data for 'Grade'"));
     }
 
     StoreSetup setup;
@@ -227,7 +230,8 @@ TYPED_TEST_P(StoreRules, KeyThatCannotBeOpenedReadsNothingAndRefusesWrites) {
     this->ExpectNoKey(store);
     std::vector<std::string> shown;
     SaveDefaultDataWith(this->Factory(), [&](const std::string& text) { shown.push_back(text); });
-    EXPECT_EQ(shown, std::vector<std::string>{"Failed to set data for 'weightoflira'"});
+    EXPECT_THAT(shown, ::testing::ElementsAre(
+                           ::testing::StartsWith("Failed to set data for 'weightoflira'")));
     EXPECT_TRUE(this->setup.Names().empty());
 }
 

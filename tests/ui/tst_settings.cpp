@@ -107,11 +107,13 @@ class TestSettingsDialog : public QObject {
         QTest::newRow("no store: the design texts") << QByteArray() << design << QString();
         QTest::newRow("no Grade: the design texts whatever the texts hold")
             << Store("\"goldprice\"=\"99\"\n\"weightoflira\"=\"8\"\n") << design << QString();
-        QTest::newRow("texts shown exactly as stored; grade 18")
+        // A number stored with another decimal symbol shows with the regional one, as the
+        // calculations read it.
+        QTest::newRow("texts shown as stored, the comma number with the point; grade 18")
             << Store(
                    "\"weightoflira\"=\" 8.0 \"\n\"goldprice\"=\"abc\"\n\"dolarprice\"=\"1,480\"\n"
                    "\"wofmsqal\"=\"\"\n\"addition\"=\"0.5\"\n\"Grade\"=dword:00000012\n")
-            << QStringList{" 8.0 ", "abc", "1,480", "", "0.5", "Radio3"} << QString();
+            << QStringList{" 8.0 ", "abc", "1.480", "", "0.5", "Radio3"} << QString();
         QTest::newRow("grade 24") << Store(myrtavo::test::DefaultStoreText()
                                                .mid(kHeader.size())
                                                .replace("dword:00000015", "dword:00000018"))
