@@ -26,7 +26,7 @@ class DefaultStore {
             (std::filesystem::temp_directory_path() / "myrtavo-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         folder_ = pattern;
-        SaveDefaultData(file(), kSettings, [](const std::string& message) {
+        SaveDefaultData(file(), [](const std::string& message) {
             throw std::runtime_error("cannot write the defaults: " + message);
         });
     }

@@ -40,10 +40,10 @@ Unit UnitArg(const std::string& text) {
 
 int CmdPanel(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 0, "panel");
-    StartPanel(
+    const bool installed = StartPanel(
         context.store, context.settings, Printer(context), [] {},
         [&context](const std::string& message) { PrintLine(context.out, "message", message); });
-    return 0;
+    return installed ? 0 : 1;
 }
 
 int CmdRefresh(Context& context, const std::vector<std::string>& args) {

@@ -1,13 +1,39 @@
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <ostream>
 
 #include "cli/cli.h"
 #include "core/errors.h"
+#include "core/formulas/calculation.h"
 #include "core/store/atomic_file.h"
 #include "core/store/reg_file.h"
 
 namespace myrtavo::cli {
+namespace {
+
+// Why an export must not replace what `file` names now; "" when it may. The export puts a new
+// file in the name's place, so only a missing name or an ordinary file that its owner may write
+// is taken: never a device or a pipe (not even for root), never a symbolic link (it
+// would be replaced by a file, not written through), never a read-only file (its owner has no
+// write permission, whoever runs the export).
+std::string ExportTargetRefusal(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (error) return error.message();
+    if (fs::is_symlink(status))
+        return "it is a symbolic link; name the file it points to instead. Nothing was written";
+    // A folder is left to the write, which says so.
+    if (!fs::is_regular_file(status) && !fs::is_directory(status))
+        return "it is not an ordinary file (a device or a pipe). Nothing was written";
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return "the file is read-only. Nothing was written";
+    return {};
+}
+
+}  // namespace
 
 int CmdGet(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 1, "get NAME");
@@ -17,11 +43,15 @@ int CmdGet(Context& context, const std::vector<std::string>& args) {
     return 0;
 }
 
+// The five stored numbers are checked and kept with "." (NumberSettingText) before anything is
+// written; every other value is stored as given.
 int CmdSet(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 2, "set NAME TEXT");
+    const std::string text =
+        IsNumberSetting(args[0]) ? NumberSettingText(args[0], args[1], context.settings) : args[1];
     SettingsStore store(context.store);
     store.OpenKey(kSettingsKey, true);
-    store.WriteString(args[0], args[1]);
+    store.WriteString(args[0], text);
     return 0;
 }
 
@@ -49,6 +79,8 @@ int CmdExportReg(Context& context, const std::vector<std::string>& args) {
     if (store.OpenKey(kSettingsKey, false)) key.values = store.ReadValues();
     // The name as UTF-8 (on Windows the wide command line arrives so).
     const std::filesystem::path file(std::u8string(args[0].begin(), args[0].end()));
+    if (const std::string refusal = ExportTargetRefusal(file); !refusal.empty())
+        throw EFCreateError("Cannot create file \"" + args[0] + "\": " + refusal);
     const std::string failure = WriteFileAtomically(file, ExportRegKey(key));
     if (!failure.empty()) throw EFCreateError("Cannot create file \"" + args[0] + "\": " + failure);
     return 0;

@@ -26,6 +26,8 @@ CivilDate DateArg(const std::string& text, const char* what) {
     if (!date)
         throw UsageError(std::string(what) + " must be a date YYYY-MM-DD that exists, not '" +
                          text + "'");
+    if (!InDateRange(*date))
+        throw UsageError(std::string(what) + " '" + text + "' cannot be used: " + DateRangeRule());
     return *date;
 }
 
@@ -62,6 +64,10 @@ int CmdHawl(Context& context, const std::vector<std::string>& args) {
 int CmdSetHawl(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 1, "set-hawl YYYY-MM-DD");
     const CivilDate start = DateArg(args[0], "the start date");
+    const CivilDate today = Today();
+    if (today < start)
+        throw UsageError("the start date '" + args[0] + "' is after today, " + IsoDate(today) +
+                         ": a zakah year cannot start in the future");
     SettingsStore store(context.store);
     store.OpenKey(kSettingsKey, true);
     store.WriteString(kHawlStartName, IsoDate(start));

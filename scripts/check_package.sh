@@ -23,13 +23,14 @@ fi
 deb=$scratch/out/myrtavo_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: no $(basename "$deb")"; ls "$scratch/out"; exit 1; }
 
-# The control fields: the dependencies come from the binaries, fonts-wine is recommended.
+# The control fields: the dependencies come from the binaries, fonts-wine and fonts-noto-ui-core are recommended.
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libcurl4; do
     echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
         fail "Depends lacks $library: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = fonts-wine ] || fail "Recommends is not fonts-wine"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-wine, fonts-noto-ui-core" ] ||
+    fail "Recommends is not fonts-wine, fonts-noto-ui-core"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
 # Nothing to run at install or removal (Debian's triggers update the menus and icon caches), so
 # unpacking the files is all dpkg does.

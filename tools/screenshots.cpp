@@ -188,9 +188,8 @@ int main(int argc, char** argv) {
     });
     myrtavo::ApplyCarbonStyle();
     myrtavo::ui::SetCurrentFormat(myrtavo::ReadRegionalSettings());
-    myrtavo::SaveDefaultData({}, myrtavo::ui::CurrentFormat(), [](const std::string& text) {
-        std::fprintf(stderr, "message: %s\n", text.c_str());
-    });
+    myrtavo::SaveDefaultData(
+        {}, [](const std::string& text) { std::fprintf(stderr, "message: %s\n", text.c_str()); });
 
     using namespace myrtavo::ui;
     ApplyLanguage(arabic ? Language::Arabic : Language::English, Digits::Arabic);

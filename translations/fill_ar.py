@@ -72,6 +72,19 @@ COMMON = {
     "Invalid data type for '%1'": "نوع البيانات المحفوظة في '%1' غير صالح",
     "Failed to get data for '%1'": "تعذرت قراءة '%1' من الإعدادات",
     "Failed to set data for '%1'": "تعذر حفظ '%1' في الإعدادات",
+    "'%1' is not a valid amount: it must not be negative": "'%1' ليس مقدارًا صالحًا: يجب ألا يكون سالبًا",
+    "Failed to set data for '%1': %2": "تعذر حفظ '%1' في الإعدادات: %2",
+    "Nothing was saved.": "لم يُحفظ شيء.",
+    "The lira weight is not a valid number: '%1'": "وزن الليرة ليس رقمًا صالحًا: '%1'",
+    "The lira weight must not be negative: '%1'": "يجب ألا يكون وزن الليرة سالبًا: '%1'",
+    "The gold price is not a valid number: '%1'": "سعر غرام الذهب ليس رقمًا صالحًا: '%1'",
+    "The gold price must not be negative: '%1'": "يجب ألا يكون سعر غرام الذهب سالبًا: '%1'",
+    "The dollar price is not a valid number: '%1'": "سعر الدولار بالدينار ليس رقمًا صالحًا: '%1'",
+    "The dollar price must not be negative: '%1'": "يجب ألا يكون سعر الدولار بالدينار سالبًا: '%1'",
+    "The msqal weight is not a valid number: '%1'": "وزن المثقال ليس رقمًا صالحًا: '%1'",
+    "The msqal weight must not be negative: '%1'": "يجب ألا يكون وزن المثقال سالبًا: '%1'",
+    "The addition per msqal is not a valid number: '%1'": "الإضافة لكل مثقال ليست رقمًا صالحًا: '%1'",
+    "The addition per msqal must not be negative: '%1'": "يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'",
     "'%1' stored as %2 is not a date of the form YYYY-MM-DD":
         "'%1' المحفوظ في %2 ليس تاريخًا بالصيغة YYYY-MM-DD",
     "The settings file %1 cannot be used: %2. The file has not been changed; correct it, or move it away to start again with the default settings.":
@@ -141,8 +154,24 @@ COMMON = {
         "يتبع التاريخ الهجري التقويم الهجري الحسابي، وقد يختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.",
     "The Hijri dates follow the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.":
         "تتبع التواريخ الهجرية التقويم الهجري الحسابي، وقد تختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.",
-    "The nisab must be a number of grams greater than zero, not '%1'. Nothing was saved.":
-        "يجب أن يكون النصاب عدد غرامات أكبر من صفر، لا '%1'. لم يُحفظ شيء.",
+    "The nisab must be a number of grams of pure gold from 1 to 100000, not '%1'. Nothing was saved.":
+        "يجب أن يكون النصاب عدد غرامات ذهب خالص من 1 إلى 100000، لا '%1'. لم يُحفظ شيء.",
+    "The start of the zakah year must be between %1 and %2, not %3. Nothing was saved.":
+        "يجب أن يقع تاريخ بدء الحول بين %1 و%2، لا %3. لم يُحفظ شيء.",
+    "The start of the zakah year, %1, is after today: a zakah year cannot start in the future. Nothing was saved.":
+        "تاريخ بدء الحول %1 بعد اليوم: لا يمكن أن يبدأ الحول في المستقبل. لم يُحفظ شيء.",
+    "Zakah year: %1": "الحول: %1",
+    "Zakah year: the stored start date %1 is after today; correct it in Settings":
+        "الحول: تاريخ البدء المحفوظ %1 بعد اليوم؛ صحّحه من الإعدادات",
+    "Gold price: its date %1 is in the future; update it in Settings":
+        "سعر الذهب: تاريخه %1 في المستقبل؛ حدّثه من الإعدادات",
+    "'%1' stored as %2 cannot be used: dates must be between %3 and %4":
+        "'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن تقع التواريخ بين %3 و%4",
+    "'%1' stored as %2 cannot be used: the nisab must be from %3 to %4 grams of pure gold":
+        "'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون النصاب من %3 إلى %4 غرام ذهب خالص",
+    "The start of the zakah year, %1, is after today, %2": "تاريخ بدء الحول %1 بعد تاريخ اليوم %2",
+    "The zakah year that started on %1 falls due after %2: dates must be between %3 and %4":
+        "الحول الذي بدأ في %1 تجب زكاته بعد %2: يجب أن تقع التواريخ بين %3 و%4",
     "The nisab cannot be checked: %1": "تعذر التحقق من النصاب: %1",
     "Style '%1' not found": "لم يُعثر على المظهر '%1'",
     "Error": "خطأ",

@@ -464,6 +464,74 @@
       <source>line %1, column %2: %3</source>
       <translation>السطر %1، العمود %2: %3</translation>
     </message>
+    <message>
+      <source>'%1' stored as %2 cannot be used: dates must be between %3 and %4</source>
+      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن تقع التواريخ بين %3 و%4</translation>
+    </message>
+    <message>
+      <source>'%1' stored as %2 cannot be used: the nisab must be from %3 to %4 grams of pure gold</source>
+      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون النصاب من %3 إلى %4 غرام ذهب خالص</translation>
+    </message>
+    <message>
+      <source>The start of the zakah year, %1, is after today, %2</source>
+      <translation>تاريخ بدء الحول %1 بعد تاريخ اليوم %2</translation>
+    </message>
+    <message>
+      <source>The zakah year that started on %1 falls due after %2: dates must be between %3 and %4</source>
+      <translation>الحول الذي بدأ في %1 تجب زكاته بعد %2: يجب أن تقع التواريخ بين %3 و%4</translation>
+    </message>
+    <message>
+      <source>Nothing was saved.</source>
+      <translation>لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+      <source>'%1' is not a valid amount: it must not be negative</source>
+      <translation>'%1' ليس مقدارًا صالحًا: يجب ألا يكون سالبًا</translation>
+    </message>
+    <message>
+      <source>Failed to set data for '%1': %2</source>
+      <translation>تعذر حفظ '%1' في الإعدادات: %2</translation>
+    </message>
+    <message>
+      <source>The lira weight is not a valid number: '%1'</source>
+      <translation>وزن الليرة ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The lira weight must not be negative: '%1'</source>
+      <translation>يجب ألا يكون وزن الليرة سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The gold price is not a valid number: '%1'</source>
+      <translation>سعر غرام الذهب ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The gold price must not be negative: '%1'</source>
+      <translation>يجب ألا يكون سعر غرام الذهب سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The dollar price is not a valid number: '%1'</source>
+      <translation>سعر الدولار بالدينار ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The dollar price must not be negative: '%1'</source>
+      <translation>يجب ألا يكون سعر الدولار بالدينار سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The msqal weight is not a valid number: '%1'</source>
+      <translation>وزن المثقال ليس رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The msqal weight must not be negative: '%1'</source>
+      <translation>يجب ألا يكون وزن المثقال سالبًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The addition per msqal is not a valid number: '%1'</source>
+      <translation>الإضافة لكل مثقال ليست رقمًا صالحًا: '%1'</translation>
+    </message>
+    <message>
+      <source>The addition per msqal must not be negative: '%1'</source>
+      <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
+    </message>
   </context>
   <context>
     <name>PriceChartWindow</name>
@@ -682,6 +750,18 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>%1: %2 old; update it in Settings</source>
       <translation>%1: عمر السعر %2؛ حدّثه من الإعدادات</translation>
     </message>
+    <message>
+      <source>Zakah year: %1</source>
+      <translation>الحول: %1</translation>
+    </message>
+    <message>
+      <source>Zakah year: the stored start date %1 is after today; correct it in Settings</source>
+      <translation>الحول: تاريخ البدء المحفوظ %1 بعد اليوم؛ صحّحه من الإعدادات</translation>
+    </message>
+    <message>
+      <source>Gold price: its date %1 is in the future; update it in Settings</source>
+      <translation>سعر الذهب: تاريخه %1 في المستقبل؛ حدّثه من الإعدادات</translation>
+    </message>
   </context>
   <context>
     <name>myrtavo::ui::ChartProgressDialog</name>
@@ -743,8 +823,16 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <translation>يتبع التاريخ الهجري التقويم الهجري الحسابي، وقد يختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.</translation>
     </message>
     <message>
-      <source>The nisab must be a number of grams greater than zero, not '%1'. Nothing was saved.</source>
-      <translation>يجب أن يكون النصاب عدد غرامات أكبر من صفر، لا '%1'. لم يُحفظ شيء.</translation>
+      <source>The nisab must be a number of grams of pure gold from 1 to 100000, not '%1'. Nothing was saved.</source>
+      <translation>يجب أن يكون النصاب عدد غرامات ذهب خالص من 1 إلى 100000، لا '%1'. لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+      <source>The start of the zakah year must be between %1 and %2, not %3. Nothing was saved.</source>
+      <translation>يجب أن يقع تاريخ بدء الحول بين %1 و%2، لا %3. لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+      <source>The start of the zakah year, %1, is after today: a zakah year cannot start in the future. Nothing was saved.</source>
+      <translation>تاريخ بدء الحول %1 بعد اليوم: لا يمكن أن يبدأ الحول في المستقبل. لم يُحفظ شيء.</translation>
     </message>
   </context>
   <context>

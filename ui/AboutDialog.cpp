@@ -1,6 +1,7 @@
 #include "ui/AboutDialog.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -28,6 +29,14 @@ AboutDialog::AboutDialog(QWidget* owner)
     ui_->Label6->setText(AuthorSiteHost());
     ui_->Label6->setVisible(sizeof(MYRTAVO_AUTHOR_SITE_URL) > 1);  // no address, no link
     ui_->Label6->installEventFilter(this);
+    if (!AuthorSiteHost().isEmpty()) {
+        // The link is a tab stop (a click leaves the focus where it is): Enter or Space opens it,
+        // and it is underlined while focused.
+        ui_->Label6->setFocusPolicy(Qt::TabFocus);
+        ui_->Label6->setStyleSheet(QStringLiteral("QLabel { %1 } QLabel:focus { text-decoration: "
+                                                  "underline; }")
+                                       .arg(ui_->Label6->styleSheet()));
+    }
     connect(ui_->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
     FormCreate();
     FollowLanguage(this);
@@ -55,6 +64,13 @@ void AboutDialog::Label6Click() {
 }
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Label6 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Label6Click();
+            return true;
+        }
+    }
     if (watched == ui_->Label6 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&

@@ -13,16 +13,18 @@ namespace myrtavo::ui {
 // help box.
 Qt::WindowFlags FixedFrameFlags(Qt::WindowType type, Qt::WindowFlags moreButtons = {});
 
-// A dialog of fixed client size whose title bar holds the close box only. Escape does not close it,
-// and Enter presses a push button only when that button has the focus (and takes Enter).
+// A dialog of fixed client size whose title bar holds the close box only. Escape closes it as the
+// close box does, and Enter presses a push button only when that button has the focus (and takes
+// Enter).
 class FixedDialog : public QDialog {
   public:
     explicit FixedDialog(QWidget* owner);
 
   protected:
     // Call once the designed controls exist: fixes the client size to the designed one, gives
-    // every widget with a "tahomaPixelSize" property (the dialog included) Tahoma at that height
-    // and keeps the labels sized to their texts.
+    // every widget with a "tahomaPixelSize" property (the dialog included) Tahoma at that height,
+    // keeps the labels sized to their texts and selects an input field's text when it gets the
+    // focus.
     void ApplyDesign();
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -30,6 +32,12 @@ class FixedDialog : public QDialog {
     // at once: a fixed dialog has no minimize box.
     void changeEvent(QEvent* event) override;
 };
+
+// From now on, an input field of `window` (a line edit that is not part of a drop-down or a
+// date field) that gets the focus, by the keyboard or by a click, has its whole text selected,
+// so that typing replaces it. Call after the window's controls exist, again for fields added
+// later.
+void SelectInputOnFocus(QWidget* window);
 
 // Enter and Return press the push button that has the focus in `window`, whatever its autoDefault;
 // true when a button was pressed. Nothing happens when another kind of control has the focus.

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -70,9 +71,11 @@ MainWindow::MainWindow(QWidget* parent)
     ShowSiteNames();
     ShowWebItems();
     AddLanguageMenu();
+    OpenMenusWithF10();
     setWindowIcon(QApplication::windowIcon());
     ui_->Button1->setFocus();  // the first control in tab order
     KeepLabelsFitted(this);
+    SelectInputOnFocus(this);
     connectHandlers();
     // Every dialog places itself from this window.
     SetPlacementAnchor(this);
@@ -130,6 +133,18 @@ void MainWindow::AddLanguageMenu() {
     ShowLanguageChoices();
 }
 
+void MainWindow::OpenMenusWithF10() {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("MenuKey"));
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions()) {
+            if (!menu->isVisible() || !menu->isEnabled() || menu->isSeparator()) continue;
+            menuBar()->setActiveAction(menu);
+            return;
+        }
+    });
+}
+
 void MainWindow::ShowLanguageChoices() {
     languageMenu_->setTitle(tr("&Language"));
     arabicDigits_->setText(tr("Digits: ٠١٢٣"));
@@ -160,6 +175,8 @@ void MainWindow::changeEvent(QEvent* event) {
         ui_->retranslateUi(this);
         ShowSiteNames();
         if (languageMenu_) ShowLanguageChoices();
+        // The texts just translated (the grades' prices) come with Western digits.
+        RedrawFigures(this);
     }
     QMainWindow::changeEvent(event);
 }
@@ -239,8 +256,16 @@ void MainWindow::GetTodaysGoldPrice1Click() {
     OpenPriceChart(this);
 }
 void MainWindow::Settings1Click() {
-    Open<SettingsDialog>(this);
-    status_->UpdateFromStore();
+    // Opened as Open<> does, but the result tells whether the settings were saved: then the
+    // price panel and the three lines show the saved values, as after Refresh.
+    auto* dialog = New<SettingsDialog>(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (dialog->exec() == QDialog::Accepted) {
+        Button3Click();
+        status_->Refresh();
+    } else {
+        status_->UpdateFromStore();
+    }
 }
 void MainWindow::Button4Click() {
     Open<LiraConverterDialog>(this);

@@ -77,6 +77,8 @@ class MainWindow : public QMainWindow {
     // The Language menu after the main menus; its items show the current choices.
     void AddLanguageMenu();
     void ShowLanguageChoices();
+    // F10 opens the first menu, as Alt does under some styles only.
+    void OpenMenusWithF10();
     void ShowSiteNames();
     void ShowWebItems();  // the Help menu's sites, those with an address
 

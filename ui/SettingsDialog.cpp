@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/calendar/dates.h"
 #include "core/errors.h"
+#include "core/formulas/calculation.h"
 #include "core/formulas/price_date.h"
 #include "core/number/number_text.h"
+#include "core/number/stored_number.h"
 #include "core/store/settings_store.h"
 #include "net/chart_address.h"
 #include "ui/OpenWindow.h"
@@ -24,6 +27,7 @@
 #include "ui/text/clock.h"
 #include "ui/text/current_format.h"
 #include "ui/text/digits.h"
+#include "ui/text/message_text.h"
 #include "ui_SettingsDialog.h"
 
 namespace myrtavo::ui {
@@ -111,9 +115,12 @@ void SettingsDialog::LoadSettings() {
         SettingsStore store;
         store.OpenKey();
         if (!store.ValueExists("Grade")) return;
+        // A number written with another decimal symbol shows (and so saves again) with the
+        // regional one: "7.216" must not read as 7216 under a locale that groups with ".".
         const auto load = [&store](const char* name, QLineEdit* field) {
             if (store.ValueExists(name))
-                field->setText(QString::fromStdString(store.ReadString(name)));
+                field->setText(QString::fromStdString(
+                    RegionalNumberText(store.ReadString(name), CurrentFormat())));
         };
         load("dolarprice", ui_->Edit3);
         load("weightoflira", ui_->Edit2);
@@ -136,18 +143,44 @@ bool SettingsDialog::SaveSettings() {
         ui_->Edit6->setFocus();
         return false;
     }
+    // The five numbers are checked before anything is written: one that is not a number, or is
+    // negative, keeps the dialog open and the store as it was. They are kept with "." and
+    // without grouping, so that they read under every locale.
+    struct NumberField {
+        const char* name;
+        QLineEdit* field;
+        std::string stored;
+    };
+    NumberField numbers[] = {{"weightoflira", ui_->Edit2, {}},
+                             {"goldprice", ui_->Edit1, {}},
+                             {"dolarprice", ui_->Edit3, {}},
+                             {"wofmsqal", ui_->Edit4, {}},
+                             {"addition", ui_->Edit5, {}}};
+    for (NumberField& number : numbers) {
+        try {
+            number.stored =
+                NumberFieldText(number.name, InputString(number.field), CurrentFormat());
+        } catch (const Exception& failure) {
+            ShowMessage(TranslatedMessage(QString::fromStdString(failure.Message())) +
+                        QStringLiteral("\n\n") +
+                        QCoreApplication::translate("Message", "Nothing was saved."));
+            number.field->setFocus();
+            number.field->selectAll();
+            return false;
+        }
+    }
     try {
         SettingsStore store;
         store.OpenKey();
-        store.WriteString("weightoflira", InputString(ui_->Edit2));
-        const std::string price = InputString(ui_->Edit1);
+        store.WriteString("weightoflira", numbers[0].stored);
+        const std::string& price = numbers[1].stored;
         const bool priceChanges = GoldPriceChanges(store, price);
         store.WriteString("goldprice", price);
         if (priceChanges)
             store.WriteString(kGoldPriceDateName, UtcTimestamp(Now().toUTC().toSecsSinceEpoch()));
-        store.WriteString("dolarprice", InputString(ui_->Edit3));
-        store.WriteString("wofmsqal", InputString(ui_->Edit4));
-        store.WriteString("addition", InputString(ui_->Edit5));
+        store.WriteString("dolarprice", numbers[2].stored);
+        store.WriteString("wofmsqal", numbers[3].stored);
+        store.WriteString("addition", numbers[4].stored);
         if (ui_->Radio1->isChecked())
             store.WriteInteger("Grade", 24);
         else if (ui_->Radio2->isChecked())
@@ -169,7 +202,8 @@ void SettingsDialog::Button1Click() {
         ShowMessage(*problem);
         return;
     }
-    if (SaveSettings()) close();
+    // Accepted: the main window shows the saved values at once.
+    if (SaveSettings()) accept();
 }
 
 void SettingsDialog::Button2Click() {

@@ -39,7 +39,7 @@ class SettingsDialog : public FixedDialog {
     // then nothing is written and the result is false.
     bool SaveSettings();
 
-    void Button1Click();  // Save Settings, then close (stays open when the address is refused)
+    void Button1Click();  // Save Settings, then close accepted (stays open when refused)
     void Button2Click();  // Cancel
     void Button3Click();  // Live
 

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/formulas/nisab.h"
 #include "core/formulas/zakah_year.h"
+#include "ui/DateField.h"
 #include "ui/layout/label_fit.h"
 #include "ui/text/clock.h"
 #include "ui/text/current_format.h"
@@ -30,7 +31,7 @@ ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
     : QGroupBox(parent),
       nisab_(new QLineEdit(this)),
       hawlOn_(new QCheckBox(this)),
-      hawlDate_(new QDateEdit(this)),
+      hawlDate_(new DateField(QStringLiteral("yyyy-MM-dd"), this)),
       hawlHijri_(new QLabel(this)) {
     setObjectName(QStringLiteral("ZakahGroup"));
     nisab_->setObjectName(QStringLiteral("NisabEdit"));
@@ -47,8 +48,6 @@ ZakahSettingsGroup::ZakahSettingsGroup(QWidget* parent)
 
     hawlOn_->setGeometry(8, 52, 150, 20);
     hawlDate_->setGeometry(162, 50, 110, 24);
-    hawlDate_->setCalendarPopup(true);
-    hawlDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     hawlDate_->setDate(Now().date());
     hawlDate_->setEnabled(false);
     hawlHijri_->setGeometry(280, 54, 130, 16);
@@ -103,7 +102,7 @@ void ZakahSettingsGroup::Load(SettingsStore& store) {
     try {
         if (store.ValueExists(kHawlStartName)) {
             const std::optional<CivilDate> start = ParseIsoDate(store.ReadString(kHawlStartName));
-            if (start) {
+            if (start && InDateRange(*start)) {
                 hawlDate_->setDate(QDate(start->year, start->month, start->day));
                 hawlOn_->setChecked(true);
             }
@@ -115,14 +114,29 @@ void ZakahSettingsGroup::Load(SettingsStore& store) {
 }
 
 std::optional<QString> ZakahSettingsGroup::Problem() const {
-    const QString text = InputText(nisab_);
+    bool nisabUsable = false;
     try {
-        if (StrToFloat(text.toStdString(), CurrentFormat()) > 0) return std::nullopt;
+        nisabUsable = NisabInRange(StrToFloat(InputString(nisab_), CurrentFormat()));
     } catch (const Exception&) {
     }
-    return tr("The nisab must be a number of grams greater than zero, not '%1'. "
-              "Nothing was saved.")
-        .arg(nisab_->text());
+    if (!nisabUsable)
+        return tr("The nisab must be a number of grams of pure gold from 1 to 100000, not '%1'. "
+                  "Nothing was saved.")
+            .arg(nisab_->text());
+    if (!hawlOn_->isChecked()) return std::nullopt;
+    const QDate date = hawlDate_->date();
+    const CivilDate start{date.year(), date.month(), date.day()};
+    if (!InDateRange(start))
+        return tr("The start of the zakah year must be between %1 and %2, not %3. Nothing was "
+                  "saved.")
+            .arg(QString::fromStdString(IsoDate(kFirstDate)),
+                 QString::fromStdString(IsoDate(kLastDate)), HawlText());
+    const QDate today = Now().date();
+    if (date > today)
+        return tr("The start of the zakah year, %1, is after today: a zakah year cannot start in "
+                  "the future. Nothing was saved.")
+            .arg(HawlText());
+    return std::nullopt;
 }
 
 QString ZakahSettingsGroup::HawlText() const {

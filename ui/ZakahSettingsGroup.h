@@ -27,7 +27,9 @@ class ZakahSettingsGroup : public QGroupBox {
     // Fills the fields from the store. A stored value that cannot be read leaves its field as
     // designed (nothing is reported: the main window shows what is wrong with it).
     void Load(SettingsStore& store);
-    // The message that refuses what the fields hold, or nullopt when they can be saved.
+    // The message that refuses what the fields hold, or nullopt when they can be saved: a nisab
+    // outside 1 to 100000 g, a start of the zakah year outside the range of dates
+    // (core/calendar/dates.h) or after today.
     std::optional<QString> Problem() const;
     // Writes NisabGrams and HawlStart (an empty text when cleared), each only when the user
     // changed it. Call only when Problem() is nullopt.

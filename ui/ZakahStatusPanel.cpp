@@ -49,15 +49,32 @@ StatusLine ZakahYearLine(const QDateTime& now) {
     std::optional<CivilDate> start;
     try {
         start = ReadHawlStart(StoreLocation{});
-    } catch (const EConvertError&) {
-        return {invalid, false};
+    } catch (const EConvertError& failure) {
+        // A date of the right form outside the range says which dates can be used.
+        if (failure.Message().ends_with("YYYY-MM-DD")) return {invalid, false};
+        return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
+                    .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
+                false};
     } catch (const ERegistryException& failure) {
         return {AboutTheValue(failure) ? invalid : QString(), false};
     }
     if (!start) return {};
     const QDate today = now.date();
-    const ZakahYear year =
-        ZakahYearDue(*start, CivilDate{today.year(), today.month(), today.day()});
+    const QDate started(start->year, start->month, start->day);
+    if (started > today)
+        return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel",
+                                     "Zakah year: the stored start date %1 is after today; "
+                                     "correct it in Settings"))
+                    .arg(CivilDateText(started)),
+                false};
+    ZakahYear year;
+    try {
+        year = ZakahYearDue(*start, CivilDate{today.year(), today.month(), today.day()});
+    } catch (const EConvertError& failure) {  // due after the last date of the range
+        return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
+                    .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
+                false};
+    }
     const QDate due(year.due.year, year.due.month, year.due.day);
     const QString when =
         year.daysLeft == 0
@@ -80,6 +97,13 @@ StatusLine GoldPriceLine(const QDateTime& now) {
                                      "Gold price: date unknown; update it in Settings")),
                 true};
     const QDate changed = QDateTime::fromSecsSinceEpoch(*age.changedAt).toLocalTime().date();
+    // A date ahead of the clock tells nothing of the price's age.
+    if (age.future)
+        return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel",
+                                     "Gold price: its date %1 is in the future; update it in "
+                                     "Settings"))
+                    .arg(CivilDateText(changed)),
+                true};
     const QString text =
         Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Gold price of %1")).arg(CivilDateText(changed));
     if (!age.stale) return {text, false};
@@ -135,10 +159,14 @@ void ZakahStatusPanel::changeEvent(QEvent* event) {
         zakahYear_->setToolTip(
             tr("The Hijri dates follow the tabular Islamic calendar, which can differ by "
                "a day or two from the month announced by the sighting of the moon."));
-        if (checkedAmount_) CheckNisab(*checkedAmount_);
-        UpdateFromStore();
+        Refresh();
     }
     QWidget::changeEvent(event);
+}
+
+void ZakahStatusPanel::Refresh() {
+    if (checkedAmount_) CheckNisab(*checkedAmount_);
+    UpdateFromStore();
 }
 
 void ZakahStatusPanel::UpdateFromStore() {

@@ -25,6 +25,8 @@ class ZakahStatusPanel : public QWidget {
     void ClearNisab();
     // Reads the zakah year's start and the gold price's date again.
     void UpdateFromStore();
+    // All three lines from the store again, the nisab line for the amount it was shown for.
+    void Refresh();
 
   protected:
     // Shows the lines again in the new language.

@@ -90,10 +90,18 @@ std::optional<CivilDate> ParseIsoDate(const std::string& text) {
         return value;
     };
     const CivilDate date{number(0, 4), number(5, 2), number(8, 2)};
-    if (date.year < 1000 || date.month < 1 || date.month > 12 || date.day < 1 ||
+    if (date.year < 0 || date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > CivilMonthLength(date.year, date.month))
         return std::nullopt;
     return date;
+}
+
+bool InDateRange(const CivilDate& date) {
+    return kFirstDate <= date && date <= kLastDate;
+}
+
+std::string DateRangeRule() {
+    return "dates must be between " + IsoDate(kFirstDate) + " and " + IsoDate(kLastDate);
 }
 
 std::string IsoDate(const CivilDate& date) {

@@ -4,6 +4,7 @@
 // of year 1 is Friday 16 July 622 of the Julian calendar). Both are counted in Julian day numbers.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ struct CivilDate {  // Gregorian
     int year = 0;
     int month = 0;  // 1..12
     int day = 0;    // 1..31
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
 struct HijriDate {  // tabular Islamic civil
@@ -32,7 +33,18 @@ HijriDate HijriFromJulianDay(int64_t julianDay);
 bool IsHijriLeapYear(int year);
 int HijriMonthLength(int year, int month);
 
-// "YYYY-MM-DD" of a date that exists, years 1000 to 9999; nullopt for anything else.
+// The dates the program reads, writes and computes: the start of the zakah year (stored or typed),
+// the day it is checked on, the day it falls due and the gold price's date. Every date between
+// them has a Hijri date and a due date within four-digit years.
+inline constexpr CivilDate kFirstDate{1900, 1, 1};
+inline constexpr CivilDate kLastDate{2999, 12, 31};
+bool InDateRange(const CivilDate& date);
+// "dates must be between 1900-01-01 and 2999-12-31", the end of the messages that refuse a date
+// outside the range.
+std::string DateRangeRule();
+
+// "YYYY-MM-DD" of a date that exists (any four-digit year, 0000 included); nullopt for anything
+// else. Whether the date lies in the range is a separate check.
 std::optional<CivilDate> ParseIsoDate(const std::string& text);
 // "YYYY-MM-DD".
 std::string IsoDate(const CivilDate& date);

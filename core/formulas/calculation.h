@@ -22,8 +22,27 @@ struct InfoBox {
 };
 
 // A stored text value turned into a number, read at every call (from the state the sequence
-// holds).
+// holds). Read with the regional decimal symbol, or else with the one decimal symbol the text
+// holds (StoredTextToFloat), so that a value written under another locale still reads.
 Extended ReadNumber(SettingsStore& store, const char* name, const TFormatSettings& settings);
+
+// A typed amount, stored into a double: StrToFloat, and never negative ("-0" is zero).
+// EConvertError "'-5' is not a valid amount: it must not be negative" otherwise.
+double ReadAmount(const std::string& text, const TFormatSettings& settings);
+
+// The five stored numbers: weightoflira, goldprice, dolarprice, wofmsqal and addition.
+bool IsNumberSetting(const std::string& name);
+// How a message names one of them ("The gold price"); "" for any other name.
+std::string NumberSettingTitle(const std::string& name);
+// The text to store for one of them (StoredNumberText), never negative. EConvertError "'%s' is
+// not a valid floating point value" for a text that is not a number, "The gold price must not be
+// negative: '-3'" for a negative one.
+std::string NumberSettingText(const std::string& name, const std::string& text,
+                              const TFormatSettings& settings);
+// The same for a field of the Settings dialog: a text that is not a number fails with "The gold
+// price is not a valid number: 'abc'", naming the field.
+std::string NumberFieldText(const std::string& name, const std::string& text,
+                            const TFormatSettings& settings);
 
 // The selections of the buy, sell and grade converter windows, each with its "none selected".
 enum class Currency { None, Dollar, Dinar };

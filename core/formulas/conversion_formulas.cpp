@@ -26,7 +26,7 @@ void ConvertLira(const StoreLocation& location, const std::string& liraEditText,
     store.OpenKey(kSettingsKey, true);
     const OneStoreState oneState(store);
 
-    const double origin = Store(StrToFloat(liraEditText, settings));
+    const double origin = ReadAmount(liraEditText, settings);
     const Extended weightOfLira = ReadNumber(store, "weightoflira", settings);
     const double gram = Store(Mul(weightOfLira, origin));
     const Extended gramsPerMsqal = ReadNumber(store, "wofmsqal", settings);
@@ -57,7 +57,7 @@ void ConvertLira(const StoreLocation& location, const std::string& liraEditText,
 std::optional<InfoBox> ConvertGrade(const std::string& edit1Text, Grade grade,
                                     const TFormatSettings& settings, const Output& out) {
     try {
-        const double origin = Store(StrToFloat(edit1Text, settings));
+        const double origin = ReadAmount(edit1Text, settings);
         const auto write = [&](Extended e24, Extended e21, Extended e18, Extended e9) {
             out("Edit2", FloatToStr(e24, settings));
             out("Edit3", FloatToStr(e21, settings));

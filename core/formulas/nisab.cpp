@@ -1,17 +1,31 @@
 #include "core/formulas/nisab.h"
 
+#include "core/errors.h"
 #include "core/number/float_math.h"
 
 namespace myrtavo {
+
+bool NisabInRange(Extended grams) {
+    return grams >= kNisabLeastGrams && grams <= kNisabMostGrams;
+}
+
+std::string NisabRangeRule() {
+    return "the nisab must be from " + std::to_string(kNisabLeastGrams) + " to " +
+           std::to_string(kNisabMostGrams) + " grams of pure gold";
+}
 
 TFormatSettings NisabTextFormat() {
     return TFormatSettings{".", ""};
 }
 
 Extended ReadNisabGrams(SettingsStore& store) {
-    return store.ValueExists(kNisabGramsName)
-               ? ReadNumber(store, kNisabGramsName, NisabTextFormat())
-               : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
+    const Extended N = store.ValueExists(kNisabGramsName)
+                           ? ReadNumber(store, kNisabGramsName, NisabTextFormat())
+                           : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
+    if (!NisabInRange(N))
+        throw EConvertError("'" + store.ReadString(kNisabGramsName) + "' stored as " +
+                            kNisabGramsName + " cannot be used: " + NisabRangeRule());
+    return N;
 }
 
 // Read order: the amount, wofmsqal, Grade, then NisabGrams (absent: the default). The first bad
@@ -20,7 +34,7 @@ NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountTe
                       const TFormatSettings& settings) {
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
-    const double a = Store(StrToFloat(amountText, settings));
+    const double a = ReadAmount(amountText, settings);
     const Extended m = ReadNumber(store, "wofmsqal", settings);
     const int32_t grade = store.ReadInteger("Grade");
     const Extended G = grade;

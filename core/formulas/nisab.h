@@ -12,11 +12,20 @@ namespace myrtavo {
 inline constexpr const char* kNisabGramsName = "NisabGrams";
 inline constexpr const char* kDefaultNisabGrams = "85";
 
+// The nisab that can be used: a finite number of grams of pure gold from 1 g to 100 kg. Anything
+// else (zero, a negative, a text read beyond the range of a double) would make every amount due,
+// or none, or fail every check; it is refused when typed and when read from the store.
+inline constexpr int kNisabLeastGrams = 1;
+inline constexpr int kNisabMostGrams = 100000;
+bool NisabInRange(Extended grams);  // false for NaN
+// "the nisab must be from 1 to 100000 grams of pure gold"
+std::string NisabRangeRule();
+
 // The separators the stored nisab is written and read with.
 TFormatSettings NisabTextFormat();
 
 // The stored nisab (absent: kDefaultNisabGrams), from a store whose key is open; a stored text
-// that is not a number fails with EConvertError.
+// that is not a number, or a nisab out of range, fails with EConvertError.
 Extended ReadNisabGrams(SettingsStore& store);
 
 struct NisabCheck {
@@ -28,7 +37,9 @@ struct NisabCheck {
 };
 
 // Checks `amountText` (msqal of the stored zakah grade) against the stored nisab, reading
-// wofmsqal, Grade and NisabGrams; the failures of the number rules pass on.
+// wofmsqal, Grade and NisabGrams; the failures of the number rules pass on. A stored nisab out of
+// range fails with EConvertError: "'1e400' stored as NisabGrams cannot be used: the nisab must
+// be from 1 to 100000 grams of pure gold".
 NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountText,
                       const TFormatSettings& settings);
 

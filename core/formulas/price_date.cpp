@@ -16,11 +16,14 @@ GoldPriceAge AgeOfGoldPrice(const StoreLocation& location, int64_t now) {
     } catch (const ERegistryException&) {
         return age;  // not a text: unknown
     }
+    const std::optional<CivilDate> day = ParseIsoDate(text.substr(0, 10));
+    if (!day || !InDateRange(*day)) return age;
     age.changedAt = ParseUtcTimestamp(text);
     if (!age.changedAt) return age;
     const int64_t seconds = now - *age.changedAt;
     age.daysOld = seconds > 0 ? seconds / 86400 : 0;
-    age.stale = seconds > kStalePriceSeconds;
+    age.future = seconds < -kClockSkewSeconds;
+    age.stale = age.future || seconds > kStalePriceSeconds;
     return age;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/number/float_math.h"
+#include "core/number/stored_number.h"
 
 namespace myrtavo {
 namespace {
@@ -63,7 +64,8 @@ void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output
     out("Label10", Dollars(grade21price, settings));
     out("Label11", Dollars(grade18price, settings));
     out("Label20", FormatFloat("00", lirapriceindin, settings));
-    out("Label8", store.ReadString("weightoflira") + " g");
+    // The stored text, with the regional decimal symbol when it was written with another.
+    out("Label8", RegionalNumberText(store.ReadString("weightoflira"), settings) + " g");
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
     const OneStoreState oneState(store);
-    const double input_amt = Store(StrToFloat(edit1Text, settings));
+    const double input_amt = ReadAmount(edit1Text, settings);
     const double result = Store(Div(input_amt, 40.0L));
     out("Edit2", FloatToStr(result, settings));
 
@@ -111,18 +113,19 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
 
 // Reads Grade first (absent: a first start, the defaults are written), then runs the panel with
 // its own read order.
-void StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
+bool StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
                 const std::function<void()>& notice,
                 const std::function<void(const std::string&)>& showMessage) {
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
     if (store.ValueExists("Grade")) {
         PanelOn(store, settings, out);
-        return;
+        return true;
     }
     if (notice) notice();
-    SaveDefaultData(location, settings, showMessage);
+    if (!SaveDefaultData(location, showMessage)) return false;
     PanelOn(store, settings, out);
+    return true;
 }
 
 }  // namespace myrtavo

@@ -20,8 +20,9 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
 
 // The main window's start: opens the store, and when no Grade is stored calls notice(), writes
 // the defaults (SaveDefaultData, its failure to showMessage) and runs the first-start panel;
-// otherwise the normal-start panel. A failure of the store or the panel passes on.
-void StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
+// otherwise the normal-start panel. A failure of the store or the panel passes on. False when
+// the defaults could not be written: after that one message nothing more is read or shown.
+bool StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
                 const std::function<void()>& notice,
                 const std::function<void(const std::string&)>& showMessage);
 

@@ -62,7 +62,7 @@ std::optional<InfoBox> BuyGold(const StoreLocation& location, const std::string&
                                const Output& out) {
     return Protected(location, [&](SettingsStore& store) {
         Prices read(store, settings);
-        const double origin = Store(StrToFloat(edit1Text, settings));
+        const double origin = ReadAmount(edit1Text, settings);
         if (currency == Currency::None) return;
         const bool inDinars = currency == Currency::Dinar;
 
@@ -97,7 +97,7 @@ std::optional<InfoBox> SellGold(const StoreLocation& location, const std::string
                                 const Output& out) {
     return Protected(location, [&](SettingsStore& store) {
         Prices read(store, settings);
-        const double origin = Store(StrToFloat(edit1Text, settings));
+        const double origin = ReadAmount(edit1Text, settings);
         if (grade == Grade::None) return;
         // The pure-gold share of each grade (24, 21, 18, 9).
         constexpr Extended kShare[] = {0, 1.0L, 0.875L, 0.75L, 0.375L};

@@ -7,6 +7,9 @@
 namespace myrtavo {
 
 ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today) {
+    if (today < start)
+        throw EConvertError("The start of the zakah year, " + IsoDate(start) +
+                            ", is after today, " + IsoDate(today));
     ZakahYear year;
     year.start = start;
     year.startHijri = HijriFromJulianDay(JulianDay(start));
@@ -19,6 +22,10 @@ ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today) {
                             std::min(year.startHijri.day, HijriMonthLength(later, month))};
         const int64_t dueDay = JulianDay(due);
         if (dueDay >= todayDay) {
+            if (kLastDate < CivilFromJulianDay(dueDay))
+                throw EConvertError("The zakah year that started on " + IsoDate(start) +
+                                    " falls due after " + IsoDate(kLastDate) + ": " +
+                                    DateRangeRule());
             year.dueHijri = due;
             year.due = CivilFromJulianDay(dueDay);
             year.daysLeft = dueDay - todayDay;
@@ -37,6 +44,9 @@ std::optional<CivilDate> ReadHawlStart(const StoreLocation& location) {
     if (!start)
         throw EConvertError("'" + text + "' stored as " + kHawlStartName +
                             " is not a date of the form YYYY-MM-DD");
+    if (!InDateRange(*start))
+        throw EConvertError("'" + text + "' stored as " + kHawlStartName +
+                            " cannot be used: " + DateRangeRule());
     return start;
 }
 

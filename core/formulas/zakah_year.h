@@ -21,11 +21,14 @@ struct ZakahYear {
 
 // The due date is the first anniversary of `start` in the Hijri calendar, one or more Hijri years
 // after it, that falls on or after `today`: the same day and month of a later Hijri year, or that
-// month's last day when the month is shorter that year.
+// month's last day when the month is shorter that year. Both dates lie in the date range. A start
+// after today fails with EConvertError ("The start of the zakah year, 2027-01-01, is after today,
+// 2026-12-17"), and so does a due date after the range's last day.
 ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today);
 
 // The stored start: nullopt when none is stored (or the stored text is empty: cleared). A stored
-// value that is not a valid date (or not a text) fails with EConvertError naming it.
+// value that is not a valid date (or not a text), or a date outside the range, fails with
+// EConvertError naming it.
 std::optional<CivilDate> ReadHawlStart(const StoreLocation& location);
 
 }  // namespace myrtavo

@@ -20,25 +20,27 @@ std::string DefaultText(std::string_view name, const std::string& decimalSeparat
     return {};
 }
 
-void SaveDefaultDataWith(const StoreFactory& makeBackend, const TFormatSettings& settings,
+bool SaveDefaultDataWith(const StoreFactory& makeBackend,
                          const std::function<void(const std::string&)>& showMessage) {
     try {
         SettingsStore store(makeBackend());
         store.OpenKey(kSettingsKey, true);
         for (const DefaultEntry& text : kDefaultEntries)
-            store.WriteString(text.name, DefaultEntryText(text, settings.DecimalSeparator));
+            store.WriteString(text.name, DefaultEntryText(text, "."));
         // Last: a seeding that stops early leaves the store not installed.
         store.WriteInteger(kDefaultGradeName, kDefaultGrade);
+        return true;
     } catch (const Exception& failure) {
         showMessage(failure.Message());
     } catch (const std::exception& failure) {
         showMessage(failure.what());
     }
+    return false;
 }
 
-void SaveDefaultData(const StoreLocation& location, const TFormatSettings& settings,
+bool SaveDefaultData(const StoreLocation& location,
                      const std::function<void(const std::string&)>& showMessage) {
-    SaveDefaultDataWith([&location] { return MakeStoreBackend(location); }, settings, showMessage);
+    return SaveDefaultDataWith([&location] { return MakeStoreBackend(location); }, showMessage);
 }
 
 }  // namespace myrtavo

@@ -11,8 +11,9 @@
 
 namespace myrtavo {
 
-// One default text. A decimal default has a fraction and is written with the current decimal
-// separator between its two parts, so that it converts in every locale.
+// One default text. A decimal default has a fraction after its whole part; the settings keep it
+// with "." between the two (as every number the program stores), the dialog's design texts with
+// the current decimal separator.
 struct DefaultEntry {
     const char* name;
     const char* whole;
@@ -37,9 +38,9 @@ class StoreBackend;
 using StoreFactory = std::function<std::unique_ptr<StoreBackend>()>;
 
 // Writes the defaults in order (weightoflira, goldprice, dolarprice, wofmsqal, addition, Grade
-// last), the decimal texts with the current decimal separator. Never passes a failure on: its
-// message goes to showMessage (a plain message) and the writes stop there.
-void SaveDefaultDataWith(const StoreFactory& makeBackend, const TFormatSettings& settings,
+// last), the decimal texts with "." whatever the locale. Never passes a failure on: its message
+// goes to showMessage (a plain message), the writes stop there and the result is false.
+bool SaveDefaultDataWith(const StoreFactory& makeBackend,
                          const std::function<void(const std::string&)>& showMessage);
 
 }  // namespace myrtavo

@@ -22,10 +22,16 @@ std::shared_ptr<const RegFile> FileStoreBackend::Current() const {
 bool FileStoreBackend::Open(const std::string& key, bool canCreate) {
     open_ = false;
     held_.reset();
+    failure_.clear();
     key_ = "HKEY_CURRENT_USER\\" + key;
     const fs::path target = ResolveLinks(file_);
     const fs::path folder = FolderOf(target);
-    if (canCreate ? !MakeFolders(folder) : !fs::is_directory(folder)) return false;
+    if (canCreate && !MakeFolders(folder)) {
+        // Said by the write that finds the key closed.
+        failure_ = target.string() + ": the folder " + folder.string() + " cannot be made";
+        return false;
+    }
+    if (!canCreate && !fs::is_directory(folder)) return false;
     const auto current = LoadRegFileState(target, file_);
     if (!canCreate && !current->file->FindKey(key_)) return false;
     open_ = true;

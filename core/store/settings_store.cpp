@@ -18,12 +18,10 @@
 namespace myrtavo {
 namespace {
 
-[[noreturn]] void Fail(const char* format, const std::string& name, std::string detail = {}) {
+[[noreturn]] void Fail(const char* format, const std::string& name) {
     std::string message = format;
     message.replace(message.find("%s"), 2, name);
-    ERegistryException failure(message);
-    failure.SetDetail(std::move(detail));
-    throw failure;
+    throw ERegistryException(message);
 }
 
 #ifndef _WIN32
@@ -97,10 +95,14 @@ void SettingsStore::WriteInteger(const std::string& name, int32_t value) {
     Write(name, DwordValue(static_cast<uint32_t>(value)));
 }
 
+// A write that fails says where and why after the usual text ("Failed to set data for 'Pad':
+// /home/u/.config/myrtavo/settings.reg: ..."), so that the one message a user sees is enough.
 void SettingsStore::Write(const std::string& name, const RegValue& value) {
-    if (!backend_->IsOpen()) Fail("Failed to set data for '%s'", name);
-    if (!backend_->Write(name, value))
-        Fail("Failed to set data for '%s'", name, backend_->FailureDetail());
+    if (!backend_->IsOpen() || !backend_->Write(name, value)) {
+        const std::string reason = backend_->FailureDetail();
+        if (reason.empty()) Fail("Failed to set data for '%s'", name);
+        Fail(("Failed to set data for '%s': " + reason).c_str(), name);
+    }
 }
 
 void SettingsStore::HoldState(bool hold) {

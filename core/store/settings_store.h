@@ -82,7 +82,7 @@ class OneStoreState {
 };
 
 // SaveDefaultDataWith on the platform's backend over `location`.
-void SaveDefaultData(const StoreLocation& location, const TFormatSettings& settings,
+bool SaveDefaultData(const StoreLocation& location,
                      const std::function<void(const std::string&)>& showMessage);
 
 }  // namespace myrtavo

@@ -133,6 +133,46 @@ class TestStartup : public QObject {
         QVERIFY(stored.contains("\"goldprice\""));
         QVERIFY(!stored.contains("\"Language\""));
     }
+
+    // One settings file used by the program under three locales in turn, each starting first
+    // once: whatever one wrote, the others read, and no start shows a failure.
+    void oneSettingsFileServesEveryLocale() {
+        const char* const locales[] = {"ar_IQ.UTF-8", "de_DE.UTF-8", "C.UTF-8"};
+        for (const char* first : locales) {
+            myrtavo::test::TempConfig config;
+            const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+            const auto start = [&](const char* locale) {
+                myrtavo::test::ProgramSetup setup;
+                setup.environment = {std::string("LANG=") + locale,
+                                     std::string("LC_ALL=") + locale,
+                                     "LC_MESSAGES=",
+                                     "LANGUAGE=",
+                                     "QT_QPA_PLATFORM=offscreen",
+                                     "MYRTAVO_QUIT_AFTER_SHOW=1",
+                                     "MYRTAVO_CHART_URL=",
+                                     "XDG_CONFIG_HOME=" + home.toStdString()};
+                return myrtavo::test::RunProgram(MYRTAVO_PROGRAM, {}, setup);
+            };
+            const myrtavo::test::CalcResult installed = start(first);
+            QCOMPARE(installed.status, 0);
+            const QByteArray stored = config.readStore();
+            QVERIFY2(stored.contains("\"weightoflira\"=\"7.216\"") &&
+                         stored.contains("\"addition\"=\"0.35\""),
+                     stored.constData());
+            for (const char* then : locales) {
+                const myrtavo::test::CalcResult result = start(then);
+                QCOMPARE(result.status, 0);
+                // Nothing but the toolkit's own notes (a missing runtime folder).
+                QStringList shown = QString::fromStdString(result.err).split('\n');
+                shown.removeIf([](const QString& line) {
+                    return line.isEmpty() || line.startsWith(QStringLiteral("QStandardPaths:"));
+                });
+                QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("first %1, then %2: %3")
+                                                         .arg(first, then, shown.join('\n'))));
+            }
+            QCOMPARE(config.readStore(), stored);
+        }
+    }
 };
 
 QTEST_MAIN(TestStartup)

@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"ZakahNegative",
                 kDefaults,
                 {"zakah", "-1"},
-                0,
-                "Edit2\t-0.025\nLabel2\t-05.70 $\nLabel15\t-7,119\nLabel16\t-0.125\n"},
+                1,
+                "error\tEConvertError\t'-1' is not a valid amount: it must not be negative\n"},
         CliCase{"ZakahGradeMissing",
                 StoreValues::Defaults().Remove("Grade"),
                 {"zakah", "100"},
@@ -172,15 +172,17 @@ TEST(SequenceCommands, WrongUsageExitsWithTwoAndPrintsNothing) {
     }
 }
 
-TEST(SequenceCommands, CommaDefaultsArePrintedAndStoredWithTheComma) {
+TEST(SequenceCommands, CommaDefaultsArePrintedWithTheCommaAndStoredWithThePoint) {
     StoreFolder store;
     ASSERT_EQ(RunCalc(store, {"--decimal", ",", "--thousand", ".", "panel"}).status, 0);
     const Result zakah = RunCalc(store, {"--decimal", ",", "--thousand", ".", "zakah", "100"});
     EXPECT_EQ(zakah.out, "Edit2\t2,5\nLabel2\t569,52 $\nLabel15\t711.895\nLabel16\t12,5\n");
-    // Read with "." the stored comma texts are not numbers.
+    // Read with "." the stored texts are the defaults of the "C" locale.
     const Result point = RunCalc(store, {"refresh"});
-    EXPECT_EQ(point.out, "error\tEConvertError\t'0,35' is not a valid floating point value\n");
-    EXPECT_EQ(point.status, 1);
+    EXPECT_EQ(point.out,
+              "Label4\t344.43 $\nLabel5\t260.35 $\nLabel10\t227.81 $\nLabel11\t195.26 $\n"
+              "Label20\t430532\nLabel8\t7.216 g\n");
+    EXPECT_EQ(point.status, 0);
 }
 
 // --- the built program --------------------------------------------------------------------------

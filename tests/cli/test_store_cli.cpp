@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "core/store/reg_file.h"
 #include "core/store/settings_store.h"
 #include "tests/support/calc_runner.h"
@@ -36,10 +38,10 @@ TEST_F(StoreCliTest, SetAndSetIntPrintNothingAndGetPrintsTheTextAlone) {
         const char* out;
     } steps[] = {
         {{"get", "goldprice"}, 0, "\n"},
-        {{"set", "goldprice", "-61.5"}, 0, ""},
+        {{"set", "Price", "-61.5"}, 0, ""},
         {{"set-int", "Grade", "-2147483648"}, 0, ""},
         {{"set-int", "Low", "2147483647"}, 0, ""},
-        {{"get", "GOLDPRICE"}, 0, "-61.5\n"},
+        {{"get", "PRICE"}, 0, "-61.5\n"},
         {{"get", "Grade"}, 1, "error\tERegistryException\tInvalid data type for 'Grade'\n"},
     };
     for (const auto& step : steps) {
@@ -52,7 +54,7 @@ TEST_F(StoreCliTest, SetAndSetIntPrintNothingAndGetPrintsTheTextAlone) {
     EXPECT_EQ(File(),
               "Windows Registry Editor Version 5.00\n\n"
               "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n"
-              "\"goldprice\"=\"-61.5\"\n"
+              "\"Price\"=\"-61.5\"\n"
               "\"Grade\"=dword:80000000\n"
               "\"Low\"=dword:7fffffff\n\n");
 }
@@ -96,7 +98,118 @@ TEST_F(StoreCliTest, UnwritableStoreFailsToSetData) {
     const CalcResult result =
         test::RunCalcOn(folder_ / "plain" / "store.reg", {"set", "goldprice", "1"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "error\tERegistryException\tFailed to set data for 'goldprice'\n");
+    EXPECT_EQ(result.out, "error\tERegistryException\tFailed to set data for 'goldprice': " +
+                              (folder_ / "plain" / "store.reg").string() + ": the folder " +
+                              (folder_ / "plain").string() + " cannot be made\n");
+    EXPECT_EQ(result.err, "");
+}
+
+// The five stored numbers are checked before anything is written and kept with "." and no
+// grouping whatever the locale; other values are stored as given.
+TEST_F(StoreCliTest, SetKeepsTheFiveNumbersInOneFormAndRefusesTheOthers) {
+    const TFormatSettings point{".", ","};
+    const TFormatSettings comma{",", "."};
+    const TFormatSettings arabic{"\xD9\xAB", "\xD9\xAC"};
+    const struct {
+        std::vector<std::string> args;
+        TFormatSettings regional;
+        const char* out;    // "" when taken
+        const char* value;  // the stored text afterwards
+    } rows[] = {
+        {{"set", "goldprice", "61.5"}, point, "", "61.5"},
+        {{"set", "goldprice", "1,234.5"}, point, "", "1234.5"},
+        {{"set", "weightoflira", "7,216"}, comma, "", "7.216"},
+        {{"set", "dolarprice", "1.250,75"}, comma, "", "1250.75"},
+        {{"set", "addition", "٠٫٣٥"}, arabic, "", "0.35"},
+        {{"set", "wofmsqal", "-0"}, point, "", "-0"},
+        {{"set", "goldprice", "52,5"},
+         point,
+         "error\tEConvertError\t'52,5' is not a valid floating point value\n",
+         "1234.5"},
+        {{"set", "weightoflira", "7.21"},
+         comma,
+         "error\tEConvertError\t'7.21' is not a valid floating point value\n",
+         "7.216"},
+        {{"set", "dolarprice", ""},
+         point,
+         "error\tEConvertError\t'' is not a valid floating point value\n",
+         "1250.75"},
+        {{"set", "goldprice", "-3"},
+         point,
+         "error\tEConvertError\tThe gold price must not be negative: '-3'\n",
+         "1234.5"},
+        {{"set", "addition", "-0,1"},
+         comma,
+         "error\tEConvertError\tThe addition per msqal must not be negative: '-0,1'\n",
+         "0.35"},
+        {{"set", "Note", "-1,5 g"}, point, "", "-1,5 g"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args[1] + " " + row.args[2]);
+        const CalcResult result = test::RunCalcOn(store_, row.args, row.regional);
+        EXPECT_EQ(result.status, *row.out ? 1 : 0);
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(Calc({"get", row.args[1]}).out, std::string(row.value) + "\n");
+    }
+}
+
+// One settings file used by turns under three real locales: what a first start or `set` wrote
+// under one reads under the others, and gives what a file written under that locale gives.
+TEST_F(StoreCliTest, OneSettingsFileServesEveryLocale) {
+    const auto under = [](const char* locale, const fs::path& file, std::vector<std::string> args) {
+        args.insert(args.begin(), {"--store", file.string()});
+        return test::RunProgram(
+            MYRTAVO_CALC, args,
+            {{std::string("LC_ALL=") + locale, std::string("LANG=") + locale}, {}});
+    };
+    const char* const locales[] = {"ar_IQ.UTF-8", "de_DE.UTF-8", "C.UTF-8"};
+    for (const char* first : locales) {
+        SCOPED_TRACE(std::string("first start under ") + first);
+        const fs::path shared = folder_ / (std::string("shared-") + first + ".reg");
+        ASSERT_EQ(under(first, shared, {"panel"}).status, 0);
+        const std::string file = test::FileBytes(shared);
+        EXPECT_NE(file.find("\"weightoflira\"=\"7.216\""), std::string::npos) << file;
+        EXPECT_NE(file.find("\"addition\"=\"0.35\""), std::string::npos) << file;
+        for (const char* then : locales) {
+            SCOPED_TRACE(std::string("then under ") + then);
+            const fs::path own = folder_ / (std::string("own-") + first + "-" + then + ".reg");
+            ASSERT_EQ(under(then, own, {"panel"}).status, 0);
+            for (const std::vector<std::string>& args :
+                 {std::vector<std::string>{"panel"}, std::vector<std::string>{"zakah", "100"},
+                  std::vector<std::string>{"lira", "3"}}) {
+                const CalcResult shared_result = under(then, shared, args);
+                EXPECT_EQ(shared_result.status, 0) << shared_result.out;
+                EXPECT_EQ(shared_result.out, under(then, own, args).out);
+            }
+        }
+    }
+    // A price typed under the comma reads everywhere.
+    const fs::path shared = folder_ / "shared-de_DE.UTF-8.reg";
+    ASSERT_EQ(under("de_DE.UTF-8", shared, {"set", "goldprice", "61,5"}).status, 0);
+    EXPECT_EQ(under("C.UTF-8", shared, {"get", "goldprice"}).out, "61.5\n");
+    for (const char* locale : locales)
+        EXPECT_EQ(under(locale, shared, {"zakah", "100"}).status, 0) << locale;
+}
+
+// A file written by earlier versions under a locale with another decimal symbol still reads.
+TEST_F(StoreCliTest, FilesOfEarlierVersionsReadUnderAnyLocale) {
+    const std::string header =
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\myrtavo\\Setting]\n";
+    const auto file = [&](const char* decimal) {
+        return header + "\"weightoflira\"=\"7" + decimal + "216\"\n\"goldprice\"=\"52\"\n" +
+               "\"dolarprice\"=\"1250\"\n\"wofmsqal\"=\"5\"\n\"addition\"=\"0" + decimal +
+               "35\"\n\"Grade\"=dword:00000015\n\n";
+    };
+    test::WriteFileBytes(store_, file("."));
+    const std::string panel = Calc({"panel"}).out;
+    const std::string zakah = Calc({"zakah", "100"}).out;
+    for (const char* decimal : {",", "\xD9\xAB"}) {
+        SCOPED_TRACE(decimal);
+        test::WriteFileBytes(store_, file(decimal));
+        EXPECT_EQ(Calc({"panel"}).out, panel);
+        EXPECT_EQ(Calc({"zakah", "100"}).out, zakah);
+    }
 }
 
 // A store named relative to the working folder is written there, and the write is reported as
@@ -262,6 +375,43 @@ TEST_F(StoreCliTest, ExportRegReplacesAFileWholeOrReportsWhyNot) {
     }
     EXPECT_EQ(Calc({"export-reg", ""}).status, 2);
     EXPECT_EQ(Calc({"export-reg"}).status, 2);
+}
+
+// What is not an ordinary file its owner may write is never replaced, even for root: a pipe, a
+// symbolic link, a read-only file. Each stays exactly as it was.
+TEST_F(StoreCliTest, ExportRegLeavesPipesLinksAndReadOnlyFilesAlone) {
+    ASSERT_EQ(Calc({"set", "goldprice", "61"}).status, 0);
+    const fs::path pipe = folder_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path readOnly = folder_ / "read-only.reg";
+    test::WriteFileBytes(readOnly, "keep");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    const fs::path link = folder_ / "link.reg";
+    test::WriteFileBytes(folder_ / "target.reg", "target");
+    fs::create_symlink(folder_ / "target.reg", link);
+    const struct {
+        fs::path file;
+        const char* reason;
+    } rows[] = {
+        {pipe, "it is not an ordinary file (a device or a pipe). Nothing was written"},
+        {readOnly, "the file is read-only. Nothing was written"},
+        {link, "it is a symbolic link; name the file it points to instead. Nothing was written"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file.string());
+        const CalcResult result = Calc({"export-reg", row.file.string()});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "error\tEFCreateError\tCannot create file \"" + row.file.string() +
+                                  "\": " + row.reason + "\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    EXPECT_EQ(test::FileBytes(readOnly), "keep");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(test::FileBytes(folder_ / "target.reg"), "target");
+    // Once its owner may write it again, the same file is replaced.
+    fs::permissions(readOnly, fs::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(Calc({"export-reg", readOnly.string()}).status, 0);
+    EXPECT_NE(test::FileBytes(readOnly), "keep");
 }
 
 TEST_F(StoreCliTest, ExportRegOfADamagedStoreWritesNothing) {

@@ -59,6 +59,81 @@ TEST(ZakahCommands, Nisab) {
                       "error\tEZeroDivide\tFloating point division by zero\n"}});
 }
 
+TEST(ZakahCommands, AStoredNisabOutOfRangeIsAnErrorRecord) {
+    // "-5" once made every amount due and "1e400" failed with "Floating point overflow".
+    for (const char* nisab : {"0", "-5", "0.5", "100001", "1e400"}) {
+        SCOPED_TRACE(nisab);
+        StoreFolder store(StoreValues::Defaults().Text("NisabGrams", nisab));
+        const test::CalcResult result = RunCalcOn(store.file(), {"nisab", "100"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, std::string("error\tEConvertError\t'") + nisab +
+                                  "' stored as NisabGrams cannot be used: the nisab must be from "
+                                  "1 to 100000 grams of pure gold\n");
+    }
+}
+
+TEST(ZakahCommands, DatesOutsideTheRangeOrAfterTodayAreRefused) {
+    // Arguments: wrong usage, with the rule that refuses them; nothing is stored.
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } usages[] = {
+        {{"set-hawl", "9999-12-31"},
+         "the start date '9999-12-31' cannot be used: dates must be between 1900-01-01 and "
+         "2999-12-31"},
+        {{"set-hawl", "0001-01-01"},
+         "the start date '0001-01-01' cannot be used: dates must be between 1900-01-01 and "
+         "2999-12-31"},
+        {{"set-hawl", "1899-12-31"},
+         "the start date '1899-12-31' cannot be used: dates must be between 1900-01-01 and "
+         "2999-12-31"},
+        {{"set-hawl", "2999-12-31"}, "a zakah year cannot start in the future"},
+        {{"set-hawl", "10000-01-01"}, "the start date must be a date YYYY-MM-DD that exists"},
+        {{"hawl", "3000-01-01"},
+         "TODAY '3000-01-01' cannot be used: dates must be between 1900-01-01 and 2999-12-31"},
+        {{"hawl", "1899-12-31"},
+         "TODAY '1899-12-31' cannot be used: dates must be between 1900-01-01 and 2999-12-31"},
+    };
+    StoreFolder store(StoreValues::Defaults().Text("HawlStart", "2025-12-27"));
+    for (const auto& c : usages) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const test::CalcResult result = RunCalcOn(store.file(), c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(store.Read(), StoreValues::Defaults().Text("HawlStart", "2025-12-27").FileText());
+
+    // Stored starts: an error record.
+    const struct {
+        const char* stored;
+        const char* today;
+        const char* out;
+    } stored[] = {
+        // Once refused as "not of the form YYYY-MM-DD".
+        {"0001-01-01", "2026-12-17",
+         "error\tEConvertError\t'0001-01-01' stored as HawlStart cannot be used: dates must be "
+         "between 1900-01-01 and 2999-12-31\n"},
+        {"9999-12-31", "2026-12-17",
+         "error\tEConvertError\t'9999-12-31' stored as HawlStart cannot be used: dates must be "
+         "between 1900-01-01 and 2999-12-31\n"},
+        // Once "due ... in 428 days".
+        {"2027-12-01", "2026-12-17",
+         "error\tEConvertError\tThe start of the zakah year, 2027-12-01, is after today, "
+         "2026-12-17\n"},
+        {"2999-06-01", "2999-12-31",
+         "error\tEConvertError\tThe zakah year that started on 2999-06-01 falls due after "
+         "2999-12-31: dates must be between 1900-01-01 and 2999-12-31\n"},
+    };
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.stored);
+        store.Write(StoreValues::Defaults().Text("HawlStart", c.stored));
+        const test::CalcResult result = RunCalcOn(store.file(), {"hawl", c.today});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, c.out);
+    }
+}
+
 TEST(ZakahCommands, HawlAndSetHawl) {
     StoreFolder store(StoreValues::Defaults());
     RunSteps(store,

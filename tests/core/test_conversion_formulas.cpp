@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LiraCommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     StoreFolder store;
-    SaveDefaultData(store.file(), kComma, [](const std::string& m) { ADD_FAILURE() << m; });
+    SaveDefaultData(store.file(), [](const std::string& m) { ADD_FAILURE() << m; });
     Written written;
     ConvertLira(store.file(), "1", kComma, written.output());
     EXPECT_EQ(written.texts, (Texts{{"Edit3", "7,216"},
@@ -183,14 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GradeCase{"From18", "10", 2, Grades("7.5", "8.75", "10", "13.75")},
                       // One twenty-fourth per grade, not the ratio of the grades.
                       GradeCase{"OneOf24", "1", 0, Grades("1", "1.125", "1.25", "1.625")},
-                      GradeCase{"Negative", "-8", 1, Grades("-7", "-8", "-9", "-12")},
+                      GradeCase{"NegativeZero", "-0", 1, Grades("0", "0", "0", "0")},
                       GradeCase{"NothingSelected", "24", -1, {}},
                       GradeCase{"NoSuchItem", "24", 4, {}}),
     test::RowName());
 
-TEST(GradeConverter, AnAmountThatIsNotANumberGivesTheBoxAndWritesNothing) {
+TEST(GradeConverter, AnAmountThatIsNotANumberOrNegativeGivesTheBoxAndWritesNothing) {
     const InfoBox box{"Invalid Number", "Please enter a valid number."};
-    for (const char* amount : {"abc", "", "1,5", "1e400"})
+    for (const char* amount : {"abc", "", "1,5", "1e400", "-8", "-0.001"})
         for (int index : {-1, 0, 3}) {
             Written written;
             EXPECT_EQ(ConvertGrade(amount, GradeAt(index), kPoint, written.output()), box)

@@ -177,13 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Label2", "569.52 $"},
                     {"Label15", "711,895"},
                     {"Label16", "12.5"}}},
-        AmountCase{"Negative",
+        AmountCase{"NegativeZero",
                    StoreValues::Defaults(),
-                   "-100",
-                   {{"Edit2", "-2.5"},
-                    {"Label2", "-569.52 $"},
-                    {"Label15", "-711,895"},
-                    {"Label16", "-12.5"}}},
+                   "-0",
+                   {{"Edit2", "0"}, {"Label2", "00.00 $"}, {"Label15", "00"}, {"Label16", "0"}}},
         // The stored msqal weight counts in the addition per gram, the value and the grams.
         AmountCase{"StoredMsqalWeight",
                    StoreValues::Defaults().Text("wofmsqal", "4.25"),
@@ -283,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     StoreFolder store;
     std::vector<std::string> messages;
-    SaveDefaultData(store.file(), kComma, [&](const std::string& m) { messages.push_back(m); });
+    SaveDefaultData(store.file(), [&](const std::string& m) { messages.push_back(m); });
     ASSERT_EQ(messages, std::vector<std::string>{});
 
     EXPECT_EQ(RunPanel(store, kComma), (Texts{{"Label4", "344,43 $"},
@@ -302,13 +299,20 @@ TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
             {"Edit2", "0,01"}, {"Label2", "02,28 $"}, {"Label15", "2.848"}, {"Label16", "0,05"}}));
 }
 
-TEST(CommaLocale, PointTextsFailUnderTheComma) {
+// Stored numbers are read with their one decimal symbol when the regional one does not read
+// them; other bad texts still fail with the regional message.
+TEST(CommaLocale, PointTextsReadUnderTheCommaAndBadTextsStillFail) {
     StoreFolder store(StoreValues::Defaults());
+    EXPECT_EQ(RunPanel(store, kComma), RunPanel(StoreFolder(StoreValues::Defaults(",")), kComma));
+    EXPECT_EQ(RunZakah(store, "100", kComma), (Texts{{"Edit2", "2,5"},
+                                                     {"Label2", "569,52 $"},
+                                                     {"Label15", "711.895"},
+                                                     {"Label16", "12,5"}}));
+    StoreFolder grouped(StoreValues::Defaults().Text("addition", "1.000,35"));
     std::optional<Failure> failure;
-    EXPECT_EQ(RunPanel(store, kComma, &failure), Texts{});
-    EXPECT_EQ(failure, (Failure{"EConvertError", "'0.35' is not a valid floating point value"}));
-    EXPECT_EQ(RunZakah(store, "100", kComma, &failure), (Texts{{"Edit2", "2,5"}}));
-    EXPECT_EQ(failure, (Failure{"EConvertError", "'0.35' is not a valid floating point value"}));
+    EXPECT_EQ(RunZakah(grouped, "100", kComma, &failure), (Texts{{"Edit2", "2,5"}}));
+    EXPECT_EQ(failure,
+              (Failure{"EConvertError", "'1.000,35' is not a valid floating point value"}));
 }
 
 // --- the main window's start ------------------------------------------------------------------
@@ -359,7 +363,7 @@ TEST(StartPanel, FirstStartTellsTheUserWritesTheDefaultsAndShowsTheFullPanel) {
     EXPECT_EQ(store.Read(), before);
 }
 
-TEST(StartPanel, FirstStartUnderTheCommaWritesCommaDefaults) {
+TEST(StartPanel, FirstStartUnderTheCommaWritesPointDefaultsAndShowsCommas) {
     StoreFolder store;
     StartRun run = Start(store, kComma);
     EXPECT_EQ(run.failure, std::nullopt);
@@ -369,7 +373,7 @@ TEST(StartPanel, FirstStartUnderTheCommaWritesCommaDefaults) {
                                 {"Label11", "195,26 $"},
                                 {"Label20", "430532"},
                                 {"Label8", "7,216 g"}}));
-    EXPECT_EQ(StoredText(store, "weightoflira"), "7,216");
+    EXPECT_EQ(StoredText(store, "weightoflira"), "7.216");
 }
 
 TEST(StartPanel, AMissingGradeSeedsAgainOverOtherValues) {

@@ -141,7 +141,7 @@ TEST_F(StoreTest, DamagedFileFailsEveryOperationAndStaysByteForByte) {
         EXPECT_EQ(FolderEntries().size(), 1u + fs::exists(file_.string() + ".lock"));
     }
     std::vector<std::string> shown;
-    SaveDefaultData({}, TFormatSettings{}, [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultData({}, [&](const std::string& text) { shown.push_back(text); });
     EXPECT_EQ(shown, std::vector<std::string>{message});
     EXPECT_EQ(Get(), damaged);
 }
@@ -209,7 +209,8 @@ TEST_F(StoreTest, WriterGivesUpWhileAnotherHoldsTheLock) {
                   store.WriteString("goldprice", "1");
                   return std::string();
               }),
-              "fails: Failed to set data for 'goldprice'");
+              "fails: Failed to set data for 'goldprice': " + file_.string() +
+                  ".lock: another program kept the settings locked");
     EXPECT_EQ(Get(), kDefaults);
     ::close(holder);
     store.WriteString("goldprice", "1");
@@ -218,7 +219,7 @@ TEST_F(StoreTest, WriterGivesUpWhileAnotherHoldsTheLock) {
 
 TEST_F(StoreTest, FirstStartSeedsTheDefaultsInOrder) {
     std::vector<std::string> shown;
-    SaveDefaultData({}, TFormatSettings{}, [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultData({}, [&](const std::string& text) { shown.push_back(text); });
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Get(), kDefaults);
 }
@@ -228,7 +229,7 @@ TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
     SettingsStore store;
     store.OpenKey();
     ASSERT_FALSE(store.ValueExists("Grade"));
-    SaveDefaultData({}, TFormatSettings{}, [](const std::string&) {});
+    SaveDefaultData({}, [](const std::string&) {});
     EXPECT_EQ(Get(), kHead +
                          "\"goldprice\"=\"52\"\n"
                          "\"addition\"=\"0.35\"\n"
@@ -240,8 +241,8 @@ TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
 
 TEST_F(StoreTest, ExplicitLocationLeavesTheUsersStoreAlone) {
     const fs::path other = root_ / "elsewhere" / "store.reg";
-    SaveDefaultData(other, TFormatSettings{",", "."}, [](const std::string&) {});
-    EXPECT_EQ(test::FileBytes(other), test::StoreValues::Defaults(",").FileText());
+    SaveDefaultData(other, [](const std::string&) {});
+    EXPECT_EQ(test::FileBytes(other), test::StoreValues::Defaults().FileText());
     EXPECT_FALSE(fs::exists(file_));
 }
 

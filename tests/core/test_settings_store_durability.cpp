@@ -131,7 +131,7 @@ TEST_F(DurabilityTest, SeedingKilledAnywhereLeavesTheStoreNotInstalledOrComplete
                 if (++calls == k) ::raise(SIGKILL);
                 return 0;
             });
-            SaveDefaultData(file_, TFormatSettings{}, [](const std::string&) { ::_exit(3); });
+            SaveDefaultData(file_, [](const std::string&) { ::_exit(3); });
         });
         SettingsStore store(file_);
         store.OpenKey();
@@ -229,7 +229,7 @@ TEST_F(DurabilityTest, WriteRefusedByTheKernelLeavesTheFileAsItWas) {
         try {
             store.WriteString("goldprice", std::string(100, '9'));
         } catch (const ERegistryException& failure) {
-            ::_exit(failure.Message() == "Failed to set data for 'goldprice'" ? 0 : 2);
+            ::_exit(failure.Message().starts_with("Failed to set data for 'goldprice': ") ? 0 : 2);
         }
         ::_exit(1);
     });

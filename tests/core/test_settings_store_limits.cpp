@@ -167,10 +167,11 @@ TEST_F(StoreLimitsTest, AFolderTheUserCannotWriteInIsReadAsUsualOnlyWritesFail) 
     folder_.Write(test::StoreValues::Defaults().Text("goldprice", "61.5"));
     ::chmod(folder_.file().c_str(), 0644);
     const std::string before = folder_.Read();
+    const std::string lockFile = folder_.file().string() + ".lock";
     const struct {
         const char* behaviour;
         std::vector<std::string> args;
-        const char* out;
+        std::string out;
     } rows[] = {
         {"get reads the value", {"get", "goldprice"}, "61.5\n"},
         // (61.5 + 0.35 / 5) x 5 = 307.85 for grade 24; x 7.216 x 22 / 24 for the lira.
@@ -178,9 +179,10 @@ TEST_F(StoreLimitsTest, AFolderTheUserCannotWriteInIsReadAsUsualOnlyWritesFail) 
          {"refresh"},
          "Label4\t407.27 $\nLabel5\t307.85 $\nLabel10\t269.37 $\nLabel11\t230.89 $\n"
          "Label20\t509081\nLabel8\t7.216 g\n"},
-        {"set fails with its message",
+        {"set fails with its message, where and why",
          {"set", "goldprice", "1"},
-         "error\tERegistryException\tFailed to set data for 'goldprice'\n"},
+         "error\tERegistryException\tFailed to set data for 'goldprice': " + lockFile +
+             ": Permission denied\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
@@ -188,8 +190,7 @@ TEST_F(StoreLimitsTest, AFolderTheUserCannotWriteInIsReadAsUsualOnlyWritesFail) 
             const Result result = Calc(row.args);
             return std::to_string(result.status) + " " + result.out;
         });
-        EXPECT_EQ(out, std::string(row.out).starts_with("error") ? std::string("1 ") + row.out
-                                                                 : std::string("0 ") + row.out);
+        EXPECT_EQ(out, (row.out.starts_with("error") ? "1 " : "0 ") + row.out);
     }
     EXPECT_EQ(folder_.Read(), before);
 }
@@ -200,14 +201,18 @@ TEST_F(StoreLimitsTest, AWriteTheReaderWouldRefuseFailsAndLeavesTheFile) {
     // The file with "big"="" added, then each character of its text adds one byte.
     const std::size_t base = before.size() + std::string("\"big\"=\"\"\n").size();
     const std::size_t fits = kMaxRegFileSize - base;
+    const std::string tooLarge =
+        "fails: Failed to set data for 'big': " + folder_.file().string() +
+        ": the value would make the file larger than a settings file may be (" +
+        std::to_string(kMaxRegFileSize / 1024) + " KiB); nothing was written";
     const struct {
         const char* behaviour;
         std::size_t length;
-        const char* outcome;
+        std::string outcome;
     } rows[] = {
         {"a file of exactly the largest size is written", fits, "written"},
-        {"one byte more is refused", fits + 1, "fails: Failed to set data for 'big'"},
-        {"far more is refused", 9 * 131000, "fails: Failed to set data for 'big'"},
+        {"one byte more is refused", fits + 1, tooLarge},
+        {"far more is refused", 9 * 131000, tooLarge},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
@@ -220,7 +225,7 @@ TEST_F(StoreLimitsTest, AWriteTheReaderWouldRefuseFailsAndLeavesTheFile) {
                   }),
                   row.outcome);
         EXPECT_EQ(store.ReadString("goldprice"), "52") << "the file still reads";
-        if (row.outcome != std::string("written")) {
+        if (row.outcome != "written") {
             EXPECT_EQ(folder_.Read(), before);
         }
     }
@@ -250,7 +255,7 @@ TEST_F(StoreLimitsTest, OnlyTemporariesThisProgramMadeAreRemoved) {
     }
 }
 
-TEST_F(StoreLimitsTest, AFailedWriteSaysWhereAndWhyOnStandardError) {
+TEST_F(StoreLimitsTest, AFailedWriteSaysWhereAndWhyInItsMessage) {
     const std::string file = folder_.file().string();
     const std::string folder = folder_.folder().string();
     const struct {
@@ -276,8 +281,9 @@ TEST_F(StoreLimitsTest, AFailedWriteSaysWhereAndWhyOnStandardError) {
         const Result result = Calc({"set", "goldprice", "1"});
         FileStoreBackend::SetStepHook(nullptr);
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.out, "error\tERegistryException\tFailed to set data for 'goldprice'\n");
-        EXPECT_EQ(result.err, "myrtavo-calc: " + row.err + "\n");
+        EXPECT_EQ(result.out, "error\tERegistryException\tFailed to set data for 'goldprice': " +
+                                  row.err + "\n");
+        EXPECT_EQ(result.err, "");
         EXPECT_EQ(Read("goldprice"), row.stored);
         for (const auto& entry : fs::directory_iterator(folder_.folder())) {
             EXPECT_EQ(entry.path().filename().string().find(FileStoreBackend::kTemporaryMark),

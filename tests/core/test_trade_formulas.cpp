@@ -75,8 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Bought("3.85", "4.40", "5.13")},
         TradeCase{"DollarsInGrams", StoreValues::Defaults(), "1000", kUSDollar, Unit::Gram,
                   Bought("19.23", "21.98", "25.64")},
-        TradeCase{"NegativeSum", StoreValues::Defaults(), "-1000", kUSDollar, Unit::Msqal,
-                  Bought("-3.85", "-4.40", "-5.13")},
+        TradeCase{"NegativeSum",
+                  StoreValues::Defaults(),
+                  "-1000",
+                  kUSDollar,
+                  Unit::Msqal,
+                  {},
+                  kInvalidAmount},
         // Grade 24 in dinars divides by the stored dollar price like grades 21 and 18.
         TradeCase{"DinarsInMsqal", StoreValues::Defaults(), "1000000", kDinar, Unit::Msqal,
                   Bought("3.08", "3.52", "4.10")},
@@ -253,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SellCommaLocale, FollowsTheSeparators) {
     StoreFolder store;
-    SaveDefaultData(store.file(), kComma, [](const std::string& m) { ADD_FAILURE() << m; });
+    SaveDefaultData(store.file(), [](const std::string& m) { ADD_FAILURE() << m; });
     Written written;
     EXPECT_EQ(SellGold(store.file(), "2,5", Grade::Grade24, Unit::Msqal, kComma, written.output()),
               std::nullopt);

@@ -6,6 +6,7 @@
 #include "core/calendar/dates.h"
 #include "core/errors.h"
 #include "core/formulas/nisab.h"
+#include "core/formulas/price_date.h"
 #include "core/formulas/zakah_year.h"
 #include "tests/support/formula_store_fixture.h"
 
@@ -59,8 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "26.67", true},
         NisabCase{"CustomNisab", StoreValues::Defaults().Text("NisabGrams", "87.48"), "100",
                   "437.50", "87.48", "20.00", true},
-        NisabCase{"NegativeAmount", StoreValues::Defaults(), "-5", "-21.88", "85.00", "19.43",
-                  false}),
+        // The least and the most nisab that can be used.
+        NisabCase{"LeastNisab", StoreValues::Defaults().Text("NisabGrams", "1"), "1", "4.38",
+                  "1.00", "0.23", true},
+        NisabCase{"MostNisab", StoreValues::Defaults().Text("NisabGrams", "100000"), "100",
+                  "437.50", "100000.00", "22857.14", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Nisab, TheLineSaysWhetherZakahIsDue) {
@@ -76,7 +80,7 @@ TEST(Nisab, TheLineSaysWhetherZakahIsDue) {
 
 TEST(Nisab, TheStoredNisabIsReadWithAPointWhateverTheSeparators) {
     StoreFolder store;
-    SaveDefaultData(store.file(), kComma, [](const std::string& m) { ADD_FAILURE() << m; });
+    SaveDefaultData(store.file(), [](const std::string& m) { ADD_FAILURE() << m; });
     store.Write(StoreValues::Defaults()
                     .Text("weightoflira", "7,216")
                     .Text("addition", "0,35")
@@ -84,6 +88,23 @@ TEST(Nisab, TheStoredNisabIsReadWithAPointWhateverTheSeparators) {
     const NisabCheck check = CheckNisab(store.file(), "100", kComma);
     EXPECT_EQ(FormatFloat("0.00", check.nisabGrams, kComma), "85,50");
     EXPECT_EQ(FormatFloat("0.00", check.pureGrams, kComma), "437,50");
+}
+
+TEST(Nisab, AStoredNisabOutOfRangeCannotBeUsed) {
+    // Each of these once gave a figure (or "Floating point overflow"): every amount due, or none.
+    for (const char* text : {"0", "-5", "-0", "0.999", "1e-300", "100000.01", "1e400", "1e4000"}) {
+        SCOPED_TRACE(text);
+        StoreFolder store;
+        store.Write(StoreValues::Defaults().Text("NisabGrams", text));
+        try {
+            CheckNisab(store.file(), "100", kPoint);
+            ADD_FAILURE() << "no failure";
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(failure.Message(), std::string("'") + text +
+                                             "' stored as NisabGrams cannot be used: the nisab "
+                                             "must be from 1 to 100000 grams of pure gold");
+        }
+    }
 }
 
 TEST(Nisab, FailuresOfTheCheckPassOn) {
@@ -99,8 +120,10 @@ TEST(Nisab, FailuresOfTheCheckPassOn) {
          "Floating point division by zero"},
         {"nisab not a number", StoreValues::Defaults().Text("NisabGrams", "junk"), "100",
          "EConvertError", "'junk' is not a valid floating point value"},
-        {"nisab with a comma", StoreValues::Defaults().Text("NisabGrams", "85,5"), "100",
-         "EConvertError", "'85,5' is not a valid floating point value"},
+        {"nisab with two decimal symbols", StoreValues::Defaults().Text("NisabGrams", "8.5,5"),
+         "100", "EConvertError", "'8.5,5' is not a valid floating point value"},
+        {"a negative amount", StoreValues::Defaults(), "-5", "EConvertError",
+         "'-5' is not a valid amount: it must not be negative"},
         {"nisab of the wrong type", StoreValues::Defaults().Data("NisabGrams", "dword:00000055"),
          "100", "ERegistryException", "Invalid data type for 'NisabGrams'"},
         {"amount not a number", StoreValues::Defaults(), "abc", "EConvertError",
@@ -137,8 +160,12 @@ TEST(Calendar, KnownDays) {
 TEST(Calendar, DateTexts) {
     EXPECT_EQ(ParseIsoDate("2024-02-29"), (CivilDate{2024, 2, 29}));
     for (const char* text : {"2026-02-30", "2023-02-29", "2026-13-01", "2026-00-10", "2026-1-01",
-                             "26-01-01", "2026/01/01", "0999-01-01", "2026-01-01 ", ""})
+                             "26-01-01", "2026/01/01", "-999-01-01", "2026-01-01 ", ""})
         EXPECT_EQ(ParseIsoDate(text), std::nullopt) << text;
+    // Of the form, whatever the year: the range is a check of its own.
+    EXPECT_EQ(ParseIsoDate("0001-01-01"), (CivilDate{1, 1, 1}));
+    EXPECT_EQ(ParseIsoDate("0000-02-29"), (CivilDate{0, 2, 29}));
+    EXPECT_EQ(ParseIsoDate("9999-12-31"), (CivilDate{9999, 12, 31}));
     EXPECT_EQ(IsoDate(CivilDate{2026, 3, 5}), "2026-03-05");
     EXPECT_EQ(HijriNumbers(HijriDate{1448, 7, 7}), "1448-7-7");
 
@@ -148,6 +175,22 @@ TEST(Calendar, DateTexts) {
     for (const char* text : {"2026-12-17T24:00:00Z", "2026-12-17T10:60:00Z", "2026-12-17 10:00:00Z",
                              "2026-12-17T10:00:00", "2026-02-30T10:00:00Z"})
         EXPECT_EQ(ParseUtcTimestamp(text), std::nullopt) << text;
+}
+
+TEST(Calendar, OneRangeOfDates) {
+    const struct {
+        CivilDate date;
+        bool inRange;
+    } cases[] = {
+        {{1, 1, 1}, false},      {{1899, 12, 31}, false}, {{1900, 1, 1}, true},
+        {{2026, 12, 17}, true},  {{2999, 12, 31}, true},  {{3000, 1, 1}, false},
+        {{9999, 12, 31}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InDateRange(c.date), c.inRange) << IsoDate(c.date);
+    EXPECT_EQ(DateRangeRule(), "dates must be between 1900-01-01 and 2999-12-31");
+    // Every day of the range has a Hijri date that converts back to it.
+    for (const CivilDate& date : {kFirstDate, kLastDate})
+        EXPECT_EQ(CivilFromJulianDay(JulianDay(HijriFromJulianDay(JulianDay(date)))), date);
 }
 
 struct YearCase {
@@ -194,9 +237,42 @@ INSTANTIATE_TEST_SUITE_P(
                  {1446, 12, 29},
                  176},
         YearCase{
-            "StartInTheFuture", {2027, 1, 1}, {2026, 12, 17}, {2027, 12, 21}, {1449, 7, 22}, 369},
+            "FirstDayOfTheRange", {1900, 1, 1}, {1900, 1, 1}, {1900, 12, 21}, {1318, 8, 28}, 354},
         YearCase{"ManyYearsLater", {2000, 1, 1}, {2026, 12, 17}, {2027, 3, 3}, {1448, 9, 24}, 76}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZakahYear, NoDueDateForAStartAfterTodayOrBeyondTheRange) {
+    const struct {
+        const char* name;
+        CivilDate start;
+        CivilDate today;
+        const char* message;
+    } cases[] = {
+        {"a day after today",
+         {2026, 12, 18},
+         {2026, 12, 17},
+         "The start of the zakah year, 2026-12-18, is after today, 2026-12-17"},
+        // Once gave "due ... in 369 days", longer than any Hijri year.
+        {"next year",
+         {2027, 1, 1},
+         {2026, 12, 17},
+         "The start of the zakah year, 2027-01-01, is after today, 2026-12-17"},
+        {"due after the last day",
+         {2999, 6, 1},
+         {2999, 12, 31},
+         "The zakah year that started on 2999-06-01 falls due after 2999-12-31: dates must be "
+         "between 1900-01-01 and 2999-12-31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ZakahYearDue(c.start, c.today);
+            ADD_FAILURE() << "no failure";
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(failure.Message(), c.message);
+        }
+    }
+}
 
 TEST(ZakahYear, TheStoredStart) {
     StoreFolder store;
@@ -211,6 +287,79 @@ TEST(ZakahYear, TheStoredStart) {
     } catch (const EConvertError& failure) {
         EXPECT_EQ(failure.Message(),
                   "'2026-02-30' stored as HawlStart is not a date of the form YYYY-MM-DD");
+    }
+}
+
+TEST(ZakahYear, AStoredStartOutsideTheRangeIsRefusedWithTheRange) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"0001-01-01",
+         "'0001-01-01' stored as HawlStart cannot be used: dates must be between 1900-01-01 and "
+         "2999-12-31"},
+        {"1899-12-31",
+         "'1899-12-31' stored as HawlStart cannot be used: dates must be between 1900-01-01 and "
+         "2999-12-31"},
+        {"3000-01-01",
+         "'3000-01-01' stored as HawlStart cannot be used: dates must be between 1900-01-01 and "
+         "2999-12-31"},
+        {"9999-12-31",
+         "'9999-12-31' stored as HawlStart cannot be used: dates must be between 1900-01-01 and "
+         "2999-12-31"},
+        {"10000-01-01", "'10000-01-01' stored as HawlStart is not a date of the form YYYY-MM-DD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        StoreFolder store;
+        store.Write(StoreValues::Defaults().Text("HawlStart", c.text));
+        try {
+            ReadHawlStart(store.file());
+            ADD_FAILURE() << "no failure";
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(failure.Message(), c.message);
+        }
+    }
+    for (const char* text : {"1900-01-01", "2999-12-31"}) {
+        StoreFolder store;
+        store.Write(StoreValues::Defaults().Text("HawlStart", text));
+        EXPECT_EQ(ReadHawlStart(store.file()), ParseIsoDate(text)) << text;
+    }
+}
+
+// --- the gold price's age -----------------------------------------------------------------------
+
+TEST(GoldPriceAge, ADateAheadOfTheClockOrOutsideTheRangeIsNotTrusted) {
+    const int64_t now = *ParseUtcTimestamp("2026-12-17T12:00:00Z");
+    const struct {
+        const char* stored;
+        bool known;
+        bool future;
+        bool stale;
+        int64_t daysOld;
+    } cases[] = {
+        {"2026-12-17T12:00:00Z", true, false, false, 0},
+        {"2026-12-16T11:59:59Z", true, false, true, 1},
+        // Clocks a few minutes apart: up to five minutes ahead counts as now.
+        {"2026-12-17T12:05:00Z", true, false, false, 0},
+        {"2026-12-17T12:05:01Z", true, true, true, 0},
+        {"2027-01-01T00:00:00Z", true, true, true, 0},
+        {"2999-12-31T23:59:59Z", true, true, true, 0},
+        // Outside the range of dates: unknown.
+        {"9999-12-31T23:59:59Z", false, false, true, 0},
+        {"3000-01-01T00:00:00Z", false, false, true, 0},
+        {"1899-12-31T23:59:59Z", false, false, true, 0},
+        {"0001-01-01T00:00:00Z", false, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StoreFolder store;
+        store.Write(StoreValues::Defaults().Text("GoldPriceDate", c.stored));
+        const GoldPriceAge age = AgeOfGoldPrice(store.file(), now);
+        EXPECT_EQ(age.changedAt.has_value(), c.known);
+        EXPECT_EQ(age.future, c.future);
+        EXPECT_EQ(age.stale, c.stale);
+        EXPECT_EQ(age.daysOld, c.daysOld);
     }
 }
 

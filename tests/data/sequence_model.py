@@ -73,6 +73,49 @@ def str_to_float(text, dec):
     return v
 
 
+def only_decimal_symbol(text):
+    found = [sym for sym in ('.', ',', '\u066b') for _ in range(text.count(sym))]
+    return found[0] if len(found) == 1 else None
+
+
+def stored_to_float(text, dec):
+    """A stored number: the regional symbol, else the one decimal symbol the text holds."""
+    try:
+        return str_to_float(text, dec)
+    except Fail:
+        sym = only_decimal_symbol(text)
+        if sym is not None:
+            try:
+                return nm.parse(text, sym)[0]
+            except nm.Bad:
+                pass
+        raise
+
+
+def regional_text(text, dec):
+    try:
+        nm.parse(text, dec)
+        return text
+    except nm.Bad:
+        pass
+    sym = only_decimal_symbol(text)
+    if sym is None:
+        return text
+    try:
+        nm.parse(text, sym)
+    except nm.Bad:
+        return text
+    return text.replace(sym, dec, 1)
+
+
+def typed_amount(text, dec):
+    """A typed amount: never negative."""
+    v = store(str_to_float(text, dec))
+    if v < 0:
+        raise Fail('EConvertError', "'%s' is not a valid amount: it must not be negative" % text)
+    return v
+
+
 # ----------------------------------------------------------------------------------------------
 # The store: name -> (registry type, data bytes). Read rules of the settings store.
 
@@ -137,7 +180,7 @@ class Ctx:
     def __init__(self, st, dec, th):
         self.st, self.dec, self.th, self.out = st, dec, th, []
 
-    def rd(self, name): return str_to_float(read_string(self.st, name), self.dec)
+    def rd(self, name): return stored_to_float(read_string(self.st, name), self.dec)
     def gen(self, v): return nm.general(v, self.dec)
     def fmt(self, pat, v): return nm.fmt(pat, v, self.dec, self.th)
     def put(self, name, text): self.out.append((name, text))
@@ -163,19 +206,19 @@ def panel(c):
     c.put('Label10', c.fmt('00.00', grade21) + ' $')
     c.put('Label11', c.fmt('00.00', grade18) + ' $')
     c.put('Label20', c.fmt('00', lirapriceindin))
-    c.put('Label8', read_string(c.st, 'weightoflira') + ' g')
+    c.put('Label8', regional_text(read_string(c.st, 'weightoflira'), c.dec) + ' g')
 
 
 def panel_at_start(c):
     if lookup(c.st, 'Grade') is None:
-        for name, value in defaults(c.dec).items():  # a write replaces the value of that name
+        for name, value in defaults('.').items():  # a write replaces the value of that name
             c.st = {k: v for k, v in c.st.items() if k.lower() != name.lower()}
             c.st[name] = value
     panel(c)
 
 
 def zakah(c, amount):
-    input_amt = store(str_to_float(amount, c.dec))
+    input_amt = typed_amount(amount, c.dec)
     result = store(div(input_amt, 40))
     c.put('Edit2', c.gen(result))
     a = c.rd('addition')
@@ -193,7 +236,7 @@ def zakah(c, amount):
 
 
 def lira(c, amount):
-    origin = store(str_to_float(amount, c.dec))
+    origin = typed_amount(amount, c.dec)
     gram = store(mul(c.rd('weightoflira'), origin))
     msqal = store(div(gram, c.rd('wofmsqal')))
     in21 = store(add(div(mul(msqal, 1), 24), msqal))
@@ -216,7 +259,7 @@ GRADES = [24, 21, 18, 9]
 
 def grade(c, amount, index):
     try:
-        origin = store(str_to_float(amount, c.dec))
+        origin = typed_amount(amount, c.dec)
         if index in range(4):
             s = GRADES[index]
             for name, t in zip(['Edit2', 'Edit3', 'Edit4', 'Edit5'], GRADES):
@@ -233,7 +276,7 @@ def grade(c, amount, index):
 
 def buy(c, amount, currency, unit):
     try:
-        origin = store(str_to_float(amount, c.dec))
+        origin = typed_amount(amount, c.dec)
         rows = []
         dinar = currency == 1
         if currency in (0, 1) and unit == 'msqal':
@@ -260,7 +303,7 @@ SHARES = [None, F(7, 8), F(3, 4), F(3, 8)]
 
 def sell(c, amount, index, unit):
     try:
-        origin = store(str_to_float(amount, c.dec))
+        origin = typed_amount(amount, c.dec)
         if index in range(4) and unit in ('msqal', 'gram'):
             # dollar row
             g = c.rd('goldprice')

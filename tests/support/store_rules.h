@@ -12,6 +12,7 @@
 //   void MakeUnopenable()                        the settings key can be neither opened nor made
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -54,9 +55,11 @@ class StoreRules : public ::testing::Test {
         EXPECT_EQ(store.ReadString("goldprice"), "");
         EXPECT_FALSE(store.ValueExists("Grade"));
         EXPECT_EQ(ReadInteger(store, "Grade"), "fails: Failed to get data for 'Grade'");
-        EXPECT_EQ(WriteString(store, "goldprice", "1"),
-                  "fails: Failed to set data for 'goldprice'");
-        EXPECT_EQ(WriteInteger(store, "Grade", 1), "fails: Failed to set data for 'Grade'");
+        // (A file store goes on to say which file and why.)
+        EXPECT_THAT(WriteString(store, "goldprice", "1"),
+                    ::testing::StartsWith("fails: Failed to set data for 'goldprice'"));
+        EXPECT_THAT(WriteInteger(store, "Grade", 1),
+                    ::testing::StartsWith("fails: Failed to set data for 'Grade'"));
     }
 
     StoreSetup setup;
@@ -226,9 +229,9 @@ TYPED_TEST_P(StoreRules, KeyThatCannotBeOpenedReadsNothingAndRefusesWrites) {
     EXPECT_FALSE(store.OpenKey());
     this->ExpectNoKey(store);
     std::vector<std::string> shown;
-    SaveDefaultDataWith(this->Factory(), TFormatSettings{},
-                        [&](const std::string& text) { shown.push_back(text); });
-    EXPECT_EQ(shown, std::vector<std::string>{"Failed to set data for 'weightoflira'"});
+    SaveDefaultDataWith(this->Factory(), [&](const std::string& text) { shown.push_back(text); });
+    EXPECT_THAT(shown, ::testing::ElementsAre(
+                           ::testing::StartsWith("Failed to set data for 'weightoflira'")));
     EXPECT_TRUE(this->setup.Names().empty());
 }
 
@@ -248,8 +251,7 @@ TYPED_TEST_P(StoreRules, FirstStartSeedsTheDefaults) {
     store.OpenKey();
     ASSERT_FALSE(store.ValueExists("Grade"));
     std::vector<std::string> shown;
-    SaveDefaultDataWith(this->Factory(), TFormatSettings{},
-                        [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultDataWith(this->Factory(), [&](const std::string& text) { shown.push_back(text); });
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(store.ValueExists("Grade"));
     EXPECT_EQ(this->setup.Names(), (std::set<std::string>{"weightoflira", "goldprice", "dolarprice",
@@ -266,7 +268,7 @@ TYPED_TEST_P(StoreRules, MissingGradeSeedsAgainOverOtherTexts) {
     this->setup.Put("goldprice", StringValue("70"));
     this->setup.Put("addition", {kRegExpandSz, StringValue("1").data});
     this->setup.Put("weightoflira", DwordValue(8));
-    SaveDefaultDataWith(this->Factory(), TFormatSettings{}, [](const std::string&) {});
+    SaveDefaultDataWith(this->Factory(), [](const std::string&) {});
     EXPECT_EQ(this->setup.Get("goldprice"), StringValue("52"));
     EXPECT_EQ(this->setup.Get("addition"), StringValue("0.35"));
     EXPECT_EQ(this->setup.Get("weightoflira"), StringValue("7.216"));
@@ -277,12 +279,12 @@ TYPED_TEST_P(StoreRules, MissingGradeSeedsAgainOverOtherTexts) {
     EXPECT_FALSE(store.ValueExists("Grade"));
 }
 
-TYPED_TEST_P(StoreRules, DefaultsFollowACommaDecimalSeparator) {
-    SaveDefaultDataWith(this->Factory(), TFormatSettings{",", "."}, [](const std::string&) {});
+TYPED_TEST_P(StoreRules, DefaultsKeepAPointAndNoGrouping) {
+    SaveDefaultDataWith(this->Factory(), [](const std::string&) {});
     SettingsStore store = this->Store();
     store.OpenKey();
-    EXPECT_EQ(store.ReadString("weightoflira"), "7,216");
-    EXPECT_EQ(store.ReadString("addition"), "0,35");
+    EXPECT_EQ(store.ReadString("weightoflira"), "7.216");
+    EXPECT_EQ(store.ReadString("addition"), "0.35");
     EXPECT_EQ(store.ReadString("goldprice"), "52");
     EXPECT_EQ(store.ReadInteger("Grade"), 21);
 }
@@ -293,7 +295,6 @@ REGISTER_TYPED_TEST_SUITE_P(StoreRules, ReadRulesFollowTheValuesTypeAndSize,
                             TwoOpenStoresSeeEachOthersWritesAtOnce,
                             KeyThatCannotBeOpenedReadsNothingAndRefusesWrites,
                             ClosedKeyReadsNothingAndRefusesWrites, FirstStartSeedsTheDefaults,
-                            MissingGradeSeedsAgainOverOtherTexts,
-                            DefaultsFollowACommaDecimalSeparator);
+                            MissingGradeSeedsAgainOverOtherTexts, DefaultsKeepAPointAndNoGrouping);
 
 }  // namespace myrtavo::test

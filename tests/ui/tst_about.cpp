@@ -76,6 +76,33 @@ class TestAbout : public QObject {
         QVERIFY(log.messages.isEmpty());
     }
 
+    // The link is reached with Tab from OK and opened with Enter, the keypad's Enter or Space.
+    void linkOpensFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void linkOpensFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Browser browser;
+        QDesktopServices::setUrlHandler("http", &browser, "open");
+        test::MessageLog log;
+        auto dialog = NewShown();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QLabel* link = Label(dialog.get(), "Label6");
+        QCOMPARE(dialog->focusWidget(), dialog->findChild<QPushButton*>("Button1"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget(), link);
+        QTest::keyClick(link, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(browser.opened, QList<QUrl>({QUrl(QStringLiteral(MYRTAVO_AUTHOR_SITE_URL))}));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(log.messages.isEmpty());
+    }
+
     void okAndTheCloseBoxClose() {
         auto dialog = NewShown();
         QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);

@@ -3,13 +3,22 @@
 // and figures shown and read in Arabic-Indic digits.
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -26,6 +35,7 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/chart/ChartProgressDialog.h"
 #include "ui/layout/follow_language.h"
 #include "ui/layout/typed_combo_box.h"
 #include "ui/style/carbon_style.h"
@@ -33,6 +43,7 @@
 #include "ui/text/current_format.h"
 #include "ui/text/digits.h"
 #include "ui/text/language.h"
+#include "ui/text/message_text.h"
 
 using namespace myrtavo;
 using ui::Digits;
@@ -405,6 +416,8 @@ class TestArabic : public QObject {
         test::Click(main, "Button2");
         main->findChild<QAction*>("LanguageArabic")->trigger();
         QApplication::processEvents();
+        // The labels whose texts changed are fitted when their holders lay out again.
+        QApplication::processEvents();
         QCOMPARE(button->text(), QString("احسب"));
         QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(button->x(), 594 - englishButton.x() - englishButton.width());
@@ -444,6 +457,251 @@ class TestArabic : public QObject {
         QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("24")));
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
         QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("٢٤")));
+    }
+
+    // A switch from the menu redraws the main window's translated texts in the chosen digits.
+    void switchRedrawsTranslatedDigits() {
+        QWidget* main = Show("main");
+        auto* grade24 = main->findChild<QLabel*>("Label6");
+        main->findChild<QAction*>("LanguageArabic")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(grade24->text(), QString("سعر عيار ٢٤:"));
+        main->findChild<QAction*>("DigitsWestern")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(grade24->text(), QString("سعر عيار 24:"));
+        main->findChild<QAction*>("LanguageEnglish")->trigger();
+        main->findChild<QAction*>("LanguageArabic")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(grade24->text(), QString("سعر عيار 24:"));
+        QCOMPARE(Clipped(main), QString());
+    }
+
+    // The zakah-year date field and its calendar, in the language and digits chosen before the
+    // settings open or while they are open. The week of the Arabic calendar is Iraq's; an Arabic
+    // locale writes the day first (the field's text starts from the right).
+    void dateFieldFollowsTheInterface_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("firstDayName");
+        QTest::addColumn<QList<int>>("weekend");
+        const QList<int> fridaySaturday = {Qt::Friday, Qt::Saturday};
+        const QList<int> saturdaySunday = {Qt::Saturday, Qt::Sunday};
+        for (const bool whileOpen : {false, true}) {
+            const char* when = whileOpen ? ", switched while open" : ", at opening";
+            QTest::addRow("English%s", when)
+                << Language::English << Digits::Arabic << whileOpen << "2026-12-17"
+                << "December"
+                << "2026"
+                << "17" << QLocale().dayName(QLocale().firstDayOfWeek(), QLocale::ShortFormat)
+                << saturdaySunday;
+            QTest::addRow("Arabic-Indic digits%s", when)
+                << Language::Arabic << Digits::Arabic << whileOpen << "١٧-١٢-٢٠٢٦"
+                << "كانون الأول"
+                << "٢٠٢٦"
+                << "١٧"
+                << "السبت" << fridaySaturday;
+            QTest::addRow("Western digits%s", when)
+                << Language::Arabic << Digits::Western << whileOpen << "17-12-2026"
+                << "كانون الأول"
+                << "2026"
+                << "17"
+                << "السبت" << fridaySaturday;
+        }
+    }
+    void dateFieldFollowsTheInterface() {
+        QFETCH(Language, language);
+        QFETCH(Digits, digits);
+        QFETCH(bool, whileOpen);
+        QFETCH(QString, date);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QString, day);
+        QFETCH(QString, firstDayName);
+        QFETCH(QList<int>, weekend);
+        if (!whileOpen) ui::ApplyLanguage(language, digits);
+        QWidget* settings = Show("settings");
+        auto* field = settings->findChild<QDateEdit*>("HawlDate");
+        field->setDate(QDate(2026, 12, 17));
+        if (whileOpen) {
+            // From the other language and digits.
+            ui::ApplyLanguage(language == Language::Arabic ? Language::English : Language::Arabic,
+                              digits == Digits::Arabic ? Digits::Western : Digits::Arabic);
+            QApplication::processEvents();
+            ui::ApplyLanguage(language, digits);
+            QApplication::processEvents();
+        }
+        QCOMPARE(field->text(), date);
+        QCalendarWidget* calendar = field->calendarWidget();
+        calendar->setCurrentPage(2026, 12);
+        QCOMPARE(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")->text(), month);
+        QCOMPARE(calendar->findChild<QToolButton*>("qt_calendar_yearbutton")->text(), year);
+        // The day table writes each day with its locale's digits.
+        QCOMPARE(
+            calendar->findChild<QTableView*>("qt_calendar_calendarview")->locale().toString(17),
+            day);
+        QCOMPARE(calendar->locale().dayName(calendar->firstDayOfWeek(), QLocale::ShortFormat),
+                 firstDayName);
+        const QTextCharFormat workday = calendar->weekdayTextFormat(Qt::Wednesday);
+        QList<int> shownAsWeekend;
+        for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
+            if (calendar->weekdayTextFormat(Qt::DayOfWeek(d)).foreground() != workday.foreground())
+                shownAsWeekend << d;
+        QCOMPARE(shownAsWeekend, weekend);
+        QCOMPARE(log_->messages.size(), 0);
+    }
+
+    // What an input field reads, whatever the regional separators: the Arabic separators become
+    // the regional ones in the Arabic interface only.
+    void inputTextSeparators_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("grouping");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("full-stop region") << Language::Arabic << "."
+                                          << ","
+                                          << "١٬٢٠٠٫٥"
+                                          << "1,200.5";
+        QTest::newRow("comma region") << Language::Arabic << ","
+                                      << "."
+                                      << "١٬٢٠٠٫٥"
+                                      << "1.200,5";
+        QTest::newRow("Arabic region") << Language::Arabic << "٫"
+                                       << "٬"
+                                       << "١٬٢٠٠٫٥"
+                                       << "1٬200٫5";
+        QTest::newRow("region without grouping") << Language::Arabic << "."
+                                                 << ""
+                                                 << "١٬٢٠٠٫٥"
+                                                 << "1٬200.5";
+        QTest::newRow("regional ones kept") << Language::Arabic << ","
+                                            << "."
+                                            << "1.200,5"
+                                            << "1.200,5";
+        QTest::newRow("English") << Language::English << "."
+                                 << ","
+                                 << "١٬٢٠٠٫٥"
+                                 << "1٬200٫5";
+    }
+    void inputTextSeparators() {
+        QFETCH(Language, language);
+        QFETCH(QString, decimal);
+        QFETCH(QString, grouping);
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), grouping.toStdString()));
+        ui::ApplyLanguage(language, Digits::Arabic);
+        QLineEdit field(typed);
+        QCOMPARE(ui::InputText(&field), read);
+        QCOMPARE(ui::TypedText(read), language == Language::Arabic ? typed : read);
+    }
+
+    // In the Arabic interface the Arabic decimal and thousands separators read as the regional
+    // ones, which read too; a refused text is quoted as typed. The English interface reads the
+    // regional ones only.
+    void arabicSeparators_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zakah");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Arabic decimal, full-stop region") << Language::Arabic << "."
+                                                          << "١٠٠٫٠"
+                                                          << "٢.٥" << QString();
+        QTest::newRow("Arabic decimal with Western digits") << Language::Arabic << "."
+                                                            << "100٫0"
+                                                            << "٢.٥" << QString();
+        QTest::newRow("regional decimal") << Language::Arabic << "."
+                                          << "١٠٠.٠"
+                                          << "٢.٥" << QString();
+        QTest::newRow("refused, quoted as typed")
+            << Language::Arabic << "."
+            << "١٠٠٫٠x" << QString() << "'١٠٠٫٠x' رقم غير صالح.";
+        QTest::newRow("grouping refused, quoted as typed")
+            << Language::Arabic << "."
+            << "١٬٠٠٠" << QString() << "'١٬٠٠٠' رقم غير صالح.";
+        QTest::newRow("English: regional only")
+            << Language::English << "."
+            << "100٫0" << QString() << "'100٫0' is not a valid floating point value.";
+        QTest::newRow("English: quoted with the digits read")
+            << Language::English << "."
+            << "١٠٠x" << QString() << "'100x' is not a valid floating point value.";
+    }
+    void arabicSeparators() {
+        QFETCH(Language, language);
+        QFETCH(QString, decimal);
+        QFETCH(QString, typed);
+        QFETCH(QString, zakah);
+        QFETCH(QString, message);
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), decimal == "." ? "," : "."));
+        ui::ApplyLanguage(language, Digits::Arabic);
+        QWidget* main = Show("main");
+        TypeText(main->findChild<QLineEdit*>("Edit1"), typed);
+        test::Click(main, "Button2");
+        if (message.isEmpty()) {
+            QCOMPARE(log_->messages.size(), 0);
+            QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), zakah);
+        } else {
+            QCOMPARE(log_->messages.size(), 1);
+            QCOMPARE(log_->messages[0].text, message);
+        }
+    }
+
+    // The settings save what was typed with the Arabic decimal separator with the regional one.
+    void settingsReadTheArabicDecimalSeparator() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QWidget* settings = Show("settings");
+        TypeText(settings->findChild<QLineEdit*>("Edit1"), "٥٥٫٥");
+        test::Click(settings, "Button1");
+        const QByteArray store = config_->readStore();
+        QVERIFY2(store.contains("\"goldprice\"=\"55.5\""), store.constData());
+        QCOMPARE(log_->messages.size(), 0);
+    }
+
+    // The menus from the keyboard: F10 opens the first, Alt with a menu's marked letter opens
+    // that menu, an Arabic letter in the Arabic interface.
+    void menusFromTheKeyboard_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("F10, English")
+            << Language::English << int(Qt::Key_F10) << "" << int(Qt::NoModifier) << "Actions1";
+        QTest::newRow("F10, Arabic")
+            << Language::Arabic << int(Qt::Key_F10) << "" << int(Qt::NoModifier) << "Actions1";
+        QTest::newRow("Alt+A, English")
+            << Language::English << int(Qt::Key_A) << "a" << int(Qt::AltModifier) << "Actions1";
+        QTest::newRow("Alt+H, English")
+            << Language::English << int(Qt::Key_H) << "h" << int(Qt::AltModifier) << "Help1";
+        QTest::newRow("Alt+ع, Arabic")
+            << Language::Arabic << int(u'ع') << "ع" << int(Qt::AltModifier) << "Actions1";
+        QTest::newRow("Alt+م, Arabic")
+            << Language::Arabic << int(u'م') << "م" << int(Qt::AltModifier) << "Help1";
+        QTest::newRow("Alt+ا, Arabic")
+            << Language::Arabic << int(u'ا') << "ا" << int(Qt::AltModifier) << "LanguageMenu";
+    }
+    void menusFromTheKeyboard() {
+        QFETCH(Language, language);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QString, menu);
+        ui::ApplyLanguage(language, Digits::Arabic);
+        auto* main = static_cast<QMainWindow*>(Show("main"));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        // As a keyboard with that letter on the key sends it (an Arabic layout for Arabic).
+        QTest::sendKeyEvent(QTest::Click, main, Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        QAction* active = main->menuBar()->activeAction();
+        QVERIFY(active && active->menu());
+        QCOMPARE(active->menu()->objectName(), menu);
+        active->menu()->close();
     }
 
     // What the settings dialog saves reads the same in every language: Western digits.
@@ -501,7 +759,61 @@ class TestArabic : public QObject {
         TypeText(main->findChild<QLineEdit*>("Edit1"), "abc");
         test::Click(main, "Button2");
         QCOMPARE(log_->messages.size(), 1);
-        QCOMPARE(log_->messages[0].text, QString("'abc' رقم غير صالح."));
+        QCOMPARE(log_->messages[0].text, QString("\u200f'\u2068abc\u2069' رقم غير صالح."));
+    }
+
+    // Latin runs and inserted parts of an Arabic message read in their own order: each is
+    // isolated. The English texts stay as they are.
+    void latinRunsAreIsolated_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QStringList>("isolated");
+        QTest::newRow("typed text")
+            << "'abc def' is not a valid floating point value" << QStringList{"abc def"};
+        QTest::newRow("typed Arabic")
+            << "'أأأ آآآ' is not a valid floating point value" << QStringList{"أأأ آآآ"};
+        QTest::newRow("address") << "The chart address must name a host after http://."
+                                 << QStringList{"http://"};
+        QTest::newRow("two addresses")
+            << "The chart address must begin with http:// (other kinds of address, https:// "
+               "included, cannot be used)."
+            << QStringList{"http://", "https://"};
+        QTest::newRow("file and reason")
+            << "The settings file /tmp/x y/settings.reg cannot be used: line 1: not a registry "
+               "file (expected 'Windows Registry Editor Version 5.00' or 'REGEDIT4'). The file "
+               "has not been changed; correct it, or move it away to start again with the "
+               "default settings."
+            << QStringList{"/tmp/x y/settings.reg", "Windows Registry Editor Version 5.00",
+                           "REGEDIT4"};
+    }
+    void latinRunsAreIsolated() {
+        QFETCH(QString, english);
+        QFETCH(QStringList, isolated);
+        QCOMPARE(ui::TranslatedMessage(english), english);
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        const QString arabic = ui::TranslatedMessage(english);
+        for (const QString& run : isolated)
+            QVERIFY2(arabic.contains(u'\u2068' + run + u'\u2069'), qPrintable(arabic));
+        // Nothing else: every isolate holds one of these runs.
+        QCOMPARE(arabic.count(u'\u2068'), isolated.size());
+        QCOMPARE(arabic.count(u'\u2069'), isolated.size());
+    }
+
+    // The chart's progress window is mirrored: Cancel on the left, the texts on the right.
+    void progressWindowIsMirrored() {
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        ui::ChartProgressDialog dialog(nullptr, [] { return std::size_t(1234); });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* cancel = dialog.findChild<QPushButton*>("Button1");
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* label = dialog.findChild<QLabel*>(name);
+            QVERIFY(label);
+            QVERIFY2(cancel->geometry().right() < label->geometry().right(), name);
+            QCOMPARE(label->geometry().right(), dialog.width() - 12 - 1);
+            QVERIFY(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                    Qt::AlignRight);
+        }
+        QCOMPARE(cancel->x(), 12);
     }
 
     // A damaged settings file: the message and the reader's reason, its line included.
@@ -513,7 +825,7 @@ class TestArabic : public QObject {
         const QString text = log_->messages[0].text;
         QVERIFY2(text.startsWith(QString("لا يمكن استعمال ملف الإعدادات ")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(
-                     "السطر \\d+: القيمة dword تحتاج من 1 إلى 8 أرقام ست عشرية")),
+                     "السطر \\d+: القيمة \u2068dword\u2069 تحتاج من 1 إلى 8 أرقام ست عشرية")),
                  qPrintable(text));
     }
 };

@@ -22,7 +22,10 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/layout/centring.h"
+#include "ui/layout/follow_language.h"
 #include "ui/layout/placement.h"
+#include "ui/messages/message_box.h"
 #include "ui/text/current_format.h"
 
 using namespace myrtavo;
@@ -136,8 +139,9 @@ class TestDialogs : public QObject {
         QCOMPARE(window->focusWidget()->objectName(), focus);
     }
 
-    // Escape never closes a dialog; Enter closes one only through its focused push button.
-    void escapeKeepsItOpenAndEnterPressesOnlyTheFocusedButton_data() {
+    // Escape closes a dialog, whatever control has the focus, as its close box does; Enter
+    // closes one only through its focused push button.
+    void escapeClosesAndEnterPressesOnlyTheFocusedButton_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("enterCloses");
         QTest::newRow("gold price: Enter presses Back") << "gold price" << true;
@@ -149,24 +153,31 @@ class TestDialogs : public QObject {
         QTest::newRow("sell gold: Enter in the amount") << "sell gold" << false;
     }
 
-    void escapeKeepsItOpenAndEnterPressesOnlyTheFocusedButton() {
+    void escapeClosesAndEnterPressesOnlyTheFocusedButton() {
         QFETCH(QString, dialog);
         QFETCH(bool, enterCloses);
         test::MessageLog log;
         std::unique_ptr<QWidget> window(Named(dialog).create(nullptr));
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* shown = static_cast<QDialog*>(window.get());
+        const auto showActive = [&] {
+            window->show();
+            window->activateWindow();
+            return QTest::qWaitForWindowActive(window.get());
+        };
+        QVERIFY(showActive());
         const qsizetype messages = log.messages.size();
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QVERIFY(window->isVisible());
-        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
-        QVERIFY(window->isVisible());
         QTest::keyClick(window->focusWidget(), Qt::Key_Return);
         QCOMPARE(window->isVisible(), !enterCloses);
-        window->show();
+        QVERIFY(showActive());
         QTest::keyClick(window->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(window->isVisible(), !enterCloses);
+        QVERIFY(showActive());
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(shown->result(), int(QDialog::Rejected));
+        QVERIFY(showActive());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
         QCOMPARE(log.messages.size(), messages);  // nothing ran
     }
 
@@ -215,7 +226,7 @@ class TestDialogs : public QObject {
         QCOMPARE(first->pos(), placed);
     }
 
-    void openedModallyIgnoresEscapeAndLeavesNothing_data() {
+    void openedModallyClosesOnEscapeAndLeavesNothing_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("enterCloses");
         QTest::newRow("settings: Enter presses Save Settings") << "settings" << true;
@@ -226,33 +237,71 @@ class TestDialogs : public QObject {
         QTest::newRow("sell gold") << "sell gold" << false;
     }
 
-    void openedModallyIgnoresEscapeAndLeavesNothing() {
+    void openedModallyClosesOnEscapeAndLeavesNothing() {
         QFETCH(QString, dialog);
-        QFETCH(bool, enterCloses);
         QWidget mainWindow;
         mainWindow.move(100, 100);
         ui::SetPlacementAnchor(&mainWindow);
         QWidget* owner = nullptr;
-        bool modal = false, openAfterEscape = false, openAfterEnter = !enterCloses;
+        bool modal = false, openAfterEscape = true;
         test::WhenModalAppears([&](QWidget* window) {
             owner = window->parentWidget();
             modal = window->isModal();
             QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
-            openAfterEscape = QApplication::activeModalWidget() == window && window->isVisible();
-            QTest::keyClick(window->focusWidget(), Qt::Key_Enter);
-            openAfterEnter = window->isVisible();
+            openAfterEscape = window->isVisible();
         });
         Named(dialog).open(&mainWindow);
         QCOMPARE(owner, &mainWindow);
         QVERIFY(modal);
-        QVERIFY(openAfterEscape);
-        QCOMPARE(openAfterEnter, !enterCloses);
+        QVERIFY(!openAfterEscape);
         QCOMPARE(test::LiveWidgets(Named(dialog).className), 0);
+    }
+
+    // Every box is centred on the screen with its frame, whatever window is active, and is wide
+    // enough for its whole title, in both languages.
+    void boxesCentredAndWideEnoughForTheirTitle_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("arabic");
+        for (const char* kind : {"information", "plain", "error"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, English").arg(kind))) << kind << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, Arabic").arg(kind))) << kind << true;
+        }
+    }
+    void boxesCentredAndWideEnoughForTheirTitle() {
+        QFETCH(QString, kind);
+        QFETCH(bool, arabic);
+        ui::ApplyLanguage(arabic ? ui::Language::Arabic : ui::Language::English,
+                          ui::Digits::Arabic);
+        // An active window away from the centre, as when a calculation fails.
+        QWidget active;
+        active.setGeometry(20, 20, 200, 100);
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        QString title;
+        QSize size;
+        QPoint position, centred;
+        test::WhenModalAppears([&](QWidget* box) {
+            QTest::qWait(100);
+            title = box->windowTitle();
+            size = box->size();
+            position = box->frameGeometry().topLeft();
+            centred = ui::CentredPosition(QGuiApplication::primaryScreen()->geometry().size(),
+                                          box->frameGeometry().size());
+        });
+        if (kind == "information") InformationBox("Default Data Not Installed", "x");
+        if (kind == "plain") ShowMessage("x");
+        if (kind == "error") ShowErrorReport("'abc' is not a valid floating point value");
+        ui::ApplyLanguage(ui::Language::English, ui::Digits::Arabic);
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(position, centred);
+        QVERIFY2(size.width() >= TitleWidth(title),
+                 qPrintable(QStringLiteral("%1 < %2").arg(size.width()).arg(TitleWidth(title))));
     }
 
     // A window manager that offers a minimize box anyway hides the main window with a minimized
     // modal dialog: the dialog comes straight back.
-    void minimizedWhileModalComesBack_data() { openedModallyIgnoresEscapeAndLeavesNothing_data(); }
+    void minimizedWhileModalComesBack_data() { openedModallyClosesOnEscapeAndLeavesNothing_data(); }
 
     void minimizedWhileModalComesBack() {
         QFETCH(QString, dialog);

@@ -174,8 +174,9 @@ class TestMainWindow : public QObject {
         }
     }
 
-    // A result too wide for its place shows its start; the whole text is its tooltip.
-    void longResultsShowTheirStartAndTheWholeTextAsATooltip() {
+    // A result too wide for its place shows a shorter form of the same figure (fraction digits
+    // left out, marked by "…"), keeps its place and alignment, and has the whole text as tooltip.
+    void longResultsShowAShorterFormAndTheWholeTextAsATooltip() {
         config_->writeStore(myrtavo::test::DefaultStoreText());
         start();
         const QStringList labels{"Label2", "Label15", "Label16"};
@@ -187,16 +188,21 @@ class TestMainWindow : public QObject {
         window_->findChild<QLineEdit*>("Edit1")->setText("1.2345678901234567E301");
         window_->findChild<QPushButton*>("Button2")->click();
         QCOMPARE(pay->cursorPosition(), 0);
-        QCOMPARE(pay->toolTip(), pay->text());
+        QCOMPARE(pay->toolTip(), QStringLiteral("3.08641972530864E299"));
+        QVERIFY2(pay->text().startsWith("3.") && pay->text().endsWith("\u2026E299"),
+                 qPrintable(pay->text()));
+        QCOMPARE(window_->findChild<QLabel*>("Label2")->toolTip(),
+                 QStringLiteral("7.03105703548592E301 $"));
         for (const QString& name : labels) {
             auto* label = window_->findChild<QLabel*>(name);
             QVERIFY2(label->geometry().right() < label->parentWidget()->width(), qPrintable(name));
-            QCOMPARE(label->toolTip(), label->text());
-            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+            QVERIFY2(label->text().contains(u'\u2026'), qPrintable(label->text()));
+            QCOMPARE(label->alignment(), designed[name]);
         }
-        // Short results again: no tooltips.
+        // Short results again: shown whole, no tooltips.
         window_->findChild<QLineEdit*>("Edit1")->setText("100");
         window_->findChild<QPushButton*>("Button2")->click();
+        QCOMPARE(pay->text(), QStringLiteral("2.5"));
         QCOMPARE(pay->toolTip(), QString());
         for (const QString& name : labels) {
             QCOMPARE(window_->findChild<QLabel*>(name)->toolTip(), QString());

@@ -107,11 +107,13 @@ class TestSettingsDialog : public QObject {
         QTest::newRow("no store: the design texts") << QByteArray() << design << QString();
         QTest::newRow("no Grade: the design texts whatever the texts hold")
             << Store("\"goldprice\"=\"99\"\n\"weightoflira\"=\"8\"\n") << design << QString();
-        QTest::newRow("texts shown exactly as stored; grade 18")
+        // A number stored with another decimal symbol shows with the regional one, as the
+        // calculations read it.
+        QTest::newRow("texts shown as stored, the comma number with the point; grade 18")
             << Store(
                    "\"weightoflira\"=\" 8.0 \"\n\"goldprice\"=\"abc\"\n\"dolarprice\"=\"1,480\"\n"
                    "\"wofmsqal\"=\"\"\n\"addition\"=\"0.5\"\n\"Grade\"=dword:00000012\n")
-            << QStringList{" 8.0 ", "abc", "1,480", "", "0.5", "Radio3"} << QString();
+            << QStringList{" 8.0 ", "abc", "1.480", "", "0.5", "Radio3"} << QString();
         QTest::newRow("grade 24") << Store(myrtavo::test::DefaultStoreText()
                                                .mid(kHeader.size())
                                                .replace("dword:00000015", "dword:00000018"))
@@ -219,20 +221,88 @@ class TestSettingsDialog : public QObject {
         QCOMPARE(edit("Edit5")->text(), QStringLiteral("0,35"));
     }
 
-    void saveWritesTheTextsUnchangedAndCloses() {
+    // The five numbers are stored with "." and without grouping, whatever the locale; the typed
+    // digits stay as typed.
+    void saveKeepsTheNumbersInOneFormAndCloses_data() {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("grouping");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("point") << "."
+                               << "," << QStringList{"8", "1,234.5", "1250", " 4.25 ", "0"}
+                               << QStringList{"8", "1234.5", "1250", "4.25", "0"};
+        QTest::newRow("comma") << ","
+                               << "." << QStringList{"7,216", "52,5", "1.250", "5", "-0"}
+                               << QStringList{"7.216", "52.5", "1250", "5", "-0"};
+        QTest::newRow("Arabic") << "\u066B"
+                                << "\u066C" << QStringList{"٧٫٢١٦", "٥٢", "١٬٢٥٠", "٥", "٠٫٣٥"}
+                                << QStringList{"7.216", "52", "1250", "5", "0.35"};
+    }
+    void saveKeepsTheNumbersInOneFormAndCloses() {
+        QFETCH(QString, decimal);
+        QFETCH(QString, grouping);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, kept);
+        myrtavo::ui::SetCurrentFormat(
+            myrtavo::MakeFormatSettings(decimal.toStdString(), grouping.toStdString()));
         config_->writeStore(myrtavo::test::DefaultStoreText());
         open();
         dialog_->show();
-        edit("Edit2")->setText("8");
-        edit("Edit1")->setText("52,5");
-        edit("Edit3")->setText("");
-        edit("Edit4")->setText(" 4.25 ");
-        edit("Edit5")->setText("zero");
+        const char* const names[] = {"Edit2", "Edit1", "Edit3", "Edit4", "Edit5"};
+        for (int i = 0; i < 5; ++i) edit(names[i])->setText(typed[i]);
         dialog_->findChild<QRadioButton*>("Radio1")->setChecked(true);
         click("Button1");
         QVERIFY(!dialog_->isVisible());
-        QCOMPARE(stored(), (QStringList{"8", "52,5", "", " 4.25 ", "zero", "24"}));
+        QCOMPARE(stored(), kept + QStringList{"24"});
         QVERIFY(log_->messages.isEmpty());
+    }
+
+    // A field that is not a number, or is negative, is named in the message; nothing at all is
+    // stored and the dialog stays open on that field.
+    void saveRefusesABadFieldAndStoresNothing_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a comma under the point") << "Edit1"
+                                                 << "52,5"
+                                                 << "The gold price is not a valid number: '52,5'";
+        QTest::newRow("empty") << "Edit3"
+                               << ""
+                               << "The dollar price is not a valid number: ''";
+        QTest::newRow("a word") << "Edit5"
+                                << "zero"
+                                << "The addition per msqal is not a valid number: 'zero'";
+        QTest::newRow("a negative price") << "Edit1"
+                                          << "-3"
+                                          << "The gold price must not be negative: '-3'";
+        QTest::newRow("a negative weight") << "Edit4"
+                                           << "-0.5"
+                                           << "The msqal weight must not be negative: '-0.5'";
+        QTest::newRow("two points") << "Edit2"
+                                    << "7.2.16"
+                                    << "The lira weight is not a valid number: '7.2.16'";
+    }
+    void saveRefusesABadFieldAndStoresNothing() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QByteArray before = myrtavo::test::DefaultStoreText();
+        config_->writeStore(before);
+        open();
+        dialog_->show();
+        // Every other field changed too: none of them may be stored.
+        for (const char* name : {"Edit2", "Edit1", "Edit3", "Edit4", "Edit5"})
+            edit(name)->setText(QStringLiteral("9"));
+        dialog_->findChild<QRadioButton*>("Radio3")->setChecked(true);
+        edit(qPrintable(field))->setText(text);
+        click("Button1");
+        QVERIFY(dialog_->isVisible());
+        QCOMPARE(log_->messages.size(), 1);
+        QCOMPARE(log_->messages[0].kind, MessageKind::Plain);
+        QCOMPARE(log_->messages[0].text, message + QStringLiteral("\n\nNothing was saved."));
+        QCOMPARE(config_->readStore(), before);
+        QCOMPARE(dialog_->focusWidget(), edit(qPrintable(field)));
+        dialog_->close();
     }
 
     void saveOfTheLoadedDefaultsStoresGrade21() {
@@ -260,8 +330,12 @@ class TestSettingsDialog : public QObject {
         open();
         dialog_->show();
         edit("Edit1")->setText("999");
-        QTest::keyClick(dialog_.get(), Qt::Key_Escape);
-        QVERIFY(dialog_->isVisible());  // no cancel button: Escape does nothing
+        QTest::keyClick(edit("Edit1"), Qt::Key_Escape);  // as Cancel
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(static_cast<QDialog*>(dialog_.get())->result(), int(QDialog::Rejected));
+        open();
+        dialog_->show();
+        edit("Edit1")->setText("999");
         click("Button2");
         QVERIFY(!dialog_->isVisible());
         open();

@@ -3,11 +3,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,59 @@ class TestStyle : public QObject {
         QCOMPARE(box->font().pixelSize(), pixelSize);
         QCOMPARE(box->lineEdit()->font().pixelSize(), pixelSize);
         QCOMPARE(QFontInfo(box->lineEdit()->font()).pixelSize(), pixelSize);
+    }
+
+    // Arabic text in the program's font: every letter, mark, ligature and figure comes from the
+    // font made for Arabic and none is missing, while Latin text stays wholly in Tahoma.
+    void arabicTextIsDrawnWithAnArabicFont_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("hamza and madda") << QStringLiteral("أ إ آ ؤ ئ ء") << true;
+        QTest::newRow("tashkeel") << QStringLiteral("ـًـٌـٍ ـَـُـِ ـّـْ") << true;
+        QTest::newRow("lam-alef") << QStringLiteral("لا لأ لإ لآ") << true;
+        QTest::newRow("figures") << QStringLiteral("٠١٢٣٤٥٦٧٨٩ ١٢٬٣٤٥٫٦٧") << true;
+        QTest::newRow("words") << QStringLiteral("الأداة، آخر، بأكثر؟") << true;
+        QTest::newRow("latin") << QStringLiteral("Tahoma V 0.1 http://x/y.z") << false;
+    }
+    void arabicTextIsDrawnWithAnArabicFont() {
+        QFETCH(QString, text);
+        QFETCH(bool, arabic);
+        QVERIFY(myrtavo::EnsureTahoma());
+        QTextLayout layout(text, QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(run.rawFont().familyName()));
+            // The spaces between Arabic words may come from Tahoma.
+            const QList<quint32> space = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (std::all_of(glyphs.begin(), glyphs.end(), [&](quint32 g) { return g == space[0]; }))
+                continue;
+            QCOMPARE(run.rawFont().familyName(),
+                     arabic ? myrtavo::kArabicFontFamily : QStringLiteral("Tahoma"));
+        }
+    }
+
+    // The hamza and the madda are drawn: a label of alefs that carry them looks unlike one of
+    // bare alefs, at the sizes of the windows' texts.
+    void hamzaAndMaddaAreDrawn() {
+        QVERIFY(myrtavo::EnsureTahoma());
+        for (int pixelSize : {11, 13, 16, 20}) {
+            QImage images[2];
+            const QString texts[2] = {QStringLiteral("أأأ آآآ إإإ"), QStringLiteral("ااا ااا ااا")};
+            for (int i = 0; i < 2; ++i) {
+                QLabel label(texts[i]);
+                QFont font = QApplication::font();
+                font.setPixelSize(pixelSize);
+                label.setFont(font);
+                label.setFixedSize(200, 40);
+                images[i] = label.grab().toImage();
+            }
+            QVERIFY2(images[0] != images[1], qPrintable(QString::number(pixelSize)));
+        }
     }
 
     // Coloured texts on the dark background read at a contrast of at least 4.5:1; the link stays

@@ -89,8 +89,9 @@ class TestTradeDialogs : public QObject {
             << Trade::Buy << "1000" << 0 << false << QStringList({"3.85", "4.40", "5.13"});
         QTest::newRow("buy: dollars in grams")
             << Trade::Buy << "1000" << 0 << true << QStringList({"19.23", "21.98", "25.64"});
-        QTest::newRow("buy: negative dollars in msqal")
-            << Trade::Buy << "-1000" << 0 << false << QStringList({"-3.85", "-4.40", "-5.13"});
+        // A negative sum is refused (the box); minus zero is zero.
+        QTest::newRow("buy: minus zero dollars in msqal")
+            << Trade::Buy << "-0" << 0 << false << QStringList({"0.00", "0.00", "0.00"});
         // Grade 24 in dinars divides by the stored dinar rate, as the other grades do.
         QTest::newRow("buy: dinars in msqal")
             << Trade::Buy << "1000000" << 1 << false << QStringList({"3.08", "3.52", "4.10"});

@@ -1,12 +1,15 @@
 // The zakah additions of the windows: the nisab, zakah-year and gold-price lines of the main
 // window, and the settings dialog's zakah fields and price date, over a real store and a fixed
 // clock.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "core/number/number_text.h"
@@ -33,6 +36,32 @@ QByteArray WithValues(const QByteArray& extra) {
 
 QString Utc(const QDateTime& local) {
     return local.toUTC().toString(Qt::ISODate);
+}
+
+QByteArray PriceDate(const QString& stored) {
+    return "\"GoldPriceDate\"=\"" + stored.toLatin1() + "\"\n";
+}
+
+// Once the settings dialog is up, hands it to `act` (which closes it).
+void WhenSettingsOpen(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+// The texts of every label of the window, by name.
+QStringList LabelTexts(QWidget* window) {
+    QStringList texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->objectName() + "=" + label->text();
+    return texts;
 }
 
 }  // namespace
@@ -84,6 +113,13 @@ class TestZakahStatus : public QObject {
             << QByteArray("\"NisabGrams\"=\"junk\"\n") << "100"
             << "The nisab cannot be checked: 'junk' is not a valid floating point value";
         QTest::newRow("zakah fails: no line") << QByteArray() << "abc" << QString();
+        for (const char* nisab : {"-5", "0", "1e400", "0.5", "100001"})
+            QTest::newRow(nisab) << ("\"NisabGrams\"=\"" + QByteArray(nisab) + "\"\n") << "100"
+                                 << QStringLiteral(
+                                        "The nisab cannot be checked: '%1' stored as "
+                                        "NisabGrams cannot be used: the nisab must be "
+                                        "from 1 to 100000 grams of pure gold")
+                                        .arg(nisab);
     }
 
     void nisabLine() {
@@ -121,6 +157,24 @@ class TestZakahStatus : public QObject {
                                     << "Zakah year: the stored start date is not valid" << false;
         QTest::newRow("not a text") << QByteArray("\"HawlStart\"=dword:00000001\n")
                                     << "Zakah year: the stored start date is not valid" << false;
+        // Once "due ... in 428 days".
+        QTest::newRow("after today")
+            << QByteArray("\"HawlStart\"=\"2027-12-01\"\n")
+            << "Zakah year: the stored start date 1 Dec 2027 is after today; correct it in "
+               "Settings"
+            << false;
+        QTest::newRow("tomorrow") << QByteArray("\"HawlStart\"=\"2026-12-18\"\n")
+                                  << "Zakah year: the stored start date 18 Dec 2026 is after "
+                                     "today; correct it in Settings"
+                                  << false;
+        for (const char* start : {"0001-01-01", "1899-12-31", "9999-12-31"})
+            QTest::newRow(start) << ("\"HawlStart\"=\"" + QByteArray(start) + "\"\n")
+                                 << QStringLiteral(
+                                        "Zakah year: '%1' stored as HawlStart cannot "
+                                        "be used: dates must be between 1900-01-01 "
+                                        "and 2999-12-31")
+                                        .arg(start)
+                                 << false;
     }
 
     void zakahYearLine() {
@@ -151,6 +205,19 @@ class TestZakahStatus : public QObject {
                                  << "Gold price: date unknown; update it in Settings" << true;
         QTest::newRow("not a time") << QByteArray("\"GoldPriceDate\"=\"yesterday\"\n")
                                     << "Gold price: date unknown; update it in Settings" << true;
+        // Ahead of the clock: up to five minutes is clock skew, beyond that not to be trusted.
+        QTest::newRow("5 minutes ahead")
+            << PriceDate(Utc(kNow.addSecs(300))) << "Gold price of 17 Dec 2026" << false;
+        QTest::newRow("6 minutes ahead")
+            << PriceDate(Utc(kNow.addSecs(360)))
+            << "Gold price: its date 17 Dec 2026 is in the future; update it in Settings" << true;
+        QTest::newRow("next year")
+            << PriceDate(Utc(kNow.addYears(1)))
+            << "Gold price: its date 17 Dec 2027 is in the future; update it in Settings" << true;
+        QTest::newRow("year 9999") << PriceDate("9999-12-31T23:59:59Z")
+                                   << "Gold price: date unknown; update it in Settings" << true;
+        QTest::newRow("year 1") << PriceDate("0001-01-01T00:00:00Z")
+                                << "Gold price: date unknown; update it in Settings" << true;
     }
 
     void goldPriceLine() {
@@ -169,6 +236,10 @@ class TestZakahStatus : public QObject {
         QTest::newRow("negative") << "-85";
         QTest::newRow("junk") << "eighty";
         QTest::newRow("empty") << "";
+        QTest::newRow("below a gram") << "0.5";
+        QTest::newRow("above 100 kg") << "100001";
+        QTest::newRow("beyond a double") << "1e400";
+        QTest::newRow("tiny") << "1e-300";
     }
 
     void settingsRefuseABadNisabAndSaveNothing() {
@@ -184,9 +255,86 @@ class TestZakahStatus : public QObject {
         QCOMPARE(log_->messages.size(), 1);
         QCOMPARE(log_->messages[0].kind, MessageKind::Plain);
         QCOMPARE(log_->messages[0].text,
-                 QStringLiteral("The nisab must be a number of grams greater than zero, not '%1'. "
-                                "Nothing was saved.")
+                 QStringLiteral("The nisab must be a number of grams of pure gold from 1 to "
+                                "100000, not '%1'. Nothing was saved.")
                      .arg(nisab));
+    }
+
+    void settingsRefuseAStartOutsideTheRangeOrAfterToday_data() {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tomorrow") << QDate(2026, 12, 18)
+                                  << "The start of the zakah year, 2026-12-18, is after today: a "
+                                     "zakah year cannot start in the future. Nothing was saved.";
+        QTest::newRow("next year") << QDate(2027, 12, 1)
+                                   << "The start of the zakah year, 2027-12-01, is after today: "
+                                      "a zakah year cannot start in the future. Nothing was saved.";
+        QTest::newRow("before the range")
+            << QDate(1899, 12, 31)
+            << "The start of the zakah year must be between 1900-01-01 and 2999-12-31, not "
+               "1899-12-31. Nothing was saved.";
+        QTest::newRow("after the range")
+            << QDate(9999, 12, 31)
+            << "The start of the zakah year must be between 1900-01-01 and 2999-12-31, not "
+               "9999-12-31. Nothing was saved.";
+    }
+
+    void settingsRefuseAStartOutsideTheRangeOrAfterToday() {
+        QFETCH(QDate, start);
+        QFETCH(QString, message);
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        std::unique_ptr<QWidget> dialog(ui::New<ui::SettingsDialog>(nullptr));
+        dialog->show();
+        dialog->findChild<QLineEdit*>("Edit1")->setText("60");
+        dialog->findChild<QWidget*>("HawlCheck")->setProperty("checked", true);
+        dialog->findChild<QWidget*>("HawlDate")->setProperty("date", start);
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QCOMPARE(config_->readStore(), myrtavo::test::DefaultStoreText());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(log_->messages.size(), 1);
+        QCOMPARE(log_->messages[0].kind, MessageKind::Plain);
+        QCOMPARE(log_->messages[0].text, message);
+        // The first day of the range can be saved.
+        dialog->findChild<QWidget*>("HawlDate")->setProperty("date", QDate(1900, 1, 1));
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QCOMPARE(log_->messages.size(), 1);
+        QVERIFY(config_->readStore().contains("\"HawlStart\"=\"1900-01-01\"\n"));
+    }
+
+    // Save Settings shows the saved values in the main window at once, exactly as Refresh would;
+    // Cancel changes nothing.
+    void savedSettingsShowWithoutRefresh() {
+        config_->writeStore(WithValues(PriceDate(Utc(kNow.addDays(-3)))));
+        std::unique_ptr<ui::MainWindow> window(ui::New<ui::MainWindow>(nullptr));
+        calculate(window.get(), "20");  // 87.50 g of pure gold: due with a nisab of 85 g
+        const QStringList before = LabelTexts(window.get());
+        const QString grade24 = window->findChild<QLabel*>("Label5")->text();
+        QVERIFY(line(window.get(), "NisabLine")->text().startsWith("Zakah is due"));
+        const auto openSettings = [&](const char* button) {
+            WhenSettingsOpen([button](QWidget* dialog) {
+                dialog->findChild<QLineEdit*>("Edit1")->setText("60");
+                dialog->findChild<QLineEdit*>("NisabEdit")->setText("90");
+                dialog->findChild<QPushButton*>(button)->click();
+            });
+            window->findChild<QAction*>("Settings1")->trigger();
+        };
+
+        openSettings("Button2");  // Cancel
+        QCOMPARE(LabelTexts(window.get()), before);
+        QCOMPARE(config_->readStore(), WithValues(PriceDate(Utc(kNow.addDays(-3)))));
+
+        openSettings("Button1");  // Save Settings
+        QVERIFY(log_->messages.isEmpty());
+        const QStringList saved = LabelTexts(window.get());
+        QVERIFY(saved != before);
+        QVERIFY(window->findChild<QLabel*>("Label5")->text() != grade24);
+        QCOMPARE(line(window.get(), "GoldPriceLine")->text(),
+                 QStringLiteral("Gold price of 17 Dec 2026"));
+        QCOMPARE(line(window.get(), "NisabLine")->text(),
+                 QStringLiteral("Below the nisab: no zakah is due on 20 msqal of grade 21 (87.50 "
+                                "g of pure gold; the nisab is 90.00 g, 20.57 msqal of grade 21)."));
+        window->findChild<QPushButton*>("Button3")->click();  // Refresh: nothing more to change
+        QCOMPARE(LabelTexts(window.get()), saved);
     }
 
     void settingsStoreTheZakahFieldsAndThePriceDate() {

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "ui/layout/follow_language.h"
 #include "ui/layout/label_fit.h"
 #include "ui/layout/placement.h"
 #include "ui/text/digits.h"
@@ -17,6 +18,7 @@ ChartProgressDialog::ChartProgressDialog(QWidget* owner, std::function<std::size
       received_(std::move(received)) {
     ui_->setupUi(this);
     ApplyDesign();
+    FollowLanguage(this);
     setWindowModality(Qt::ApplicationModal);
     PlaceFromMainWindow(this, 40, 30);
     connect(ui_->Button1, &QPushButton::clicked, this, &ChartProgressDialog::reject);

@@ -41,8 +41,12 @@ void RedrawFigures(QWidget* window) {
         if (qobject_cast<QComboBox*>(edit->parentWidget()) ||
             qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
             continue;
-        const QString shown = ShownFigure(edit->text());
-        if (shown != edit->text()) edit->setText(shown);
+        const QString whole = WholeText(edit);
+        const QString shown = ShownFigure(whole);
+        if (IsResult(edit))
+            SetResultText(edit, shown);  // the room for the figure changes with its digits
+        else if (shown != whole)
+            edit->setText(shown);
     }
     // The items of the drop-downs (grades); what is typed in them stays as typed.
     for (QComboBox* comboBox : window->findChildren<QComboBox*>()) {
@@ -63,8 +67,9 @@ void RedrawFigures(QWidget* window) {
             label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         if (!figure && rich) continue;
-        const QString shown = figure ? ShownFigure(label->text()) : ShownPlainDigits(label->text());
-        if (shown != label->text()) SetLabelText(label, shown);
+        const QString whole = WholeText(label);
+        const QString shown = figure ? ShownFigure(whole) : ShownPlainDigits(whole);
+        if (shown != whole) SetLabelText(label, shown);
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         const QString shown = ShownPlainDigits(button->text());

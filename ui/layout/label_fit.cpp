@@ -1,19 +1,53 @@
 #include "ui/layout/label_fit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
 
 #include "ui/layout/mirror.h"
+#include "ui/layout/short_figure.h"
+#include "ui/text/current_format.h"
 
 namespace myrtavo::ui {
 namespace {
 
 // The alignment a label had before its text was cut (see FitLabel).
 constexpr const char* kDesignedAlignment = "myrtavoDesignedAlignment";
+
+// The whole text of a control that shows a shorter form of it, and the form shown.
+constexpr const char* kWholeText = "myrtavoWholeText";
+constexpr const char* kShownForm = "myrtavoShownForm";
+// Marks an edit field that shows results.
+constexpr const char* kResult = "myrtavoResult";
+
+QString ShownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    return {};
+}
+
+// Shows `form` in `control` in place of `whole`, remembering the whole text.
+void ShowText(QWidget* control, const QString& whole, const QString& form) {
+    control->setProperty(kWholeText, form == whole ? QVariant() : QVariant(whole));
+    control->setProperty(kShownForm, form == whole ? QVariant() : QVariant(form));
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(form);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(form);
+}
+
+QString FormatDecimal() {
+    return QString::fromStdString(CurrentFormat().DecimalSeparator);
+}
+
+QString FormatGrouping() {
+    return QString::fromStdString(CurrentFormat().ThousandSeparator);
+}
 
 bool FitsItsText(const QLabel* label) {
     if (label->wordWrap() || label->text().isEmpty()) return false;
@@ -48,16 +82,40 @@ class LabelFitter : public QObject {
 
 void FitLabel(QLabel* label) {
     if (!FitsItsText(label)) return;
+    const QString whole = WholeText(label);
+    const QWidget* holder = label->parentWidget();
     // Resizes only: the top stays, and the left edge (the right one in a mirrored window).
     label->adjustSize();
     const std::optional<int> right = MirroredRightEdge(label);
-    if (right) label->move(*right - label->width(), label->y());
-    // A text wider than the room left in its holder is cut at the holder's edge, its start
-    // shown (whatever the label's own alignment), and the whole text offered as a tooltip.
-    const QWidget* holder = label->parentWidget();
+    const auto place = [label, right] {
+        label->adjustSize();
+        if (right) label->move(*right - label->width(), label->y());
+    };
+    place();
     const QRect room = holder ? holder->contentsRect() : QRect();
-    const bool fits =
-        !holder || (right ? label->x() >= room.left() : label->geometry().right() <= room.right());
+    const int roomWidth = right ? *right - room.left() : room.right() + 1 - label->x();
+    bool fits = !holder || label->width() <= roomWidth;
+    // A figure too wide for the room left in its holder shows a shorter form of itself (see
+    // ShorterFigures), measured in the label's own font; the first form that fits is shown.
+    if (!fits || label->text() != whole) {
+        label->ensurePolished();
+        const QFontMetrics metrics = label->fontMetrics();
+        const int margins = label->width() - metrics.horizontalAdvance(label->text());
+        QStringList forms{whole};
+        if (metrics.horizontalAdvance(whole) + margins > roomWidth)
+            forms << ShorterFigures(whole, FormatDecimal(), FormatGrouping(),
+                                    label->isRightToLeft());
+        for (const QString& form : forms) {
+            const bool last = &form == &forms.back();
+            if (!last && metrics.horizontalAdvance(form) + margins > roomWidth) continue;
+            ShowText(label, whole, form);
+            place();
+            fits = !holder || label->width() <= roomWidth;
+            if (fits || last) break;
+        }
+    }
+    // A text that still does not fit (one that is no figure) is cut at the holder's edge, its
+    // start shown (whatever the label's own alignment).
     const QVariant designed = label->property(kDesignedAlignment);
     if (!fits) {
         if (right)
@@ -71,7 +129,8 @@ void FitLabel(QLabel* label) {
         label->setAlignment(Qt::Alignment(designed.toInt()));
         label->setProperty(kDesignedAlignment, QVariant());
     }
-    label->setToolTip(fits ? QString() : label->text());
+    // Whatever is not shown whole is offered whole as the tooltip.
+    label->setToolTip(fits && label->text() == whole ? QString() : whole);
 }
 
 void SetLabelText(QLabel* label, const QString& text) {
@@ -86,6 +145,42 @@ void KeepLabelsFitted(QWidget* window) {
         QWidget* holder = label->parentWidget();
         if (holder && holder != window) holder->installEventFilter(fitter);
     }
+}
+
+QString WholeText(const QWidget* control) {
+    const QString shown = ShownText(control);
+    const QVariant form = control->property(kShownForm);
+    return form.isValid() && form.toString() == shown ? control->property(kWholeText).toString()
+                                                      : shown;
+}
+
+void SetResultText(QLineEdit* edit, const QString& text) {
+    edit->setProperty(kResult, true);
+    edit->ensurePolished();
+    // The room for text in the edit: its contents as the style lays them out, less the margin
+    // QLineEdit keeps on each side of its text and the pixel it adds to the text's width.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit) -
+        edit->textMargins();
+    const int room = contents.width() - 2 * 2 - 1;
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QString form = FittedFigure(
+        text, room, [&metrics](const QString& form) { return metrics.horizontalAdvance(form); },
+        FormatDecimal(), FormatGrouping(), edit->isRightToLeft());
+    ShowText(edit, text, form);
+    // A text that is no figure and does not fit shows its start.
+    edit->setCursorPosition(0);
+    edit->setToolTip(form != text || metrics.horizontalAdvance(text) > room ? text : QString());
+}
+
+bool IsResult(const QLineEdit* edit) {
+    return edit->property(kResult).toBool();
 }
 
 }  // namespace myrtavo::ui

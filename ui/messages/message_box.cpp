@@ -3,9 +3,13 @@
 #include <exception>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 
 #include "core/errors.h"
 #include "ui/layout/centring.h"
@@ -31,6 +35,25 @@ const QString kApplicationTitle = QStringLiteral("Myrtavo");
 
 }  // namespace
 
+int TitleWidth(const QString& title) {
+    // Window managers draw titles in their own font, mostly bold and often a little larger than
+    // the windows' text; the frame's icon and buttons take about five title bar heights.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (font.pixelSize() < 12 && font.pointSizeF() * 96 / 72 < 12) font.setPixelSize(12);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) * 5 / 4 + 5 * (metrics.height() + 8);
+}
+
+void KeepTitleWhole(QMessageBox* box) {
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = TitleWidth(box->windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder) {
     Recorder() = std::move(recorder);
 }
@@ -47,6 +70,7 @@ void InformationBox(const QString& englishTitle, const QString& englishText) {
     if (Record(MessageKind::Information, title, text)) return;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("InformationBox"));
+    KeepTitleWhole(&box);
     ui::KeepCentred(&box);
     box.exec();
 }
@@ -74,6 +98,7 @@ void ShowMessage(const QString& englishText) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         box.setStyleSheet(
             QStringLiteral("QLabel { max-width: %1px; }").arg(screen->geometry().width() / 2));
+    KeepTitleWhole(&box);
     ui::KeepCentred(&box);
     box.exec();
 }
@@ -89,6 +114,9 @@ void ShowErrorReport(const QString& message) {
     QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));
+    KeepTitleWhole(&box);
+    // Centred on the screen like every other box, its frame included.
+    ui::KeepCentred(&box);
     box.exec();
 }
 

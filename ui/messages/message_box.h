@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+class QMessageBox;
+
 namespace myrtavo {
 
 // StyleError: the toolkit's window "Style '%s' not found" (titled "Error", one "Close").
@@ -41,6 +43,12 @@ class PlainMessagesOnce {
     QStringList* previous_;
     QStringList shown_;
 };
+
+// The least width of a window whose title bar shows `title` whole, the frame's icon and buttons
+// included.
+int TitleWidth(const QString& title);
+// Widens `box` to at least TitleWidth of its title.
+void KeepTitleWhole(QMessageBox* box);
 
 // Tests: while a recorder is set, every message goes to it instead of the screen.
 void SetMessageRecorder(std::function<void(const ShownMessage&)> recorder);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/number/number_text.h"
 
@@ -28,6 +30,13 @@ struct AppState {
     Digits digits = Digits::Arabic;
     QTranslator* programTranslation = nullptr;
     QTranslator* qtTranslation = nullptr;
+    // What follows each change of the language or the digits (FollowInterface), while its
+    // owner lives.
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> interfaceFollowers;
+
+    // ui/text/digits: the texts last read from input fields in the Arabic interface, each with
+    // the text as typed (read, typed), newest last.
+    std::vector<std::pair<QString, QString>> typedInputs;
 
     // ui/text/current_format: the separators numbers are read and written with.
     TFormatSettings format;

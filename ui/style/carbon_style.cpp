@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleFactory>
+#include <QtEndian>
 
 #include "ui/messages/message_box.h"
 
@@ -56,11 +58,99 @@ void ShowStyleNotFound(const QString& name) {
     if (RecordMessage({MessageKind::StyleError, title, text})) return;
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("StyleError"));
+    KeepTitleWhole(&box);
     QPushButton* close =
         box.addButton(QCoreApplication::translate("CarbonStyle", "Close"), QMessageBox::AcceptRole);
     box.setDefaultButton(close);
     box.setEscapeButton(close);
     box.exec();
+}
+
+bool IsArabicLetter(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+void AppendBig32(QByteArray& bytes, quint32 value) {
+    char big[4];
+    qToBigEndian(value, big);
+    bytes.append(big, 4);
+}
+
+// The character map of the font in `file` as one Windows Unicode table (format 12) that leaves
+// out the Arabic letters; empty when the font cannot be read.
+QByteArray CharacterMapWithoutArabic(const QString& file) {
+    const QRawFont raw(file, 11);
+    if (!raw.isValid()) return {};
+    QList<char32_t> characters;
+    for (char32_t c = 0; c <= 0xFFFF; ++c)
+        if ((c < 0xD800 || c > 0xDFFF) && !IsArabicLetter(c)) characters.append(c);
+    QString text;
+    for (char32_t c : characters) text.append(QChar(c));
+    QList<quint32> glyphs(text.size());
+    int count = int(glyphs.size());
+    if (!raw.glyphIndexesForChars(text.constData(), int(text.size()), glyphs.data(), &count))
+        return {};
+    // Groups of consecutive characters drawn by consecutive glyphs.
+    QByteArray groups;
+    quint32 groupCount = 0;
+    for (qsizetype i = 0; i < characters.size();) {
+        if (glyphs[i] == 0) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < characters.size() && characters[end] == characters[end - 1] + 1 &&
+               glyphs[end] == glyphs[end - 1] + 1)
+            ++end;
+        AppendBig32(groups, characters[i]);
+        AppendBig32(groups, characters[end - 1]);
+        AppendBig32(groups, glyphs[i]);
+        ++groupCount;
+        i = end;
+    }
+    QByteArray table;
+    table.append("\0\0\0\1\0\3\0\12", 8);  // version 0, one table: Windows, Unicode full
+    AppendBig32(table, 12);                // its offset
+    table.append("\0\14\0\0", 4);          // format 12
+    AppendBig32(table, quint32(16 + groups.size()));
+    AppendBig32(table, 0);
+    AppendBig32(table, groupCount);
+    table.append(groups);
+    return table;
+}
+
+// Loads the TrueType font in `file` as an application font, its character map replaced by one
+// without Arabic letters.
+void LoadWithoutArabic(const QString& file) {
+    QFile fontFile(file);
+    if (!fontFile.open(QIODevice::ReadOnly)) return;
+    QByteArray font = fontFile.readAll();
+    const QByteArray map = CharacterMapWithoutArabic(file);
+    const auto at = [&font](qsizetype offset) {
+        return qFromBigEndian<quint16>(font.constData() + offset);
+    };
+    if (map.isEmpty() || font.size() < 12) {
+        QFontDatabase::addApplicationFontFromData(font);
+        return;
+    }
+    const int tableCount = at(4);
+    for (int i = 0; i < tableCount && 12 + 16 * (i + 1) <= font.size(); ++i) {
+        const qsizetype record = 12 + 16 * i;
+        if (font.mid(record, 4) != "cmap") continue;
+        font.append(QByteArray((4 - font.size() % 4) % 4, '\0'));
+        quint32 sum = 0;
+        QByteArray padded = map + QByteArray((4 - map.size() % 4) % 4, '\0');
+        for (qsizetype j = 0; j < padded.size(); j += 4)
+            sum += qFromBigEndian<quint32>(padded.constData() + j);
+        qToBigEndian(sum, font.data() + record + 4);
+        qToBigEndian(quint32(font.size()), font.data() + record + 8);
+        qToBigEndian(quint32(map.size()), font.data() + record + 12);
+        font.append(padded);
+        break;
+    }
+    QFontDatabase::addApplicationFontFromData(font);
 }
 
 }  // namespace
@@ -90,14 +180,19 @@ bool EnsureTahoma() {
     const auto installed = [] {
         return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
     };
-    if (installed()) return true;
+    bool found = installed();
 #ifndef Q_OS_WIN
-    // Windows has its own Tahoma; elsewhere Debian's fonts-wine may have one.
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // Windows has its own Tahoma; elsewhere Debian's fonts-wine may have one. Its Arabic letters
+    // lack their hamza and madda, so it is loaded without them, and Arabic text comes from a font
+    // made for Arabic: every font of the family Tahoma falls back to it.
+    if (!found) {
+        for (const char* file :
+             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+            LoadWithoutArabic(QString::fromLatin1(file));
+        found = installed();
+    }
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), kArabicFontFamily);
 #endif
-    const bool found = installed();
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "ui/state/app_state.h"
+#include "ui/text/current_format.h"
 #include "ui/text/language.h"
 
 namespace myrtavo::ui {
@@ -9,6 +11,18 @@ namespace {
 
 constexpr char16_t kArabicIndicZero = u'\u0660';
 constexpr char16_t kEasternArabicIndicZero = u'\u06F0';
+constexpr char16_t kArabicDecimalSeparator = u'\u066B';
+constexpr char16_t kArabicThousandsSeparator = u'\u066C';
+// How many of the texts last read are kept for TypedText.
+constexpr std::size_t kTypedInputsKept = 16;
+
+// Keeps `typed` as what `read` was typed as, newest last.
+void RememberTyped(const QString& read, const QString& typed) {
+    auto& inputs = TheAppState().typedInputs;
+    std::erase_if(inputs, [&](const auto& input) { return input.first == read; });
+    if (read != typed) inputs.emplace_back(read, typed);
+    if (inputs.size() > kTypedInputsKept) inputs.erase(inputs.begin());
+}
 
 }  // namespace
 
@@ -52,7 +66,24 @@ QString ShownDigits(const QString& text) {
 }
 
 QString InputText(const QLineEdit* field) {
-    return WesternDigits(field->text());
+    const QString typed = field->text();
+    QString read = WesternDigits(typed);
+    if (CurrentLanguage() != Language::Arabic) return read;
+    const TFormatSettings& format = CurrentFormat();
+    read.replace(kArabicDecimalSeparator, QString::fromStdString(format.DecimalSeparator));
+    // Without a regional grouping symbol the Arabic one stays, refused as any grouping is.
+    if (!format.ThousandSeparator.empty())
+        read.replace(kArabicThousandsSeparator, QString::fromStdString(format.ThousandSeparator));
+    RememberTyped(read, typed);
+    return read;
+}
+
+QString TypedText(const QString& read) {
+    if (CurrentLanguage() != Language::Arabic) return read;
+    const auto& inputs = TheAppState().typedInputs;
+    for (auto input = inputs.rbegin(); input != inputs.rend(); ++input)
+        if (input->first == read) return input->second;
+    return read;
 }
 
 std::string InputString(const QLineEdit* field) {

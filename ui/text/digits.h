@@ -19,8 +19,13 @@ QString ArabicIndicDigits(QString text);
 QString ShownFigure(const QString& text);
 // The text with its digits in the digits shown now (see ShownFigure), nothing else changed.
 QString ShownDigits(const QString& text);
-// What an input field holds, with Western digits: the text the number rules read.
+// What an input field holds, with Western digits: the text the number rules read. In the Arabic
+// interface the Arabic decimal and thousands separators (U+066B, U+066C) read as the regional
+// ones (CurrentFormat()), which are read too.
 QString InputText(const QLineEdit* field);
 std::string InputString(const QLineEdit* field);
+// The text as the user typed it, for a text that InputText read lately in the Arabic interface
+// (what a message quoting the input shows); any other text as it is.
+QString TypedText(const QString& read);
 
 }  // namespace myrtavo::ui

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
@@ -122,6 +123,30 @@ void InstallLanguage(Language language, Digits digits) {
         QApplication::setLayoutDirection(language == Language::Arabic ? Qt::RightToLeft
                                                                       : Qt::LeftToRight);
     }
+    auto& followers = state.interfaceFollowers;
+    followers.erase(std::remove_if(followers.begin(), followers.end(),
+                                   [](const auto& follower) { return follower.first.isNull(); }),
+                    followers.end());
+    // Over a copy: a follower may create a widget that follows too.
+    const auto current = followers;
+    for (const auto& [owner, follow] : current)
+        if (owner) follow();
+}
+
+std::optional<QLocale> InterfaceLocale() {
+    if (CurrentLanguage() != Language::Arabic) return std::nullopt;
+    return QLocale(QLocale::Arabic, QLocale::Iraq);
+}
+
+std::optional<QLocale> InterfaceDigitsLocale() {
+    if (CurrentLanguage() != Language::Arabic) return std::nullopt;
+    if (CurrentDigits() == Digits::Western) return QLocale(QLocale::Arabic, QLocale::Algeria);
+    return InterfaceLocale();
+}
+
+void FollowInterface(QObject* owner, std::function<void()> follow) {
+    follow();
+    TheAppState().interfaceFollowers.emplace_back(owner, std::move(follow));
 }
 
 Language CurrentLanguage() {

@@ -7,8 +7,10 @@
 // unknown means Arabic-Indic digits. The English interface always shows Western digits.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "ui/state/app_state.h"
@@ -35,6 +37,18 @@ Digits ChosenDigits();
 void InstallLanguage(Language language, Digits digits);
 Language CurrentLanguage();
 Digits CurrentDigits();
+
+// The locale of the interface's dates and calendars: Arabic (Iraq) in the Arabic interface, for
+// its month and day names and its week (from Saturday, Friday and Saturday off); nullopt in
+// English, where a widget keeps the locale it inherits.
+std::optional<QLocale> InterfaceLocale();
+// The locale the figures of dates are written with: InterfaceLocale(), except with Western digits
+// chosen: Arabic (Algeria), whose numbers have Western digits (only its digits are used).
+std::optional<QLocale> InterfaceDigitsLocale();
+// Calls `follow` now and again after each InstallLanguage, for as long as `owner` lives: how a
+// widget that RedrawFigures does not reach (a date field and its calendar) follows the language
+// and the digits.
+void FollowInterface(QObject* owner, std::function<void()> follow);
 
 // The stored value's text for each choice.
 QString LanguageCode(Language language);
