@@ -223,6 +223,15 @@ TEST(HoldingsTotals, ReadTheSettings) {
     }
     store.Write(StoreValues::Defaults().Text("goldprice", "abc"));
     EXPECT_THROW(ReadHoldingsPrices(store.file(), test::kPoint), EConvertError);
+    store.Write(StoreValues::Defaults().Text("NisabGrams", "0"));
+    try {
+        ReadHoldingsPrices(store.file(), test::kPoint);
+        ADD_FAILURE() << "a nisab of 0 was read";
+    } catch (const EConvertError& failure) {
+        EXPECT_EQ(failure.Message(),
+                  "'0' stored as NisabGrams cannot be used: the nisab must be "
+                  "from 1 to 100000 grams of pure gold");
+    }
 }
 
 TEST(LedgerDatabase, KeepsItemsAsGiven) {
