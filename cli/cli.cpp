@@ -10,7 +10,8 @@ namespace myrtavo::cli {
 namespace {
 
 const char* const kUsage =
-    "usage: myrtavo-calc [--store FILE] [--decimal SEP] [--thousand SEP|none] COMMAND [ARG...]\n"
+    "usage: myrtavo-calc [--store FILE] [--data FILE] [--decimal SEP] [--thousand SEP|none] "
+    "COMMAND [ARG...]\n"
     "       myrtavo-calc --version\n"
     "commands:\n"
     "  panel                     the main window's price panel (writes the defaults on a first "
@@ -29,7 +30,17 @@ const char* const kUsage =
     "  export-reg FILE           the settings as a registry file for Windows (regedit /S FILE)\n"
     "  nisab AMOUNT              whether an amount in msqal reaches the nisab\n"
     "  hawl [TODAY]              when the zakah year that started on HawlStart falls due\n"
-    "  set-hawl YYYY-MM-DD       stores the start of the zakah year\n";
+    "  set-hawl YYYY-MM-DD       stores the start of the zakah year\n"
+    "  holdings add DESCRIPTION WEIGHT UNIT GRADE [--worn]\n"
+    "                            stores an item: WEIGHT with \".\", UNIT g|msqal|lira, GRADE\n"
+    "                            24|22|21|18|9 (lira: 22); --worn for jewellery worn in use\n"
+    "  holdings list             every item\n"
+    "  holdings remove ID        removes an item\n"
+    "  holdings total            the items' pure gold, value, nisab and zakah\n"
+    "  statement close [YYYY-MM-DD]  closes the zakah year: freezes the items, prices and total\n"
+    "  statement list | statement show ID\n"
+    "  statement paid ID AMOUNT usd|iqd YYYY-MM-DD [NOTE]  records a payment\n"
+    "  statement export ID FILE  the statement as CSV (UTF-8 with a byte-order mark)\n";
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
@@ -50,6 +61,8 @@ const std::map<std::string, Command>& Commands() {
         {"hawl", CmdHawl},
         {"set-hawl", CmdSetHawl},
         {"export-reg", CmdExportReg},
+        {"holdings", CmdHoldings},
+        {"statement", CmdStatement},
     };
     return commands;
 }
@@ -104,7 +117,7 @@ long long ParseIntArg(const std::string& text, const char* what) {
 
 int Run(const std::vector<std::string>& argv, const TFormatSettings& regional, std::ostream& out,
         std::ostream& err) {
-    Context context{regional, {}, out, err};
+    Context context{regional, {}, {}, out, err};
     try {
         std::size_t i = 0;
         for (; i < argv.size(); ++i) {
@@ -117,12 +130,16 @@ int Run(const std::vector<std::string>& argv, const TFormatSettings& regional, s
                 out << "myrtavo-calc " MYRTAVO_VERSION "\n";
                 return 0;
             }
-            if (arg != "--store" && arg != "--decimal" && arg != "--thousand") break;
+            if (arg != "--store" && arg != "--data" && arg != "--decimal" && arg != "--thousand")
+                break;
             if (i + 1 >= argv.size()) throw UsageError(arg + " needs a value");
             const std::string& value = argv[++i];
             if (arg == "--store") {
                 if (value.empty()) throw UsageError("--store needs a file name");
                 context.store = value;
+            } else if (arg == "--data") {
+                if (value.empty()) throw UsageError("--data needs a file name");
+                context.data = value;
             } else if (arg == "--decimal") {
                 context.settings.DecimalSeparator = SingleCharacter(arg, value);
             } else {

@@ -1,11 +1,13 @@
 // myrtavo-calc: the core's sequences from the command line.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/calendar/dates.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
 
@@ -18,7 +20,8 @@ struct UsageError : std::runtime_error {
 
 struct Context {
     TFormatSettings settings;
-    StoreLocation store;  // empty: the user's own store
+    StoreLocation store;         // empty: the user's own store
+    std::filesystem::path data;  // the holdings database; empty: the user's own
     std::ostream& out;
     std::ostream& err;
 };
@@ -42,6 +45,9 @@ void PrintLine(std::ostream& out, const std::string& name, const std::string& te
 // Parses a whole decimal integer argument (ASCII digits, optional '-'); UsageError otherwise.
 long long ParseIntArg(const std::string& text, const char* what);
 
+// The current date of the user's time zone.
+CivilDate Today();
+
 // The commands, one group per file.
 int CmdParse(Context&, const std::vector<std::string>&);      // number_commands.cpp
 int CmdGeneral(Context&, const std::vector<std::string>&);    // number_commands.cpp
@@ -60,6 +66,8 @@ int CmdSell(Context&, const std::vector<std::string>&);       // sequence_comman
 int CmdNisab(Context&, const std::vector<std::string>&);      // zakah_commands.cpp
 int CmdHawl(Context&, const std::vector<std::string>&);       // zakah_commands.cpp
 int CmdSetHawl(Context&, const std::vector<std::string>&);    // zakah_commands.cpp
+int CmdHoldings(Context&, const std::vector<std::string>&);   // ledger_commands.cpp
+int CmdStatement(Context&, const std::vector<std::string>&);  // ledger_commands.cpp
 
 // The whole program: options, command, output and exit status. `regional` is what the user's
 // regional settings give; --decimal and --thousand replace one separator each.

@@ -7,9 +7,7 @@
 #include "core/formulas/zakah_year.h"
 
 namespace myrtavo::cli {
-namespace {
 
-// The current date of the user's time zone.
 CivilDate Today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -20,6 +18,8 @@ CivilDate Today() {
 #endif
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
+
+namespace {
 
 CivilDate DateArg(const std::string& text, const char* what) {
     const std::optional<CivilDate> date = ParseIsoDate(text);

@@ -48,6 +48,13 @@ MYRTAVO_FAILURE(EInvalidImage, Exception);
 MYRTAVO_FAILURE(EIdSocketError, Exception);
 // A decoder that could not read an image of a recognised format.
 MYRTAVO_FAILURE(EImageDecodeError, Exception);
+// The holdings database: a file that is not one, is damaged or is of a newer version, or a
+// read or write that failed. The message names the file.
+MYRTAVO_FAILURE(EDatabaseError, Exception);
+// An item of the holdings that cannot be stored: its description, weight, unit or grade.
+MYRTAVO_FAILURE(EInvalidHolding, Exception);
+// A statement that does not exist, or a payment that cannot be stored.
+MYRTAVO_FAILURE(EInvalidStatement, Exception);
 
 #undef MYRTAVO_FAILURE
 

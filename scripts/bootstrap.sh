@@ -21,7 +21,7 @@ run | test | bench | package | windows) ;;
 esac
 # What building and running the program needs; each other command adds its own tools.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
-          qt6-translations-l10n libcurl4-openssl-dev libxcb1-dev locales fonts-wine
+          qt6-translations-l10n libcurl4-openssl-dev libsqlite3-dev libxcb1-dev locales fonts-wine
           fonts-noto-ui-core)
 case "$command" in
 test)

@@ -18,6 +18,16 @@ TFormatSettings NisabTextFormat() {
     return TFormatSettings{".", ""};
 }
 
+Extended ReadNisabGrams(SettingsStore& store) {
+    const Extended N = store.ValueExists(kNisabGramsName)
+                           ? ReadNumber(store, kNisabGramsName, NisabTextFormat())
+                           : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
+    if (!NisabInRange(N))
+        throw EConvertError("'" + store.ReadString(kNisabGramsName) + "' stored as " +
+                            kNisabGramsName + " cannot be used: " + NisabRangeRule());
+    return N;
+}
+
 // Read order: the amount, wofmsqal, Grade, then NisabGrams (absent: the default). The first bad
 // one is the failure passed on.
 NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountText,
@@ -28,12 +38,7 @@ NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountTe
     const Extended m = ReadNumber(store, "wofmsqal", settings);
     const int32_t grade = store.ReadInteger("Grade");
     const Extended G = grade;
-    const Extended N = store.ValueExists(kNisabGramsName)
-                           ? ReadNumber(store, kNisabGramsName, NisabTextFormat())
-                           : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
-    if (!NisabInRange(N))
-        throw EConvertError("'" + store.ReadString(kNisabGramsName) + "' stored as " +
-                            kNisabGramsName + " cannot be used: " + NisabRangeRule());
+    const Extended N = ReadNisabGrams(store);
     NisabCheck check;
     check.grade = grade;
     check.pureGrams = Store(Div(Mul(Mul(a, m), G), 24.0L));

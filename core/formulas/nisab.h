@@ -24,6 +24,10 @@ std::string NisabRangeRule();
 // The separators the stored nisab is written and read with.
 TFormatSettings NisabTextFormat();
 
+// The stored nisab (absent: kDefaultNisabGrams), from a store whose key is open; a stored text
+// that is not a number, or a nisab out of range, fails with EConvertError.
+Extended ReadNisabGrams(SettingsStore& store);
+
 struct NisabCheck {
     double pureGrams = 0;   // P = a x m x G / 24
     double nisabGrams = 0;  // N

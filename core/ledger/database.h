@@ -1,0 +1,79 @@
+// The user's database of lists (the holdings), one SQLite file per user. The settings stay in
+// the settings store; this file holds what grows.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ledger/holdings.h"
+#include "core/ledger/statement.h"
+
+struct sqlite3;
+
+namespace myrtavo {
+
+// The schema this program writes; a file of a higher version is refused, never changed.
+inline constexpr int kLedgerSchemaVersion = 2;
+
+// $XDG_DATA_HOME/myrtavo/myrtavo.db (an unset, empty or relative XDG_DATA_HOME is ignored: then
+// ~/.local/share/myrtavo/myrtavo.db).
+std::filesystem::path DefaultDatabaseFile();
+
+// One connection to the database, open while the object lives. Every failure is an
+// EDatabaseError whose message names the file; the SQLite reason goes into its detail.
+class LedgerDatabase {
+  public:
+    // Opens `file` (empty: DefaultDatabaseFile()), creating it and its folder when absent, and
+    // brings its schema up to kLedgerSchemaVersion in one transaction. A file that is not an
+    // SQLite database, fails PRAGMA quick_check or is of a newer schema is refused before
+    // anything is written to it.
+    explicit LedgerDatabase(const std::filesystem::path& file = {});
+    ~LedgerDatabase();
+    LedgerDatabase(const LedgerDatabase&) = delete;
+    LedgerDatabase& operator=(const LedgerDatabase&) = delete;
+
+    const std::filesystem::path& File() const { return file_; }
+    int SchemaVersion();
+    // PRAGMA integrity_check: "ok", or its findings one per line.
+    std::string IntegrityCheck();
+
+    // Stores an item made by MakeHoldingItem and returns its id.
+    int64_t AddItem(const HoldingItem& item);
+    // Stores several in one transaction (all or none) and returns their ids in order.
+    std::vector<int64_t> AddItems(const std::vector<HoldingItem>& items);
+    // Every item, by id.
+    std::vector<HoldingItem> Items();
+    // Removes the item; false when there is none with that id.
+    bool RemoveItem(int64_t id);
+
+    // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date), every item as
+    // it is now, `prices`, the total worked out with them and the stored GoldPriceDate text;
+    // returns the statement as stored. Nothing changes a statement afterwards but its payments.
+    Statement CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
+                             const std::string& goldPriceDate, const std::string& closedAt);
+    // Every statement by id, without its items and payments.
+    std::vector<Statement> Statements();
+    // One statement whole; nullopt when there is none with that id.
+    std::optional<Statement> FindStatement(int64_t id);
+    // Records a payment made by MakePayment on a statement and returns its id; EInvalidStatement
+    // when there is no such statement.
+    int64_t AddPayment(int64_t statementId, const Payment& payment);
+
+  private:
+    void Open();
+    void Upgrade();
+    // Runs `body` in a write transaction (BEGIN IMMEDIATE ... COMMIT). While another connection
+    // writes, SQLite waits up to its busy timeout; when that runs out the whole transaction is
+    // tried again, a few times, before the failure is reported.
+    void Write(const std::function<void()>& body);
+    [[noreturn]] void Fail(const std::string& doing);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace myrtavo

@@ -1,0 +1,56 @@
+// The yearly statement: a frozen record of the holdings on the day a zakah year is closed, with
+// what was paid on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/calendar/dates.h"
+#include "core/ledger/holdings.h"
+
+namespace myrtavo {
+
+// One item as it was on the day, and whether it counted towards the total.
+struct StatementItem {
+    HoldingItem item;
+    bool counted = true;
+    bool operator==(const StatementItem&) const = default;
+};
+
+// A payment made on a statement.
+struct Payment {
+    int64_t id = 0;
+    std::string amountText;  // as entered, "." as the decimal point
+    double amount = 0;
+    std::string currency;  // "usd" or "iqd"
+    std::string paidOn;    // YYYY-MM-DD
+    std::string note;
+    bool operator==(const Payment&) const = default;
+};
+
+struct Statement {
+    int64_t id = 0;
+    std::string day;            // YYYY-MM-DD
+    std::string dayHijri;       // YYYY-M-D of the tabular Hijri calendar
+    std::string closedAt;       // when it was closed, UTC (YYYY-MM-DDTHH:MM:SSZ)
+    HoldingsPrices prices;      // the settings the total was worked out with
+    std::string goldPriceDate;  // the stored GoldPriceDate then ("" when none)
+    std::vector<StatementItem> items;
+    HoldingsTotal total;
+    std::vector<Payment> payments;
+    bool operator==(const Statement&) const = default;
+};
+
+// A payment from its texts. Refuses with EInvalidStatement: an amount that is not a positive
+// decimal number with ".", a currency other than usd or iqd, a date that is not YYYY-MM-DD of a
+// day that exists, a note that is not UTF-8.
+Payment MakePayment(const std::string& amount, const std::string& currency, const std::string& date,
+                    const std::string& note);
+
+// The statement as a CSV file for spreadsheets: UTF-8 with a byte-order mark, CRLF line ends,
+// fields quoted when they hold a comma, a quote or a line end, and a text that a spreadsheet
+// would take for a formula (starting with =, +, -, @) led by an apostrophe.
+std::string StatementCsv(const Statement& statement);
+
+}  // namespace myrtavo

@@ -1,0 +1,307 @@
+// myrtavo-calc holdings: its lines for random holdings against the rules worked out here, its
+// refusals (nothing stored) and usage errors, and a database that survives the program being
+// killed in the middle of an add.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "core/ledger/database.h"
+#include "tests/support/calc_runner.h"
+#include "tests/support/formula_store_fixture.h"
+
+extern char** environ;
+
+namespace myrtavo {
+namespace {
+
+using test::CalcResult;
+using test::RunCalcOn;
+using test::StoreFolder;
+using test::StoreValues;
+
+struct Ledger {
+    StoreFolder store{StoreValues::Defaults()};
+    std::filesystem::path data = store.folder() / "data" / "myrtavo.db";
+
+    CalcResult Run(std::vector<std::string> args,
+                   const TFormatSettings& regional = test::kPoint) const {
+        args.insert(args.begin(), {"--data", data.string()});
+        return RunCalcOn(store.file(), args, regional);
+    }
+};
+
+// The figure as a script reads it: "." and two decimals (dinars whole).
+std::string Figure(double value, const char* pattern = "0.00") {
+    return FormatFloat(pattern, value, TFormatSettings{".", ""});
+}
+
+TEST(HoldingsCommands, AddListRemove) {
+    const Ledger ledger;
+    struct Step {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Step steps[] = {
+        {"nothing yet", {"holdings", "list"}, 0, ""},
+        {"a worn set",
+         {"holdings", "add", "طقم الزفاف", "100", "msqal", "21", "--worn"},
+         0,
+         "id\t1\n"},
+        {"a bar with a tab", {"holdings", "add", "bar\tone", "20.50", "g", "24"}, 0, "id\t2\n"},
+        {"coins", {"holdings", "add", "coins", "3", "lira", "22"}, 0, "id\t3\n"},
+        {"zero",
+         {"holdings", "add", "x", "0", "g", "24"},
+         1,
+         "error\tEInvalidHolding\tThe weight must be more than zero, not '0'\n"},
+        {"comma",
+         {"holdings", "add", "x", "1,5", "g", "24"},
+         1,
+         "error\tEInvalidHolding\tThe weight '1,5' is not a number (digits, with \".\" before "
+         "any decimals)\n"},
+        {"empty",
+         {"holdings", "add", "", "1", "g", "24"},
+         1,
+         "error\tEInvalidHolding\tThe description is empty\n"},
+        {"unit",
+         {"holdings", "add", "x", "1", "oz", "24"},
+         1,
+         "error\tEInvalidHolding\tThe unit must be g, msqal or lira, not 'oz'\n"},
+        {"grade",
+         {"holdings", "add", "x", "1", "g", "14"},
+         1,
+         "error\tEInvalidHolding\tThe grade must be 24, 22, 21, 18 or 9, not '14'\n"},
+        {"lira grade",
+         {"holdings", "add", "x", "1", "lira", "24"},
+         1,
+         "error\tEInvalidHolding\tLira coins are grade 22, not 24\n"},
+        {"listed",
+         {"holdings", "list"},
+         0,
+         "item\t1\tطقم الزفاف\t100\tmsqal\t21\tworn\nitem\t2\tbar\\tone\t20.50\tg\t24\tkept\n"
+         "item\t3\tcoins\t3\tlira\t22\tkept\n"},
+        {"removed", {"holdings", "remove", "2"}, 0, ""},
+        {"gone", {"holdings", "remove", "2"}, 1, "error\tEInvalidHolding\tThere is no item 2\n"},
+        {"after removal",
+         {"holdings", "list"},
+         0,
+         "item\t1\tطقم الزفاف\t100\tmsqal\t21\tworn\nitem\t3\tcoins\t3\tlira\t22\tkept\n"},
+        {"no action", {"holdings"}, 2, ""},
+        {"unknown action", {"holdings", "sell"}, 2, ""},
+        {"add too few", {"holdings", "add", "x", "1", "g"}, 2, ""},
+        {"add, a stray argument", {"holdings", "add", "x", "1", "g", "24", "--kept"}, 2, ""},
+        {"remove, no id", {"holdings", "remove"}, 2, ""},
+        {"remove, not a number", {"holdings", "remove", "two"}, 2, ""},
+        {"list, extra", {"holdings", "list", "all"}, 2, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const CalcResult result = ledger.Run(step.args);
+        EXPECT_EQ(result.status, step.status) << result.err;
+        EXPECT_EQ(result.out, step.out);
+        if (step.status == 2) {
+            EXPECT_NE(result.err.find("usage: myrtavo-calc"), std::string::npos) << result.err;
+        }
+    }
+}
+
+TEST(HoldingsCommands, UsageErrorsAndRefusalsCreateNoDatabase) {
+    const Ledger ledger;
+    EXPECT_EQ(ledger.Run({"holdings", "add", "x", "-1", "g", "24"}).status, 1);
+    EXPECT_EQ(ledger.Run({"holdings", "add"}).status, 2);
+    EXPECT_FALSE(std::filesystem::exists(ledger.data.parent_path()));
+    const CalcResult noFile = RunCalcOn(ledger.store.file(), {"--data", "", "holdings", "list"});
+    EXPECT_EQ(noFile.status, 2);
+}
+
+TEST(HoldingsCommands, TotalOfAWeddingSet) {
+    const Ledger ledger;
+    ledger.Run({"holdings", "add", "set", "100", "msqal", "21", "--worn"});
+    ledger.Run({"holdings", "add", "bar", "20", "g", "24"});
+    ledger.Run({"holdings", "add", "coins", "3", "lira", "22"});
+    // P = 437.5 + 20 + 19.844 = 477.344; V = P x (52 + 0.35 / 5). The figures keep "." where
+    // the regional settings (and so the stored prices) have ",".
+    ledger.store.Write(StoreValues::Defaults(","));
+    EXPECT_EQ(ledger.Run({"holdings", "total"}, test::kComma).out,
+              "pure\t477.34\nvalue-usd\t24855.30\nvalue-iqd\t31069128\nnisab\t85.00\ndue\tyes\n"
+              "zakah-g\t11.93\nzakah-msqal\t2.73\nzakah-usd\t621.38\nzakah-iqd\t776728\n");
+    ledger.store.Write(StoreValues::Defaults().Text("WornJewellery", "exempt"));
+    EXPECT_EQ(ledger.Run({"holdings", "total"}).out,
+              "pure\t39.84\nvalue-usd\t2074.68\nvalue-iqd\t2593346\nnisab\t85.00\ndue\tno\n"
+              "zakah-g\t0.00\nzakah-msqal\t0.00\nzakah-usd\t0.00\nzakah-iqd\t0\n");
+    ledger.store.Write(StoreValues::Defaults().Text("WornJewellery", "half"));
+    EXPECT_EQ(ledger.Run({"holdings", "total"}).out,
+              "error\tEConvertError\t'half' is not a valid WornJewellery: it is counted or "
+              "exempt\n");
+}
+
+// Random holdings and random prices: every line equals the rules computed here.
+TEST(HoldingsCommands, TotalsOfRandomHoldings) {
+    std::mt19937 random(20261217);
+    const char* const units[] = {"g", "msqal", "lira"};
+    const int grades[] = {24, 22, 21, 18, 9};
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Ledger ledger;
+        const auto decimal = [&](int whole, int cents) {
+            return std::to_string(random() % whole) + "." + std::to_string(10 + random() % cents);
+        };
+        const std::string gold = decimal(90, 90), addition = decimal(3, 90), msqal = decimal(3, 90),
+                          lira = decimal(9, 90), dollar = std::to_string(1000 + random() % 600);
+        const int zakahGrade = grades[random() % 5];
+        const bool exempt = random() % 3 == 0;
+        std::string gradeData = "dword:000000";
+        gradeData += "0123456789abcdef"[zakahGrade / 16];
+        gradeData += "0123456789abcdef"[zakahGrade % 16];
+        ledger.store.Write(StoreValues::Defaults()
+                               .Text("goldprice", gold)
+                               .Text("addition", addition)
+                               .Text("wofmsqal", "4." + msqal.substr(msqal.find('.') + 1))
+                               .Text("weightoflira", lira)
+                               .Text("dolarprice", dollar)
+                               .Data("Grade", gradeData)
+                               .Text("WornJewellery", exempt ? "exempt" : "counted"));
+        const double m = std::stod("4." + msqal.substr(msqal.find('.') + 1));
+        double P = 0;
+        const int count = static_cast<int>(random() % 7);
+        for (int i = 0; i < count; ++i) {
+            const std::string unit = units[random() % 3];
+            const int grade = unit == "lira" ? 22 : grades[random() % 5];
+            const std::string weight = decimal(unit == "g" ? 120 : 30, 90);
+            const bool worn = random() % 2 == 0;
+            std::vector<std::string> args = {"holdings", "add", "item",
+                                             weight,     unit,  std::to_string(grade)};
+            if (worn) args.push_back("--worn");
+            ASSERT_EQ(ledger.Run(args).status, 0);
+            if (worn && exempt) continue;
+            const double factor = unit == "g" ? 1 : unit == "msqal" ? m : std::stod(lira);
+            P += std::stod(weight) * factor * grade / 24;
+        }
+        const double V = P * (std::stod(gold) + std::stod(addition) / m);
+        const double d = std::stod(dollar);
+        const bool due = P >= 85;
+        const std::string expected =
+            "pure\t" + Figure(P) + "\nvalue-usd\t" + Figure(V) + "\nvalue-iqd\t" +
+            Figure(V * d, "0") + "\nnisab\t85.00\ndue\t" + (due ? "yes" : "no") + "\nzakah-g\t" +
+            Figure(due ? P / 40 : 0) + "\nzakah-msqal\t" +
+            Figure(due ? P / 40 * 24 / zakahGrade / m : 0) + "\nzakah-usd\t" +
+            Figure(due ? V / 40 : 0) + "\nzakah-iqd\t" + Figure(due ? V * d / 40 : 0, "0") + "\n";
+        EXPECT_EQ(ledger.Run({"holdings", "total"}).out, expected);
+    }
+}
+
+// A closed year keeps its lines when the holdings and the prices change; its payments and its
+// CSV.
+TEST(StatementCommands, CloseShowPaidExport) {
+    const Ledger ledger;
+    ledger.Run({"holdings", "add", "set", "100", "msqal", "21", "--worn"});
+    ledger.Run({"holdings", "add", "bar", "20", "g", "24"});
+    const std::string total =
+        "pure\t457.50\nvalue-usd\t23822.03\nvalue-iqd\t29777531\nnisab\t85.00\ndue\tyes\n"
+        "zakah-g\t11.44\nzakah-msqal\t2.61\nzakah-usd\t595.55\nzakah-iqd\t744438\n";
+    EXPECT_EQ(ledger.Run({"statement", "close", "2026-12-17"}).out,
+              "id\t1\ndate\t2026-12-17\ndate-hijri\t1448-7-7\n" + total);
+    const CalcResult shown = ledger.Run({"statement", "show", "1"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_NE(shown.out.find("goldprice\t52\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("item\t1\tset\t100\tmsqal\t21\tworn\tcounted\nitem\t2\tbar\t20\tg\t"
+                             "24\tkept\tcounted\n" +
+                             total),
+              std::string::npos)
+        << shown.out;
+
+    ledger.Run({"holdings", "remove", "2"});
+    ledger.Run({"holdings", "add", "coins", "9", "lira", "22"});
+    ledger.store.Write(
+        StoreValues::Defaults().Text("goldprice", "75").Text("WornJewellery", "exempt"));
+    EXPECT_EQ(ledger.Run({"statement", "show", "1"}).out, shown.out);
+    EXPECT_EQ(ledger.Run({"statement", "close", "2027-12-06"}).out,
+              "id\t2\ndate\t2027-12-06\ndate-hijri\t1449-7-7\npure\t59.53\nvalue-usd\t4469.07\n"
+              "value-iqd\t5586334\nnisab\t85.00\ndue\tno\nzakah-g\t0.00\nzakah-msqal\t0.00\n"
+              "zakah-usd\t0.00\nzakah-iqd\t0\n");
+    EXPECT_EQ(ledger.Run({"statement", "list"}).out,
+              "statement\t1\t2026-12-17\t1448-7-7\t457.50\tyes\t595.55\t744438\n"
+              "statement\t2\t2027-12-06\t1449-7-7\t59.53\tno\t0.00\t0\n");
+
+    EXPECT_EQ(ledger.Run({"statement", "paid", "1", "595.55", "usd", "2026-12-20", "زكاة"}).out,
+              "id\t1\n");
+    EXPECT_EQ(ledger.Run({"statement", "paid", "3", "1", "usd", "2026-12-20"}).out,
+              "error\tEInvalidStatement\tThere is no statement 3\n");
+    EXPECT_EQ(ledger.Run({"statement", "paid", "1", "-1", "usd", "2026-12-20"}).status, 1);
+    EXPECT_EQ(ledger.Run({"statement", "show", "1"}).out,
+              shown.out + "paid\t1\t595.55\tusd\t2026-12-20\tزكاة\n");
+
+    const auto csv = ledger.store.folder() / "year.csv";
+    EXPECT_EQ(ledger.Run({"statement", "export", "1", csv.string()}).status, 0);
+    const std::string bytes = test::FileBytes(csv);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(bytes.find("\r\n1,595.55,usd,2026-12-20,زكاة\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(ledger.Run({"statement", "export", "9", csv.string()}).out,
+              "error\tEInvalidStatement\tThere is no statement 9\n");
+    EXPECT_EQ(test::FileBytes(csv), bytes);
+
+    for (const std::vector<std::string>& usage :
+         std::vector<std::vector<std::string>>{{"statement"},
+                                               {"statement", "open"},
+                                               {"statement", "close", "2026-02-30"},
+                                               {"statement", "close", "today", "now"},
+                                               {"statement", "show"},
+                                               {"statement", "show", "one"},
+                                               {"statement", "paid", "1", "5", "usd"},
+                                               {"statement", "export", "1"}}) {
+        SCOPED_TRACE(usage.back());
+        const CalcResult result = ledger.Run(usage);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+// The program killed at any moment of an add: the file stays whole and keeps every item added
+// before.
+TEST(HoldingsCommands, KilledAddKeepsTheDatabaseWhole) {
+    const Ledger ledger;
+    ASSERT_EQ(ledger.Run({"holdings", "add", "first", "1", "g", "24"}).status, 0);
+    const std::string store = ledger.store.file().string(), data = ledger.data.string();
+    std::mt19937 random(7);
+    std::size_t before = 1;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string description = "item " + std::to_string(round);
+        std::vector<std::string> args = {MYRTAVO_CALC, "--store",  store, "--data",
+                                         data,         "holdings", "add", description,
+                                         "2",          "g",        "24"};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        const int spawned =
+            posix_spawn(&child, MYRTAVO_CALC, &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        ASSERT_EQ(spawned, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 80000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        LedgerDatabase database(ledger.data);
+        EXPECT_EQ(database.IntegrityCheck(), "ok");
+        const std::vector<HoldingItem> items = database.Items();
+        ASSERT_GE(items.size(), before);
+        EXPECT_LE(items.size(), before + 1);
+        EXPECT_EQ(items.front().description, "first");
+        before = items.size();
+    }
+}
+
+}  // namespace
+}  // namespace myrtavo
