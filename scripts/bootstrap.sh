@@ -51,13 +51,18 @@ fi
 # and benchmarks (so it needs none of their libraries) and builds only the two programs; `test`
 # and `bench` switch on what they need, and later runs keep it.
 build=${MYRTAVO_BUILD_DIR:-build}
+# Where ccache is installed, every build goes through it, and paths below this folder are hashed
+# relative to it, so another clone or build folder of the same sources reuses the cache.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+fi
 configure() {
     if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
-        cmake -S . -B "$build" -G Ninja -Werror=dev "$@"
+        cmake -S . -B "$build" -G Ninja -Werror=dev "${launcher[@]}" "$@"
     fi
 }
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 case "$command" in
 run)
