@@ -884,7 +884,7 @@ class TestArabic : public QObject {
         QVERIFY(arabicCredit.startsWith(QString("البيانات")));
         // Back in English on a switch, without closing the window.
         ui::ApplyLanguage(Language::English, Digits::Arabic);
-        QCOMPARE(window_->findChild<QLabel*>("Label1")->text(), englishCredit);
+        QTRY_COMPARE(window_->findChild<QLabel*>("Label1")->text(), englishCredit);
     }
 
     // The chart's progress window is mirrored: Cancel on the left, the texts on the right.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
@@ -167,6 +168,16 @@ bool HasArabicLetter(const QString& text) {
                        [](QChar c) { return IsArabicLetter(c.unicode()); });
 }
 
+// The font Arabic letters of `font` are drawn with.
+QFont ArabicFont(const QFont& font) {
+    QFont arabic(kArabicFontFamily);
+    if (font.pixelSize() > 0)
+        arabic.setPixelSize(font.pixelSize());
+    else
+        arabic.setPointSizeF(font.pointSizeF());
+    return arabic;
+}
+
 // Fusion, but a word-wrapped text with Arabic letters is drawn at the line pitch of the Arabic
 // font (taller than the Tahoma the layouts are made for) with a little leading, as much of it as
 // the text's box has room for; lines of other texts are drawn as Fusion draws them.
@@ -177,8 +188,20 @@ class CarbonStyle : public QProxyStyle {
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                       bool enabled, const QString& text,
                       QPalette::ColorRole textRole) const override {
-        if (!(flags & Qt::TextWordWrap) || !HasArabicLetter(text) || rect.width() <= 0) {
+        if (!HasArabicLetter(text) || rect.width() <= 0) {
             QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        if (!(flags & Qt::TextWordWrap)) {
+            // A group's title has the height of Tahoma; the Arabic letters below their line
+            // reach further, and are drawn whole, the text where it was.
+            QRect room = rect;
+            if (dynamic_cast<QGroupBox*>(painter->device())) {
+                const int missing =
+                    QFontMetrics(ArabicFont(painter->font())).height() - rect.height();
+                if (missing > 0) room.adjust(0, -(missing + 1) / 2, 0, (missing + 1) / 2);
+            }
+            QProxyStyle::drawItemText(painter, room, flags, palette, enabled, text, textRole);
             return;
         }
         const QPen pen = painter->pen();
@@ -190,10 +213,8 @@ class CarbonStyle : public QProxyStyle {
 
     static void DrawWrappedArabic(QPainter* painter, const QRect& rect, int flags,
                                   const QString& text) {
-        QFont arabic(kArabicFontFamily);
-        arabic.setPixelSize(painter->font().pixelSize() > 0 ? painter->font().pixelSize() : 11);
         const QFontMetricsF own(painter->font());
-        const QFontMetricsF drawn(arabic);
+        const QFontMetricsF drawn(ArabicFont(painter->font()));
         const qreal ascent = std::max(own.ascent(), drawn.ascent());
         const qreal height = ascent + std::max(own.descent(), drawn.descent());
 
