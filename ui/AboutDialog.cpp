@@ -9,6 +9,7 @@
 #include "ui/layout/placement.h"
 #include "ui/messages/guarded.h"
 #include "ui/messages/message_box.h"
+#include "ui/text/message_text.h"
 #include "ui_AboutDialog.h"
 
 namespace myrtavo::ui {
@@ -25,7 +26,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     : FixedDialog(owner), ui_(std::make_unique<Ui::AboutDialog>()) {
     ui_->setupUi(this);
     ApplyDesign();
-    ui_->Label2->setText(QStringLiteral("V " MYRTAVO_VERSION));  // the project's version
+    ShowVersion();
     ui_->Label6->setText(AuthorSiteHost());
     ui_->Label6->setVisible(sizeof(MYRTAVO_AUTHOR_SITE_URL) > 1);  // no address, no link
     ui_->Label6->installEventFilter(this);
@@ -45,8 +46,15 @@ AboutDialog::AboutDialog(QWidget* owner)
 AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        ShowVersion();
+    }
     FixedDialog::changeEvent(event);
+}
+
+void AboutDialog::ShowVersion() {
+    ui_->Label2->setText(Inserted(QStringLiteral("V " MYRTAVO_VERSION)));  // the project's version
 }
 
 void AboutDialog::FormCreate() {

@@ -35,6 +35,8 @@ class AboutDialog : public FixedDialog {
     void FormCreate();
     void Button1Click();
     void Label6Click();
+    // Shows the version, in Arabic as a part of its own direction.
+    void ShowVersion();
 
     std::unique_ptr<Ui::AboutDialog> ui_;
 };

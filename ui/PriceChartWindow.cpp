@@ -8,6 +8,7 @@
 #include "ui/layout/label_fit.h"
 #include "ui/layout/placement.h"
 #include "ui/messages/message_box.h"
+#include "ui/text/message_text.h"
 #include "ui_PriceChartWindow.h"
 
 namespace myrtavo::ui {
@@ -38,7 +39,8 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
 PriceChartWindow::~PriceChartWindow() = default;
 
 void PriceChartWindow::ShowSource() {
-    ui_->Label1->setText(tr("Data Imported from %1").arg(QStringLiteral(MYRTAVO_PRICE_SITE_NAME)));
+    ui_->Label1->setText(
+        tr("Data Imported from %1").arg(Inserted(QStringLiteral(MYRTAVO_PRICE_SITE_NAME))));
 }
 
 void PriceChartWindow::changeEvent(QEvent* event) {

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -796,6 +797,94 @@ class TestArabic : public QObject {
         // Nothing else: every isolate holds one of these runs.
         QCOMPARE(arabic.count(u'\u2068'), isolated.size());
         QCOMPARE(arabic.count(u'\u2069'), isolated.size());
+    }
+
+    // A wrapped Arabic text is drawn in the Arabic font's line pitch: a row of background
+    // between each two of its lines, and its last line whole inside the label's box. The same
+    // labels in English are drawn as before.
+    void wrappedLabelsLeaveRoomBetweenLines_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("main important") << "main"
+                                        << "Label22";
+        QTest::newRow("settings Label7") << "settings"
+                                         << "Label7";
+        QTest::newRow("settings Label6") << "settings"
+                                         << "Label6";
+    }
+    void wrappedLabelsLeaveRoomBetweenLines() {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        auto* shown = Show(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        auto* wrapped = shown->findChild<QLabel*>(label);
+        QVERIFY(wrapped);
+        QVERIFY(wrapped->wordWrap());
+        QVERIFY(wrapped->text().contains(QRegularExpression("[\\x{0600}-\\x{06FF}]")));
+        const QImage image = wrapped->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = wrapped->palette().color(wrapped->backgroundRole()).rgb();
+        const auto hasText = [&](int y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (std::abs(qRed(pixel) - qRed(background)) +
+                        std::abs(qGreen(pixel) - qGreen(background)) +
+                        std::abs(qBlue(pixel) - qBlue(background)) >
+                    24)
+                    return true;
+            }
+            return false;
+        };
+        // The runs of rows with text; a line whose dots stand apart may count twice, but lines
+        // drawn touching count once.
+        QList<std::pair<int, int>> runs;
+        for (int y = 0; y < image.height(); ++y) {
+            if (!hasText(y)) continue;
+            if (!runs.isEmpty() && runs.last().second == y - 1)
+                runs.last().second = y;
+            else
+                runs.append({y, y});
+        }
+        QVERIFY2(!hasText(image.height() - 1), "the last line is cut at the bottom");
+        // Lines as the label's text lays out in its width.
+        QTextLayout layout(wrapped->text(), wrapped->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapped->contentsRect().width());
+            ++lines;
+        }
+        layout.endLayout();
+        QVERIFY2(lines >= 2, qPrintable(wrapped->text()));
+        QVERIFY2(
+            runs.size() >= lines,
+            qPrintable(QString("%1 lines drawn in %2 separate bands").arg(lines).arg(runs.size())));
+    }
+
+    // Names and numbers of Latin letters inserted into the Arabic texts of windows read in their
+    // own order: isolated. English keeps its texts as they are.
+    void latinPartsOfWindowTextsAreIsolated() {
+        const auto texts = [this] {
+            Show("about");
+            const QString version = window_->findChild<QLabel*>("Label2")->text();
+            auto* chart = Show("gold-price");
+            return std::pair{version, chart->findChild<QLabel*>("Label1")->text()};
+        };
+        const auto [englishVersion, englishCredit] = texts();
+        QCOMPARE(englishVersion, QString("V " MYRTAVO_VERSION));
+        QCOMPARE(englishCredit, QString("Data Imported from " MYRTAVO_PRICE_SITE_NAME));
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        const auto [arabicVersion, arabicCredit] = texts();
+        QCOMPARE(arabicVersion, QString(u'\u2068' + QString("V " MYRTAVO_VERSION) + u'\u2069'));
+        QVERIFY2(arabicCredit.endsWith(u'\u2068' + QString(MYRTAVO_PRICE_SITE_NAME) + u'\u2069'),
+                 qPrintable(arabicCredit));
+        QVERIFY(arabicCredit.startsWith(QString("البيانات")));
+        // Back in English on a switch, without closing the window.
+        ui::ApplyLanguage(Language::English, Digits::Arabic);
+        QTRY_COMPARE(window_->findChild<QLabel*>("Label1")->text(), englishCredit);
     }
 
     // The chart's progress window is mirrored: Cancel on the left, the texts on the right.

@@ -1,15 +1,22 @@
 #include "ui/style/carbon_style.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStyleFactory>
+#include <QTextLayout>
 #include <QtEndian>
 
 #include "ui/messages/message_box.h"
@@ -153,6 +160,106 @@ void LoadWithoutArabic(const QString& file) {
     QFontDatabase::addApplicationFontFromData(font);
 }
 
+// The pixels added between two lines of a wrapped Arabic text, when its box has room for them.
+constexpr qreal kArabicLeading = 2;
+
+bool HasArabicLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return IsArabicLetter(c.unicode()); });
+}
+
+// The font Arabic letters of `font` are drawn with.
+QFont ArabicFont(const QFont& font) {
+    QFont arabic(kArabicFontFamily);
+    if (font.pixelSize() > 0)
+        arabic.setPixelSize(font.pixelSize());
+    else
+        arabic.setPointSizeF(font.pointSizeF());
+    return arabic;
+}
+
+// Fusion, but a word-wrapped text with Arabic letters is drawn at the line pitch of the Arabic
+// font (taller than the Tahoma the layouts are made for) with a little leading, as much of it as
+// the text's box has room for; lines of other texts are drawn as Fusion draws them.
+class CarbonStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole) const override {
+        if (!HasArabicLetter(text) || rect.width() <= 0) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        if (!(flags & Qt::TextWordWrap)) {
+            // A group's title has the height of Tahoma; the Arabic letters below their line
+            // reach further, and are drawn whole, the text where it was.
+            QRect room = rect;
+            if (dynamic_cast<QGroupBox*>(painter->device())) {
+                const int missing =
+                    QFontMetrics(ArabicFont(painter->font())).height() - rect.height();
+                if (missing > 0) room.adjust(0, -(missing + 1) / 2, 0, (missing + 1) / 2);
+            }
+            QProxyStyle::drawItemText(painter, room, flags, palette, enabled, text, textRole);
+            return;
+        }
+        const QPen pen = painter->pen();
+        if (textRole != QPalette::NoRole)
+            painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
+        DrawWrappedArabic(painter, rect, flags, text);
+        painter->setPen(pen);
+    }
+
+    static void DrawWrappedArabic(QPainter* painter, const QRect& rect, int flags,
+                                  const QString& text) {
+        const QFontMetricsF own(painter->font());
+        const QFontMetricsF drawn(ArabicFont(painter->font()));
+        const qreal ascent = std::max(own.ascent(), drawn.ascent());
+        const qreal height = ascent + std::max(own.descent(), drawn.descent());
+
+        QTextLayout layout(text, painter->font());
+        const Qt::LayoutDirection direction = (flags & Qt::TextForceRightToLeft) ? Qt::RightToLeft
+                                              : (flags & Qt::TextForceLeftToRight)
+                                                  ? Qt::LeftToRight
+                                                  : painter->layoutDirection();
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(direction);
+        option.setAlignment(
+            QStyle::visualAlignment(direction, Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
+        layout.setTextOption(option);
+        QList<QTextLine> lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(rect.width());
+            lines.append(line);
+        }
+        layout.endLayout();
+        const auto count = qreal(lines.size());
+        qreal leading = kArabicLeading;
+        if (count > 1)
+            leading = std::clamp((rect.height() - count * height) / (count - 1), 0.0, leading);
+        const qreal pitch = std::ceil(height + leading);
+        const qreal total = (count - 1) * pitch + height;
+        qreal top = rect.top();
+        if (flags & Qt::AlignBottom)
+            top = rect.bottom() + 1 - total;
+        else if (flags & Qt::AlignVCenter)
+            top = rect.top() + (rect.height() - total) / 2;
+        painter->save();
+        if (!(flags & Qt::TextDontClip)) painter->setClipRect(rect, Qt::IntersectClip);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // Each line sits on its own baseline, whatever the height the fonts of its
+            // letters give it.
+            QTextLine& line = lines[i];
+            line.setPosition(QPointF(0, top + i * pitch + ascent - line.ascent()));
+            line.draw(painter, QPointF(rect.left(), 0));
+        }
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 bool ApplyCarbonStyle(const QString& styleSheetPath) {
@@ -163,7 +270,7 @@ bool ApplyCarbonStyle(const QString& styleSheetPath) {
         return false;
     }
     const QString styleSheet = QString::fromUtf8(sheet.readAll());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new CarbonStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setPalette(CarbonPalette());
     qApp->setStyleSheet(styleSheet);
     return true;

@@ -160,12 +160,6 @@ bool IsRightToLeft(QChar c) {
     return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
 }
 
-// In an Arabic text, what is inserted into it reads in its own order.
-QString Inserted(const QString& part) {
-    if (CurrentLanguage() != Language::Arabic) return part;
-    return kFirstStrongIsolate + part + kPopIsolate;
-}
-
 // Isolates each Latin run of an Arabic text (an address, a name, a file type, a version) that is
 // not isolated already: a word with a Latin letter, and the words with Latin letters or digits
 // that follow it, without the quotes, brackets and sentence marks around them.
@@ -266,6 +260,11 @@ QString Translated(const QString& text) {
 }
 
 }  // namespace
+
+QString Inserted(const QString& part) {
+    if (CurrentLanguage() != Language::Arabic) return part;
+    return kFirstStrongIsolate + part + kPopIsolate;
+}
 
 QString TranslatedMessage(const QString& text) {
     const QString translated = Translated(text);

@@ -9,4 +9,8 @@ namespace myrtavo::ui {
 
 QString TranslatedMessage(const QString& text);
 
+// `part` (a name, an address, a version) as it is inserted into a text of the interface: in
+// Arabic, isolated (U+2068 ... U+2069) so that it reads in its own order; otherwise unchanged.
+QString Inserted(const QString& part);
+
 }  // namespace myrtavo::ui
