@@ -87,6 +87,8 @@ class TestAbout : public QObject {
     void linkOpensFromTheKeyboard() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        if (QStringLiteral(MYRTAVO_AUTHOR_SITE_URL).isEmpty())
+            QSKIP("built without the author's address: no link");
         Browser browser;
         QDesktopServices::setUrlHandler("http", &browser, "open");
         test::MessageLog log;

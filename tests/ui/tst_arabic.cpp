@@ -649,7 +649,14 @@ class TestArabic : public QObject {
             QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), zakah);
         } else {
             QCOMPARE(log_->messages.size(), 1);
-            QCOMPARE(log_->messages[0].text, message);
+            // The typed text stands isolated in an Arabic message, so that it reads in its own
+            // order; the words around it are the message's.
+            QString shown = log_->messages[0].text;
+            if (language == Language::Arabic)
+                QVERIFY(shown.contains(QChar(0x2068) + typed + QChar(0x2069)));
+            shown.remove(
+                QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+            QCOMPARE(shown, message);
         }
     }
 
