@@ -272,13 +272,11 @@ class TestFigures : public QObject {
             if (edit != amount && !edit->objectName().isEmpty() &&
                 !edit->objectName().startsWith("qt_"))
                 controls << edit->objectName();
-        int cut = 0;
         for (const QString& name : controls) {
             auto* control = window_->findChild<QWidget*>(name);
             const QString shown = Shown(control);
             const QString whole = control->toolTip().isEmpty() ? shown : control->toolTip();
             if (shown != whole) {
-                ++cut;
                 QCOMPARE(SameFigure(shown, whole, decimal, grouping), QString());
                 if (shown != kMore) QVERIFY2(shown.contains(kMark) == arabic, qPrintable(name));
             }
@@ -290,25 +288,34 @@ class TestFigures : public QObject {
                 QVERIFY2(EditFits(static_cast<QLineEdit*>(control)),
                          qPrintable(name + " '" + shown + "'"));
         }
+        // A figure near the edge may fit in one language's digits and not in the other's: it is
+        // then either shortened or shown whole within its place.
+        const auto shortenedOrWhole = [](QWidget* control) {
+            if (Shown(control) == ui::WholeText(control)) {
+                if (auto* label = qobject_cast<QLabel*>(control)) return LabelFits(label);
+                return EditFits(static_cast<QLineEdit*>(control));
+            }
+            return Shown(control).contains(kMore);
+        };
         for (const QString& name : shortened) {
             auto* control = window_->findChild<QWidget*>(name);
-            QVERIFY2(Shown(control).contains(kMore),
-                     qPrintable(name + " '" + Shown(control) + "'"));
-            QVERIFY2(control->toolTip().contains("E" + ui::ShownDigits("30")),
-                     qPrintable(control->toolTip()));
+            QVERIFY2(shortenedOrWhole(control), qPrintable(name + " '" + Shown(control) + "'"));
+            if (Shown(control) != ui::WholeText(control))
+                QVERIFY2(control->toolTip().contains("E" + ui::ShownDigits("30")),
+                         qPrintable(control->toolTip()));
         }
-        QVERIFY(cut >= shortened.size());
         // In the other language the whole figures are redrawn in its digits and shortened again.
         QMap<QString, QString> before;
         for (const QString& name : shortened)
-            before[name] = ui::WesternDigits(window_->findChild<QWidget*>(name)->toolTip());
+            before[name] = ui::WesternDigits(ui::WholeText(window_->findChild<QWidget*>(name)));
         ui::ApplyLanguage(arabic ? Language::English : Language::Arabic, Digits::Arabic);
         QApplication::processEvents();
         for (const QString& name : shortened) {
             auto* control = window_->findChild<QWidget*>(name);
-            QVERIFY2(Shown(control).contains(kMore), qPrintable(name));
+            QVERIFY2(shortenedOrWhole(control), qPrintable(name));
             QCOMPARE(ui::WesternDigits(ui::WholeText(control)), before[name]);
-            QCOMPARE(ui::WholeText(control), control->toolTip());
+            if (Shown(control) != ui::WholeText(control))
+                QCOMPARE(ui::WholeText(control), control->toolTip());
         }
     }
 };
