@@ -10,8 +10,7 @@
 #include "core/errors.h"
 
 #ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
+#include "core/store/user_folder.h"
 #endif
 
 namespace myrtavo {
@@ -146,15 +145,6 @@ void Execute(sqlite3* db, const char* sql) {
     if (code != SQLITE_OK) throw code;
 }
 
-#ifndef _WIN32
-std::filesystem::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return ".";
-}
-#endif
-
 // The first 16 bytes of every SQLite database.
 constexpr char kSqliteHeader[] = "SQLite format 3";
 
@@ -181,13 +171,8 @@ std::filesystem::path DefaultDatabaseFile() {
     const std::filesystem::path base = local && *local ? local : ".";
     return base / "myrtavo" / "myrtavo.db";
 #else
-    const char* data = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (data && *data && std::filesystem::path(data).is_absolute())
-        base = data;
-    else
-        base = HomeFolder() / ".local" / "share";
-    return base / "myrtavo" / "myrtavo.db";
+    return UserFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "myrtavo" /
+           "myrtavo.db";
 #endif
 }
 

@@ -9,8 +9,7 @@
 #ifdef _WIN32
 #include "core/store/win_registry_backend.h"
 #else
-#include <pwd.h>
-#include <unistd.h>
+#include "core/store/user_folder.h"
 
 #include "core/store/file_store_backend.h"
 #endif
@@ -24,15 +23,6 @@ namespace {
     throw ERegistryException(message);
 }
 
-#ifndef _WIN32
-std::filesystem::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return ".";
-}
-#endif
-
 }  // namespace
 
 #ifdef _WIN32
@@ -41,13 +31,7 @@ std::unique_ptr<StoreBackend> MakeStoreBackend(const StoreLocation& location) {
 }
 #else
 std::filesystem::path DefaultStoreFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base;
-    if (config && *config && std::filesystem::path(config).is_absolute())
-        base = config;
-    else
-        base = HomeFolder() / ".config";
-    return base / "myrtavo" / "settings.reg";
+    return UserFolder("XDG_CONFIG_HOME", ".config") / "myrtavo" / "settings.reg";
 }
 
 std::unique_ptr<StoreBackend> MakeStoreBackend(const StoreLocation& location) {
