@@ -14,7 +14,6 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRawFont>
 #include <QStyleFactory>
 #include <QTextLayout>
 #include <QtEndian>
@@ -85,37 +84,67 @@ void AppendBig32(QByteArray& bytes, quint32 value) {
     bytes.append(big, 4);
 }
 
-// The character map of the font in `file` as one Windows Unicode table (format 12) that leaves
-// out the Arabic letters; empty when the font cannot be read.
-QByteArray CharacterMapWithoutArabic(const QString& file) {
-    const QRawFont raw(file, 11);
-    if (!raw.isValid()) return {};
-    QList<char32_t> characters;
+// The glyph of each character of the Basic Multilingual Plane in the Windows Unicode character
+// map (format 4) of the TrueType font `font`; empty when it has none or it is damaged. Read from
+// the bytes: opening the font through the toolkit costs several milliseconds at start-up.
+QList<quint32> BasicPlaneGlyphs(const QByteArray& font) {
+    const auto u16 = [&font](qsizetype at) -> qint64 {
+        if (at < 0 || at + 2 > font.size()) return -1;
+        return qFromBigEndian<quint16>(font.constData() + at);
+    };
+    const auto u32 = [&font](qsizetype at) -> qint64 {
+        if (at < 0 || at + 4 > font.size()) return -1;
+        return qFromBigEndian<quint32>(font.constData() + at);
+    };
+    qint64 cmap = -1;
+    for (qint64 i = 0, tables = u16(4); i < tables; ++i)
+        if (font.mid(12 + 16 * i, 4) == "cmap") cmap = u32(12 + 16 * i + 8);
+    if (cmap < 0) return {};
+    qint64 table = -1;
+    for (qint64 i = 0, count = u16(cmap + 2); i < count; ++i) {
+        const qint64 record = cmap + 4 + 8 * i;
+        if (u16(record) == 3 && u16(record + 2) == 1) table = cmap + u32(record + 4);
+    }
+    if (table < 0 || u16(table) != 4) return {};
+    const qint64 segments = u16(table + 6) / 2;
+    const qint64 ends = table + 14, starts = ends + 2 * segments + 2;
+    const qint64 deltas = starts + 2 * segments, offsets = deltas + 2 * segments;
+    QList<quint32> glyphs(0x10000, 0);
+    for (qint64 i = 0; i < segments; ++i) {
+        const qint64 end = u16(ends + 2 * i), start = u16(starts + 2 * i);
+        const qint64 delta = u16(deltas + 2 * i), offset = u16(offsets + 2 * i);
+        if (end < 0 || start < 0 || delta < 0 || offset < 0) return {};
+        for (qint64 c = start; c <= end && c <= 0xFFFF; ++c) {
+            qint64 glyph = offset == 0 ? c : u16(offsets + 2 * i + offset + 2 * (c - start));
+            if (glyph < 0) return {};
+            if (glyph != 0) glyphs[c] = quint32((glyph + delta) & 0xFFFF);
+        }
+    }
+    return glyphs;
+}
+
+// The character map of the TrueType font `font` as one Windows Unicode table (format 12) that
+// leaves out the Arabic letters; empty when the font's own map cannot be read.
+QByteArray CharacterMapWithoutArabic(const QByteArray& font) {
+    QList<quint32> glyphs = BasicPlaneGlyphs(font);
+    if (glyphs.isEmpty()) return {};
     for (char32_t c = 0; c <= 0xFFFF; ++c)
-        if ((c < 0xD800 || c > 0xDFFF) && !IsArabicLetter(c)) characters.append(c);
-    QString text;
-    for (char32_t c : characters) text.append(QChar(c));
-    QList<quint32> glyphs(text.size());
-    int count = int(glyphs.size());
-    if (!raw.glyphIndexesForChars(text.constData(), int(text.size()), glyphs.data(), &count))
-        return {};
+        if ((c >= 0xD800 && c <= 0xDFFF) || IsArabicLetter(c)) glyphs[c] = 0;
     // Groups of consecutive characters drawn by consecutive glyphs.
     QByteArray groups;
     quint32 groupCount = 0;
-    for (qsizetype i = 0; i < characters.size();) {
-        if (glyphs[i] == 0) {
-            ++i;
+    for (char32_t c = 0; c <= 0xFFFF;) {
+        if (glyphs[c] == 0) {
+            ++c;
             continue;
         }
-        qsizetype end = i + 1;
-        while (end < characters.size() && characters[end] == characters[end - 1] + 1 &&
-               glyphs[end] == glyphs[end - 1] + 1)
-            ++end;
-        AppendBig32(groups, characters[i]);
-        AppendBig32(groups, characters[end - 1]);
-        AppendBig32(groups, glyphs[i]);
+        char32_t end = c + 1;
+        while (end <= 0xFFFF && glyphs[end] != 0 && glyphs[end] == glyphs[end - 1] + 1) ++end;
+        AppendBig32(groups, c);
+        AppendBig32(groups, end - 1);
+        AppendBig32(groups, glyphs[c]);
         ++groupCount;
-        i = end;
+        c = end;
     }
     QByteArray table;
     table.append("\0\0\0\1\0\3\0\12", 8);  // version 0, one table: Windows, Unicode full
@@ -134,7 +163,7 @@ void LoadWithoutArabic(const QString& file) {
     QFile fontFile(file);
     if (!fontFile.open(QIODevice::ReadOnly)) return;
     QByteArray font = fontFile.readAll();
-    const QByteArray map = CharacterMapWithoutArabic(file);
+    const QByteArray map = CharacterMapWithoutArabic(font);
     const auto at = [&font](qsizetype offset) {
         return qFromBigEndian<quint16>(font.constData() + offset);
     };
