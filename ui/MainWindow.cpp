@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "core/errors.h"
 #include "core/formulas/price_formulas.h"
@@ -58,15 +57,9 @@ MainWindow::MainWindow(QWidget* parent)
     SetTahoma(this, 11);
     // A fixed client area of 594 x 310 below the menu.
     ui_->ClientArea->setFixedSize(594, 310);
-    // The zakah status lines below the designed client area.
-    status_ = new ZakahStatusPanel;
-    auto* central = new QWidget;
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(takeCentralWidget());
-    column->addWidget(status_);
-    setCentralWidget(central);
+    // The zakah status lines below the designed client area, in the same column of the form:
+    // moving a built client area into a new column would polish all its controls once more.
+    status_ = ui_->ZakahStatus;
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowSiteNames();
     ShowWebItems();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -72,10 +74,13 @@ void ShowStyleNotFound(const QString& name) {
     box.exec();
 }
 
+// The Arabic blocks, first and last character of each.
+constexpr char32_t kArabicBlocks[][2] = {
+    {0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}};
+
 bool IsArabicLetter(char32_t c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
-           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
-           (c >= 0xFE70 && c <= 0xFEFF);
+    return std::any_of(std::begin(kArabicBlocks), std::end(kArabicBlocks),
+                       [c](const auto& block) { return c >= block[0] && c <= block[1]; });
 }
 
 void AppendBig32(QByteArray& bytes, quint32 value) {
@@ -85,16 +90,19 @@ void AppendBig32(QByteArray& bytes, quint32 value) {
 }
 
 // The glyph of each character of the Basic Multilingual Plane in the Windows Unicode character
-// map (format 4) of the TrueType font `font`; empty when it has none or it is damaged. Read from
-// the bytes: opening the font through the toolkit costs several milliseconds at start-up.
-QList<quint32> BasicPlaneGlyphs(const QByteArray& font) {
-    const auto u16 = [&font](qsizetype at) -> qint64 {
-        if (at < 0 || at + 2 > font.size()) return -1;
-        return qFromBigEndian<quint16>(font.constData() + at);
+// map (format 4) of the TrueType font `font` (0: none); empty when it has no such map or the map
+// is damaged. Read from the bytes, at start-up: opening the font through the toolkit, or any
+// per-character work over the whole plane, costs noticeable time there.
+std::vector<quint16> BasicPlaneGlyphs(const QByteArray& font) {
+    const auto* bytes = reinterpret_cast<const uchar*>(font.constData());
+    const qint64 size = font.size();
+    const auto u16 = [bytes, size](qint64 at) -> qint64 {
+        if (at < 0 || at + 2 > size) return -1;
+        return qFromBigEndian<quint16>(bytes + at);
     };
-    const auto u32 = [&font](qsizetype at) -> qint64 {
-        if (at < 0 || at + 4 > font.size()) return -1;
-        return qFromBigEndian<quint32>(font.constData() + at);
+    const auto u32 = [bytes, size](qint64 at) -> qint64 {
+        if (at < 0 || at + 4 > size) return -1;
+        return qFromBigEndian<quint32>(bytes + at);
     };
     qint64 cmap = -1;
     for (qint64 i = 0, tables = u16(4); i < tables; ++i)
@@ -109,15 +117,15 @@ QList<quint32> BasicPlaneGlyphs(const QByteArray& font) {
     const qint64 segments = u16(table + 6) / 2;
     const qint64 ends = table + 14, starts = ends + 2 * segments + 2;
     const qint64 deltas = starts + 2 * segments, offsets = deltas + 2 * segments;
-    QList<quint32> glyphs(0x10000, 0);
+    std::vector<quint16> glyphs(0x10000, 0);
     for (qint64 i = 0; i < segments; ++i) {
         const qint64 end = u16(ends + 2 * i), start = u16(starts + 2 * i);
         const qint64 delta = u16(deltas + 2 * i), offset = u16(offsets + 2 * i);
         if (end < 0 || start < 0 || delta < 0 || offset < 0) return {};
         for (qint64 c = start; c <= end && c <= 0xFFFF; ++c) {
-            qint64 glyph = offset == 0 ? c : u16(offsets + 2 * i + offset + 2 * (c - start));
+            const qint64 glyph = offset == 0 ? c : u16(offsets + 2 * i + offset + 2 * (c - start));
             if (glyph < 0) return {};
-            if (glyph != 0) glyphs[c] = quint32((glyph + delta) & 0xFFFF);
+            if (glyph != 0) glyphs[c] = quint16(glyph + delta);
         }
     }
     return glyphs;
@@ -126,23 +134,25 @@ QList<quint32> BasicPlaneGlyphs(const QByteArray& font) {
 // The character map of the TrueType font `font` as one Windows Unicode table (format 12) that
 // leaves out the Arabic letters; empty when the font's own map cannot be read.
 QByteArray CharacterMapWithoutArabic(const QByteArray& font) {
-    QList<quint32> glyphs = BasicPlaneGlyphs(font);
-    if (glyphs.isEmpty()) return {};
-    for (char32_t c = 0; c <= 0xFFFF; ++c)
-        if ((c >= 0xD800 && c <= 0xDFFF) || IsArabicLetter(c)) glyphs[c] = 0;
+    std::vector<quint16> glyphs = BasicPlaneGlyphs(font);
+    if (glyphs.empty()) return {};
+    std::fill(glyphs.begin() + 0xD800, glyphs.begin() + 0xE000, 0);  // surrogates
+    for (const auto& block : kArabicBlocks)
+        std::fill(glyphs.begin() + block[0], glyphs.begin() + block[1] + 1, 0);
     // Groups of consecutive characters drawn by consecutive glyphs.
     QByteArray groups;
     quint32 groupCount = 0;
+    const quint16* glyph = glyphs.data();
     for (char32_t c = 0; c <= 0xFFFF;) {
-        if (glyphs[c] == 0) {
+        if (glyph[c] == 0) {
             ++c;
             continue;
         }
         char32_t end = c + 1;
-        while (end <= 0xFFFF && glyphs[end] != 0 && glyphs[end] == glyphs[end - 1] + 1) ++end;
+        while (end <= 0xFFFF && glyph[end] != 0 && glyph[end] == quint16(glyph[end - 1] + 1)) ++end;
         AppendBig32(groups, c);
         AppendBig32(groups, end - 1);
-        AppendBig32(groups, glyphs[c]);
+        AppendBig32(groups, glyph[c]);
         ++groupCount;
         c = end;
     }
