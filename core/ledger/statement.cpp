@@ -83,6 +83,8 @@ std::string StatementCsv(const Statement& s) {
     Row(csv, {"Dollar (IQD)", Number(p.dolarprice)});
     Row(csv, {"Zakah grade", std::to_string(p.grade)});
     Row(csv, {"Worn jewellery", p.wornJewellery == WornJewellery::Exempt ? "exempt" : "counted"});
+    Row(csv, {"Price date (UTC)", s.priceDate});
+    Row(csv, {"Price age (days)", s.priceAgeDays ? std::to_string(*s.priceAgeDays) : ""});
     csv += "\r\n";
     Row(csv, {"Item", "Description", "Weight", "Unit", "Grade", "Kind", "Counted"});
     for (const StatementItem& entry : s.items) {
