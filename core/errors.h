@@ -42,6 +42,8 @@ MYRTAVO_FAILURE(EOverflow, EMathError);
 MYRTAVO_FAILURE(ERegistryException, Exception);
 // A file that cannot be written.
 MYRTAVO_FAILURE(EFCreateError, Exception);
+// A file that cannot be opened for reading; the message names it.
+MYRTAVO_FAILURE(EFOpenError, Exception);
 // The chart download: a body in no known image format.
 MYRTAVO_FAILURE(EInvalidImage, Exception);
 // The chart download: the connection could not be made, or broke off, or took too long.
@@ -55,6 +57,8 @@ MYRTAVO_FAILURE(EDatabaseError, Exception);
 MYRTAVO_FAILURE(EInvalidHolding, Exception);
 // A statement that does not exist, or a payment that cannot be stored.
 MYRTAVO_FAILURE(EInvalidStatement, Exception);
+// A price of the price history that cannot be stored, or a CSV file of prices with a bad line.
+MYRTAVO_FAILURE(EInvalidPrice, Exception);
 
 #undef MYRTAVO_FAILURE
 

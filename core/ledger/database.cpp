@@ -83,6 +83,19 @@ const char* const kSchemaSteps[] = {
     " BEGIN SELECT RAISE(ABORT, 'a closed statement is never changed'); END;"
     "CREATE TRIGGER statement_item_not_removed BEFORE DELETE ON statement_item"
     " BEGIN SELECT RAISE(ABORT, 'a closed statement is never changed'); END;",
+    // 3: the price history, and the day of the price each statement was closed with.
+    "CREATE TABLE price ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " time TEXT NOT NULL CHECK (length(time) = 20),"
+    " goldprice REAL NOT NULL CHECK (goldprice >= 0),"
+    " dolarprice REAL NOT NULL CHECK (dolarprice >= 0),"
+    " addition REAL NOT NULL CHECK (addition >= 0),"
+    " goldprice_text TEXT NOT NULL,"
+    " dolarprice_text TEXT NOT NULL,"
+    " addition_text TEXT NOT NULL);"
+    "CREATE INDEX price_by_time ON price (time, id);"
+    "ALTER TABLE statement ADD COLUMN price_date TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE statement ADD COLUMN price_age_days INTEGER;",
 };
 static_assert(std::size(kSchemaSteps) == kLedgerSchemaVersion);
 
@@ -131,6 +144,16 @@ class Query {
     }
     double Real(int column) { return sqlite3_column_double(statement_, column); }
     int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
+    bool IsNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    Query& BindNull(int index) {
+        Check(sqlite3_bind_null(statement_, index));
+        return *this;
+    }
+    // Runs it again with other values.
+    void Reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
 
   private:
     void Check(int code) {
@@ -398,7 +421,8 @@ std::vector<HoldingItem> ReadItems(sqlite3* db) {
 const char* const kStatementColumns =
     "SELECT id, day, day_hijri, closed_at, goldprice, addition, wofmsqal, weightoflira, "
     "dolarprice, grade, nisab_grams, worn_jewellery, gold_price_date, pure, value_usd, "
-    "value_iqd, due, zakah_g, zakah_msqal, zakah_usd, zakah_iqd FROM statement";
+    "value_iqd, due, zakah_g, zakah_msqal, zakah_usd, zakah_iqd, price_date, price_age_days "
+    "FROM statement";
 
 Statement StatementAt(Query& query) {
     Statement s;
@@ -425,6 +449,8 @@ Statement StatementAt(Query& query) {
     s.total.zakahMsqal = query.Real(18);
     s.total.zakahUsd = query.Real(19);
     s.total.zakahIqd = query.Real(20);
+    s.priceDate = query.Text(21);
+    if (!query.IsNull(22)) s.priceAgeDays = query.Integer(22);
     return s;
 }
 
@@ -453,7 +479,8 @@ bool LedgerDatabase::RemoveItem(int64_t id) {
 
 Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
                                          const std::string& goldPriceDate,
-                                         const std::string& closedAt) {
+                                         const std::string& closedAt, const std::string& priceDate,
+                                         std::optional<int64_t> priceAgeDays) {
     Statement statement;
     Write([&] {
         statement = Statement{};
@@ -462,14 +489,17 @@ Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPri
         statement.closedAt = closedAt;
         statement.prices = prices;
         statement.goldPriceDate = goldPriceDate;
+        statement.priceDate = priceDate;
+        statement.priceAgeDays = priceAgeDays;
         const std::vector<HoldingItem> items = ReadItems(db_);
         statement.total = TotalOf(items, prices);
         Query insert(db_,
                      "INSERT INTO statement (day, day_hijri, closed_at, goldprice, addition, "
                      "wofmsqal, weightoflira, dolarprice, grade, nisab_grams, worn_jewellery, "
                      "gold_price_date, pure, value_usd, value_iqd, due, zakah_g, zakah_msqal, "
-                     "zakah_usd, zakah_iqd) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
-                     "?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20)");
+                     "zakah_usd, zakah_iqd, price_date, price_age_days) VALUES (?1, ?2, ?3, ?4, "
+                     "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, "
+                     "?21, ?22)");
         const HoldingsTotal& t = statement.total;
         insert.Bind(1, statement.day)
             .Bind(2, statement.dayHijri)
@@ -491,7 +521,12 @@ Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPri
             .Bind(17, t.zakahGrams)
             .Bind(18, t.zakahMsqal)
             .Bind(19, t.zakahUsd)
-            .Bind(20, t.zakahIqd);
+            .Bind(20, t.zakahIqd)
+            .Bind(21, priceDate);
+        if (priceAgeDays)
+            insert.Bind(22, *priceAgeDays);
+        else
+            insert.BindNull(22);
         insert.Step();
         statement.id = sqlite3_last_insert_rowid(db_);
         for (const HoldingItem& item : items) {
@@ -577,6 +612,109 @@ int64_t LedgerDatabase::AddPayment(int64_t statementId, const Payment& payment) 
     });
     if (!found) throw EInvalidStatement("There is no statement " + std::to_string(statementId));
     return id;
+}
+
+namespace {
+
+const char* const kPriceColumns =
+    "SELECT id, time, goldprice, dolarprice, addition, goldprice_text, dolarprice_text, "
+    "addition_text FROM price";
+
+PriceRow PriceAt(Query& query) {
+    PriceRow row;
+    row.id = query.Integer(0);
+    row.time = query.Text(1);
+    row.goldprice = query.Real(2);
+    row.dolarprice = query.Real(3);
+    row.addition = query.Real(4);
+    row.goldpriceText = query.Text(5);
+    row.dolarpriceText = query.Text(6);
+    row.additionText = query.Text(7);
+    return row;
+}
+
+// The first moment of a UTC day, and of the day after it, as the price table's times are written:
+// a day's rows are those with time >= the first and < the second.
+std::string DayStart(const CivilDate& day) {
+    return IsoDate(day) + "T00:00:00Z";
+}
+std::string NextDayStart(const CivilDate& day) {
+    return IsoDate(CivilFromJulianDay(JulianDay(day) + 1)) + "T00:00:00Z";
+}
+
+}  // namespace
+
+int64_t LedgerDatabase::AddPrice(const PriceRow& row) {
+    return AddPrices({row}).front();
+}
+
+std::vector<int64_t> LedgerDatabase::AddPrices(const std::vector<PriceRow>& rows) {
+    std::vector<int64_t> ids;
+    Write([&] {
+        ids.clear();
+        ids.reserve(rows.size());
+        Query insert(db_,
+                     "INSERT INTO price (time, goldprice, dolarprice, addition, goldprice_text, "
+                     "dolarprice_text, addition_text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        for (const PriceRow& row : rows) {
+            insert.Reset();
+            insert.Bind(1, row.time)
+                .Bind(2, row.goldprice)
+                .Bind(3, row.dolarprice)
+                .Bind(4, row.addition)
+                .Bind(5, row.goldpriceText)
+                .Bind(6, row.dolarpriceText)
+                .Bind(7, row.additionText);
+            insert.Step();
+            ids.push_back(sqlite3_last_insert_rowid(db_));
+        }
+    });
+    return ids;
+}
+
+bool LedgerDatabase::RemovePrice(int64_t id) {
+    bool removed = false;
+    Write([&] {
+        Query remove(db_, "DELETE FROM price WHERE id = ?1");
+        remove.Bind(1, id);
+        remove.Step();
+        removed = sqlite3_changes(db_) > 0;
+    });
+    return removed;
+}
+
+std::vector<PriceRow> LedgerDatabase::Prices(std::optional<CivilDate> from,
+                                             std::optional<CivilDate> to) {
+    try {
+        std::vector<PriceRow> rows;
+        // Open bounds are times no row reaches, so that one statement serves every span.
+        Query query(
+            db_, (std::string(kPriceColumns) + " WHERE time >= ?1 AND time < ?2 ORDER BY time, id")
+                     .c_str());
+        query.Bind(1, from ? DayStart(*from) : std::string())
+            .Bind(2, to ? NextDayStart(*to) : std::string("\x7F"));
+        while (query.Step()) rows.push_back(PriceAt(query));
+        return rows;
+    } catch (const Busy&) {
+        Fail("is locked by another program for too long");
+    } catch (int) {
+        Fail("cannot be read");
+    }
+}
+
+std::optional<PriceRow> LedgerDatabase::LatestPriceOn(const CivilDate& day) {
+    try {
+        Query query(db_, (std::string(kPriceColumns) +
+                          " WHERE time < ?1 ORDER BY time DESC, id DESC LIMIT 1")
+                             .c_str());
+        query.Bind(1, NextDayStart(day));
+        if (query.Step()) return PriceAt(query);
+        return std::nullopt;
+    } catch (const Busy&) {
+        Fail("is locked by another program for too long");
+    } catch (int) {
+        Fail("cannot be read");
+    }
 }
 
 }  // namespace myrtavo

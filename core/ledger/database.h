@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ledger/holdings.h"
+#include "core/ledger/price_history.h"
 #include "core/ledger/statement.h"
 
 struct sqlite3;
@@ -17,7 +18,7 @@ struct sqlite3;
 namespace myrtavo {
 
 // The schema this program writes; a file of a higher version is refused, never changed.
-inline constexpr int kLedgerSchemaVersion = 2;
+inline constexpr int kLedgerSchemaVersion = 3;
 
 // $XDG_DATA_HOME/myrtavo/myrtavo.db (an unset, empty or relative XDG_DATA_HOME is ignored: then
 // ~/.local/share/myrtavo/myrtavo.db).
@@ -53,8 +54,12 @@ class LedgerDatabase {
     // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date), every item as
     // it is now, `prices`, the total worked out with them and the stored GoldPriceDate text;
     // returns the statement as stored. Nothing changes a statement afterwards but its payments.
+    // `priceDate` is the day of the gold price used ("YYYY-MM-DD", "" when unknown) and
+    // `priceAgeDays` its age on `day`.
     Statement CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
-                             const std::string& goldPriceDate, const std::string& closedAt);
+                             const std::string& goldPriceDate, const std::string& closedAt,
+                             const std::string& priceDate = {},
+                             std::optional<int64_t> priceAgeDays = std::nullopt);
     // Every statement by id, without its items and payments.
     std::vector<Statement> Statements();
     // One statement whole; nullopt when there is none with that id.
@@ -62,6 +67,20 @@ class LedgerDatabase {
     // Records a payment made by MakePayment on a statement and returns its id; EInvalidStatement
     // when there is no such statement.
     int64_t AddPayment(int64_t statementId, const Payment& payment);
+
+    // The price history (core/ledger/price_history.h).
+    // Stores a row made by MakePriceRow and returns its id.
+    int64_t AddPrice(const PriceRow& row);
+    // Stores several in one transaction (all or none) and returns their ids in order.
+    std::vector<int64_t> AddPrices(const std::vector<PriceRow>& rows);
+    // Removes the row; false when there is none with that id.
+    bool RemovePrice(int64_t id);
+    // The rows of the UTC days from `from` to `to`, both included (none: no bound), in time
+    // order (rows of the same time by id).
+    std::vector<PriceRow> Prices(std::optional<CivilDate> from = std::nullopt,
+                                 std::optional<CivilDate> to = std::nullopt);
+    // The latest row of `day` (UTC) or of a day before it; nullopt when there is none.
+    std::optional<PriceRow> LatestPriceOn(const CivilDate& day);
 
   private:
     void Open();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ struct Statement {
     std::string closedAt;       // when it was closed, UTC (YYYY-MM-DDTHH:MM:SSZ)
     HoldingsPrices prices;      // the settings the total was worked out with
     std::string goldPriceDate;  // the stored GoldPriceDate then ("" when none)
+    // The UTC day of the gold price the total was worked out with, "YYYY-MM-DD": a row of the
+    // price history for a past day, the stored GoldPriceDate's day otherwise ("" when unknown,
+    // and for statements closed before it was kept). Its age is the days from it to `day`
+    // (negative when the price is of a later day).
+    std::string priceDate;
+    std::optional<int64_t> priceAgeDays;
     std::vector<StatementItem> items;
     HoldingsTotal total;
     std::vector<Payment> payments;

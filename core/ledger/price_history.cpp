@@ -1,0 +1,220 @@
+#include "core/ledger/price_history.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "core/errors.h"
+#include "core/formulas/calculation.h"
+#include "core/ledger/database.h"
+#include "core/number/float_math.h"
+#include "core/store/atomic_file.h"
+
+namespace myrtavo {
+namespace {
+
+constexpr const char* kCsvHeader = "date,goldprice,dolarprice,addition";
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// Digits, optionally "." and more digits.
+bool IsPlainDecimal(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == 0) return false;
+    if (at == text.size()) return true;
+    if (text[at] != '.') return false;
+    const std::size_t fraction = ++at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > fraction && at == text.size();
+}
+
+double PriceValue(const std::string& text, const char* title) {
+    if (!text.empty() && text[0] == '-' && IsPlainDecimal(text.substr(1)))
+        throw EInvalidPrice(std::string(title) + " must not be negative: '" + text + "'");
+    if (!IsPlainDecimal(text))
+        throw EInvalidPrice(std::string(title) +
+                            " must be a number of digits with \".\" before any decimals, not '" +
+                            text + "'");
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw EInvalidPrice(std::string(title) + " '" + text + "' is too large");
+    return value;
+}
+
+// "YYYY-MM-DD" of a day in the date range, or nullopt.
+std::optional<CivilDate> StrictDay(const std::string& text) {
+    if (text.size() != 10) return std::nullopt;
+    const std::optional<CivilDate> day = ParseIsoDate(text);
+    if (!day || IsoDate(*day) != text || !InDateRange(*day)) return std::nullopt;
+    return day;
+}
+
+// The plain "." form of a stored value: its text when already so, otherwise the shortest fixed
+// digits that read back as the same double.
+std::string PlainText(const std::string& stored, double value) {
+    if (IsPlainDecimal(stored)) return stored;
+    if (value == 0) return "0";  // also "-0"
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (error != std::errc()) return stored;  // MakePriceRow says why it is refused
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+PriceRow MakePriceRow(const std::string& time, const std::string& goldprice,
+                      const std::string& dolarprice, const std::string& addition) {
+    PriceRow row;
+    const std::string day = time.substr(0, 10);
+    const bool timed = time.size() == 20;
+    if (!StrictDay(day) || (time.size() != 10 && !timed) ||
+        (timed && (time[10] != 'T' || !ParseUtcTimestamp(time))))
+        throw EInvalidPrice("The date must be YYYY-MM-DD of a day that exists (" + DateRangeRule() +
+                            "), not '" + time + "'");
+    row.time = timed ? time : day + "T00:00:00Z";
+    row.goldprice = PriceValue(goldprice, "The gold price");
+    row.dolarprice = PriceValue(dolarprice, "The dollar price");
+    row.addition = PriceValue(addition, "The addition per msqal");
+    row.goldpriceText = goldprice;
+    row.dolarpriceText = dolarprice;
+    row.additionText = addition;
+    return row;
+}
+
+std::vector<PriceRow> ParsePriceCsv(const std::string& bytes) {
+    std::vector<PriceRow> rows;
+    std::size_t at = bytes.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
+    int64_t number = 0;
+    std::vector<std::string> fields;
+    while (at < bytes.size() || number == 0) {
+        ++number;
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        std::size_t stop = end;
+        if (stop > at && bytes[stop - 1] == '\r') --stop;
+        const std::string line = bytes.substr(at, stop - at);
+        at = end + 1;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (number == 1) {
+            if (line != kCsvHeader)
+                throw EInvalidPrice(where + "the first line must be '" + kCsvHeader + "'");
+            continue;
+        }
+        if (line.empty()) throw EInvalidPrice(where + "the line is empty");
+        fields.clear();
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = line.find(',', from);
+            fields.push_back(line.substr(from, comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        if (fields.size() != 4)
+            throw EInvalidPrice(where +
+                                "a line has 4 fields (date,goldprice,dolarprice,addition)"
+                                ", not " +
+                                std::to_string(fields.size()));
+        if (fields[0].size() != 10)
+            throw EInvalidPrice(where + "the date must be YYYY-MM-DD of a day that exists (" +
+                                DateRangeRule() + "), not '" + fields[0] + "'");
+        try {
+            rows.push_back(MakePriceRow(fields[0], fields[1], fields[2], fields[3]));
+        } catch (const EInvalidPrice& refused) {
+            std::string message = refused.what();
+            if (!message.empty()) message[0] = static_cast<char>(std::tolower(message[0]));
+            throw EInvalidPrice(where + message);
+        }
+    }
+    return rows;
+}
+
+std::string PriceCsv(const std::vector<PriceRow>& rows) {
+    std::string csv = kCsvHeader;
+    csv += '\n';
+    csv.reserve(rows.size() * 32 + csv.size());
+    for (const PriceRow& row : rows) {
+        csv += row.Day();
+        csv += ',';
+        csv += row.goldpriceText;
+        csv += ',';
+        csv += row.dolarpriceText;
+        csv += ',';
+        csv += row.additionText;
+        csv += '\n';
+    }
+    return csv;
+}
+
+std::size_t ImportPriceCsvFile(LedgerDatabase& database, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        throw EFOpenError("Cannot open file \"" + file.string() + "\". Nothing was imported");
+    const std::vector<PriceRow> rows = ParsePriceCsv(bytes);
+    database.AddPrices(rows);
+    return rows.size();
+}
+
+void ExportPriceCsvFile(LedgerDatabase& database, const std::filesystem::path& file) {
+    const std::string failure = WriteFileAtomically(file, PriceCsv(database.Prices()));
+    if (!failure.empty())
+        throw EFCreateError("Cannot create file \"" + file.string() + "\": " + failure);
+}
+
+bool IsRecordedPrice(const std::string& settingName) {
+    return settingName == "goldprice" || settingName == "dolarprice" || settingName == "addition";
+}
+
+std::optional<PriceRow> RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& location,
+                                            const TFormatSettings& settings, std::time_t now) {
+    PriceRow row;
+    try {
+        std::string texts[3];
+        SettingsStore store(location);
+        store.OpenKey(kSettingsKey, true);
+        const OneStoreState oneState(store);
+        const char* const names[] = {"goldprice", "dolarprice", "addition"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string stored = store.ReadString(names[i]);
+            texts[i] = PlainText(stored, Store(ReadNumber(store, names[i], settings)));
+        }
+        row = MakePriceRow(UtcTimestamp(static_cast<int64_t>(now)), texts[0], texts[1], texts[2]);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    } catch (const EInvalidPrice&) {
+        return std::nullopt;
+    }
+    row.id = database.AddPrice(row);
+    return row;
+}
+
+StatementPrices PricesForStatement(LedgerDatabase& database, const CivilDate& day,
+                                   const CivilDate& today, const HoldingsPrices& stored,
+                                   const std::string& goldPriceDate) {
+    StatementPrices result{stored, {}, std::nullopt};
+    std::optional<PriceRow> row;
+    if (JulianDay(day) < JulianDay(today)) row = database.LatestPriceOn(day);
+    if (row) {
+        result.prices.goldprice = row->goldprice;
+        result.prices.dolarprice = row->dolarprice;
+        result.prices.addition = row->addition;
+        result.priceDate = row->Day();
+    } else if (goldPriceDate.size() >= 10) {
+        result.priceDate = goldPriceDate.substr(0, 10);
+    }
+    if (const std::optional<CivilDate> priced = ParseIsoDate(result.priceDate))
+        result.priceAgeDays = DaysBetween(*priced, day);
+    else
+        result.priceDate.clear();
+    return result;
+}
+
+int64_t DaysBetween(const CivilDate& from, const CivilDate& to) {
+    return JulianDay(to) - JulianDay(from);
+}
+
+}  // namespace myrtavo
