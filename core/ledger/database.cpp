@@ -451,6 +451,25 @@ bool LedgerDatabase::RemoveItem(int64_t id) {
     return removed;
 }
 
+bool LedgerDatabase::UpdateItem(const HoldingItem& item) {
+    bool updated = false;
+    Write([&] {
+        Query update(db_,
+                     "UPDATE item SET description = ?2, weight_text = ?3, weight = ?4, unit = ?5, "
+                     "grade = ?6, worn = ?7 WHERE id = ?1");
+        update.Bind(1, item.id)
+            .Bind(2, item.description)
+            .Bind(3, item.weightText)
+            .Bind(4, item.weight)
+            .Bind(5, std::string(UnitName(item.unit)))
+            .Bind(6, static_cast<int64_t>(item.grade))
+            .Bind(7, static_cast<int64_t>(item.worn ? 1 : 0));
+        update.Step();
+        updated = sqlite3_changes(db_) > 0;
+    });
+    return updated;
+}
+
 Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
                                          const std::string& goldPriceDate,
                                          const std::string& closedAt) {
