@@ -214,16 +214,17 @@ COMMON = {
     "The chart address must name a host after http://.": "يجب أن يذكر عنوان المخطط اسم خادم بعد http://.",
     "The chart address has a port that is not a number from 1 to 65535.":
         "في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.",
-    # The "My gold" window, the holdings' refusals and the database's failures.
+    # The "My gold" window, the holdings' refusals and the database's failures. A mnemonic inside
+    # an Arabic word would break its letters apart: the labels of the inputs have none.
     "&My gold…": "&ذهبي…",
     "My gold": "ذهبي",
     "Add an item": "إضافة قطعة",
-    "&Description": "ال&وصف",
-    "&Weight": "الو&زن",
-    "&Unit": "الو&حدة",
-    "&Grade": "ال&عيار",
-    "&Kind": "الن&وع",
-    "&Add": "إ&ضافة",
+    "&Description": "الوصف",
+    "&Weight": "الوزن",
+    "&Unit": "الوحدة",
+    "&Grade": "العيار",
+    "&Kind": "النوع",
+    "&Add": "&إضافة",
     "&Remove the selected items": "&حذف القطع المحددة",
     "Total": "المجموع",
     "Pure gold (g):": "الذهب الخالص (غ):",

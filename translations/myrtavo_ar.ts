@@ -601,27 +601,27 @@
     </message>
     <message>
       <source>&amp;Description</source>
-      <translation>ال&amp;وصف</translation>
+      <translation>الوصف</translation>
     </message>
     <message>
       <source>&amp;Weight</source>
-      <translation>الو&amp;زن</translation>
+      <translation>الوزن</translation>
     </message>
     <message>
       <source>&amp;Unit</source>
-      <translation>الو&amp;حدة</translation>
+      <translation>الوحدة</translation>
     </message>
     <message>
       <source>&amp;Grade</source>
-      <translation>ال&amp;عيار</translation>
+      <translation>العيار</translation>
     </message>
     <message>
       <source>&amp;Kind</source>
-      <translation>الن&amp;وع</translation>
+      <translation>النوع</translation>
     </message>
     <message>
       <source>&amp;Add</source>
-      <translation>إ&amp;ضافة</translation>
+      <translation>&amp;إضافة</translation>
     </message>
     <message>
       <source>&amp;Remove the selected items</source>
