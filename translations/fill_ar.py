@@ -250,6 +250,8 @@ COMMON = {
     "No total: %1": "لا مجموع: %1",
     "due": "تجب",
     "not due (below the nisab)": "لا تجب (دون النصاب)",
+    "'%1' is not a valid WornJewellery: it is counted or exempt":
+        "'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt",
     "The description is empty": "الوصف فارغ",
     "The description is not UTF-8 text": "الوصف ليس نصًا بترميز UTF-8",
     "The weight '%1' is not a number (digits, with \".\" before any decimals)":

@@ -588,6 +588,10 @@
       <source>The description is not UTF-8 text</source>
       <translation>الوصف ليس نصًا بترميز UTF-8</translation>
     </message>
+    <message>
+      <source>'%1' is not a valid WornJewellery: it is counted or exempt</source>
+      <translation>'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt</translation>
+    </message>
   </context>
   <context>
     <name>MyGoldWindow</name>

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -256,14 +258,21 @@ void HoldingsModel::Add(const HoldingItem& item) {
 }
 
 void HoldingsModel::Remove(std::vector<int> rows) {
-    std::sort(rows.begin(), rows.end(), std::greater<>());
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= rowCount(); });
+    std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (const int row : rows) {
-        if (row < 0 || row >= rowCount()) continue;
-        database_.RemoveItem(items_[static_cast<std::size_t>(row)].id);
-        beginRemoveRows({}, row, row);
-        items_.erase(items_.begin() + row);
+    if (rows.empty()) return;
+    std::vector<int64_t> ids;
+    for (const int row : rows) ids.push_back(items_[static_cast<std::size_t>(row)].id);
+    database_.RemoveItems(ids);
+    // Each run of neighbouring rows leaves the table at once, the last run first.
+    for (auto last = rows.rbegin(); last != rows.rend();) {
+        auto first = last;
+        while (std::next(first) != rows.rend() && *std::next(first) == *first - 1) ++first;
+        beginRemoveRows({}, *first, *last);
+        items_.erase(items_.begin() + *first, items_.begin() + *last + 1);
         endRemoveRows();
+        last = std::next(first);
     }
     emit ItemsChanged();
 }
@@ -294,6 +303,14 @@ MyGoldWindow::MyGoldWindow(QWidget* owner)
     connect(ui_->RemoveButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { RemoveButtonClick(); }); });
     connect(ui_->UnitBox, &QComboBox::activated, this, &MyGoldWindow::UnitChanged);
+    // Enter in the inputs adds the item; the Delete key in the table removes the selected ones.
+    for (QLineEdit* input : {ui_->DescriptionEdit, ui_->WeightEdit})
+        connect(input, &QLineEdit::returnPressed, this,
+                [this] { Guarded([this] { AddButtonClick(); }); });
+    auto* remove =
+        new QShortcut(QKeySequence::Delete, ui_->ItemsView, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this,
+            [this] { Guarded([this] { RemoveButtonClick(); }); });
     FollowLanguage(this);
     created_ = true;
 }
@@ -307,6 +324,15 @@ void MyGoldWindow::changeEvent(QEvent* event) {
         ShowTotal();
     }
     QDialog::changeEvent(event);
+}
+
+void MyGoldWindow::keyPressEvent(QKeyEvent* event) {
+    if (PressFocusedButton(this, event) || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Return) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MyGoldWindow::FormCreate() {

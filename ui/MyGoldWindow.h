@@ -83,6 +83,9 @@ class MyGoldWindow : public QDialog {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Enter presses the focused push button, and adds the item from its inputs; nowhere else
+    // does it press a button.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void FormCreate();

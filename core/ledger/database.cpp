@@ -129,6 +129,8 @@ class Query {
                                  static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
                    : std::string();
     }
+    // Ready to run again, with new values bound.
+    void Reset() { sqlite3_reset(statement_); }
     double Real(int column) { return sqlite3_column_double(statement_, column); }
     int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
 
@@ -447,6 +449,21 @@ bool LedgerDatabase::RemoveItem(int64_t id) {
         remove.Bind(1, id);
         remove.Step();
         removed = sqlite3_changes(db_) > 0;
+    });
+    return removed;
+}
+
+int64_t LedgerDatabase::RemoveItems(const std::vector<int64_t>& ids) {
+    int64_t removed = 0;
+    Write([&] {
+        removed = 0;
+        Query remove(db_, "DELETE FROM item WHERE id = ?1");
+        for (const int64_t id : ids) {
+            remove.Bind(1, id);
+            remove.Step();
+            removed += sqlite3_changes(db_);
+            remove.Reset();
+        }
     });
     return removed;
 }

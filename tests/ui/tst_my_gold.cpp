@@ -77,16 +77,19 @@ QTableView* Table(QWidget* window) {
     return Child<QTableView>(window, "ItemsView");
 }
 
-// Fills the row of inputs and clicks Add.
+// Fills the row of inputs and clicks Add, or presses Enter in the weight.
 void AddItem(QWidget* window, const QString& description, const QString& weight, int unit,
-             int grade, int kind) {
+             int grade, int kind, bool byEnter = false) {
     // Set as a paste would: key clicks carry Latin-1 text only.
     Child<QLineEdit>(window, "DescriptionEdit")->setText(description);
     Child<QLineEdit>(window, "WeightEdit")->setText(weight);
     Child<QComboBox>(window, "UnitBox")->setCurrentIndex(unit);
     Child<QComboBox>(window, "GradeBox")->setCurrentIndex(grade);
     Child<QComboBox>(window, "KindBox")->setCurrentIndex(kind);
-    QTest::mouseClick(Child<QPushButton>(window, "AddButton"), Qt::LeftButton);
+    if (byEnter)
+        QTest::keyClick(Child<QLineEdit>(window, "WeightEdit"), Qt::Key_Return);
+    else
+        QTest::mouseClick(Child<QPushButton>(window, "AddButton"), Qt::LeftButton);
 }
 
 const char* const kFigureLabels[] = {"PureValue",     "ValueUsdValue",   "ValueIqdValue",
@@ -189,18 +192,30 @@ class TestMyGold : public QObject {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("decimal");  // the regional decimal separator
+        QTest::addColumn<bool>("byEnter");
         QTest::newRow("grams of 21, kept") << Language::English << "7.5" << 0 << 2 << 0 << "7.5"
-                                           << "7.5";
-        QTest::newRow("msqal of 18, worn") << Language::English << " 12 " << 1 << 3 << 1 << "12"
-                                           << "12";
+                                           << "7.5"
+                                           << "." << false;
+        QTest::newRow("msqal of 18, worn, Enter")
+            << Language::English << " 12 " << 1 << 3 << 1 << "12"
+            << "12"
+            << "." << true;
         QTest::newRow("lira coins") << Language::English << "3" << 2 << 1 << 0 << "3"
-                                    << "3";
+                                    << "3"
+                                    << "." << false;
+        QTest::newRow("regional decimal comma")
+            << Language::English << "2,5" << 0 << 0 << 0 << "2.5"
+            << "2.5"
+            << "," << true;
         QTest::newRow("Arabic digits and separator")
             << Language::Arabic << "٢٫٥" << 0 << 0 << 0 << "2.5"
-            << "٢.٥";
+            << "٢.٥"
+            << "." << true;
         QTest::newRow("Western digits in Arabic")
             << Language::Arabic << "10.25" << 1 << 4 << 1 << "10.25"
-            << "١٠.٢٥";
+            << "١٠.٢٥"
+            << "." << false;
     }
 
     void addedItemIsStored() {
@@ -211,10 +226,13 @@ class TestMyGold : public QObject {
         QFETCH(int, kind);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
+        QFETCH(QString, decimal);
+        QFETCH(bool, byEnter);
         test::MessageLog log;
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), decimal == "," ? "." : ","));
         ui::ApplyLanguage(language, Digits::Arabic);
         auto window = Opened();
-        AddItem(window.get(), "طقم الزفاف", weight, unit, grade, kind);
+        AddItem(window.get(), "طقم الزفاف", weight, unit, grade, kind, byEnter);
         QVERIFY(log.messages.isEmpty());
         const std::vector<HoldingItem> items = StoredItems();
         QCOMPARE(items.size(), std::size_t(1));
@@ -350,6 +368,22 @@ class TestMyGold : public QObject {
         QVERIFY(log.messages.isEmpty());
     }
 
+    // Settings the total cannot be worked out with leave the figures empty and say why; the
+    // items can still be added.
+    void totalWithUnusableSettings() {
+        config_->writeStore(WithValues("\"WornJewellery\"=\"sometimes\"\n"));
+        test::MessageLog log;
+        auto window = Opened();
+        QCOMPARE(FigureTexts(window.get()), QStringList(std::size(kFigureLabels), QString()));
+        QVERIFY(Child<QLabel>(window.get(), "TotalProblem")->isVisible());
+        QCOMPARE(Child<QLabel>(window.get(), "TotalProblem")->text(),
+                 QString("No total: 'sometimes' is not a valid WornJewellery: it is counted or "
+                         "exempt."));
+        AddItem(window.get(), "ring", "5", 0, 0, 0);
+        QCOMPARE(StoredItems().size(), std::size_t(1));
+        QVERIFY(log.messages.isEmpty());
+    }
+
     // A refused edit and a removal that is not confirmed change nothing; a confirmed one removes
     // the selected items only.
     void editAndRemove() {
@@ -377,8 +411,12 @@ class TestMyGold : public QObject {
         AnswerNextBox(QMessageBox::No);
         QTest::mouseClick(Child<QPushButton>(window.get(), "RemoveButton"), Qt::LeftButton);
         QCOMPARE(StoredItems().size(), std::size_t(3));
+        // The Delete key of the table asks the same.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        table->setFocus();
         AnswerNextBox(QMessageBox::Yes);
-        QTest::mouseClick(Child<QPushButton>(window.get(), "RemoveButton"), Qt::LeftButton);
+        QTest::keyClick(table, Qt::Key_Delete);
         QCOMPARE(StoredItems().size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(StoredItems()[0].description), QString("c"));
         QCOMPARE(model->rowCount(), 1);

@@ -85,6 +85,9 @@ const std::vector<Pattern>& Patterns() {
          QT_TRANSLATE_NOOP("Message",
                            "Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of "
                            "pure gold; the nisab is %4 g, %5 msqal of grade %2).")},
+        {R"(^'(.*)' is not a valid WornJewellery: it is counted or exempt$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "'%1' is not a valid WornJewellery: it is counted or exempt")},
         // The holdings' refusals of an item, and the database's failures (each names the file).
         {R"(^The weight '(.*)' is not a number \(digits, with "\." before any decimals\)$)",
          QT_TRANSLATE_NOOP("Message",
