@@ -350,6 +350,7 @@ class TestMyGold : public QObject {
         QCOMPARE(FigureTexts(window.get()), expected);
         QCOMPARE(Child<QLabel>(window.get(), "DueValue")->text(), due);
         QCOMPARE(Child<QLabel>(window.get(), "WornRuleLabel")->text(), rule);
+        QCOMPARE(test::ClippedLabels(window.get()), QString());
         QVERIFY(log.messages.isEmpty());
         // Mirrored in Arabic: the description comes first from the right.
         const bool mirrored = language == Language::Arabic;
