@@ -3,7 +3,8 @@
 //                                       renders each window, with the program's style and a
 //                                       temporary store of the default settings, to
 //                                       OUTPUT_DIR/<window>.png (main, gold-price, settings, about,
-//                                       lira-converter, grade-converter, buy-gold, sell-gold); the
+//                                       lira-converter, grade-converter, buy-gold, sell-gold,
+//                                       my-gold where the holdings database is built in); the
 //                                       calculating windows show a worked example; --arabic
 //                                       renders the Arabic interface
 //   myrtavo-screenshots --chart FILE    draws a sample one-day gold price chart to FILE, for a
@@ -31,6 +32,11 @@
 #include <vector>
 
 #include "core/number/number_text.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "core/ledger/database.h"
+#include "core/ledger/holdings.h"
+#include "ui/MyGoldWindow.h"
+#endif
 #include "core/store/settings_store.h"
 #include "platform/regional_settings.h"
 #include "ui/MainWindow.h"
@@ -213,5 +219,22 @@ int main(int argc, char** argv) {
         ok &=
             Save(window.get(), QStringLiteral("%1/%2.png").arg(output, QLatin1String(dialog.slug)));
     }
+#ifdef MYRTAVO_HAVE_LEDGER
+    // The household's gold: a few items in a database of their own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    {
+        using myrtavo::MakeHoldingItem;
+        myrtavo::LedgerDatabase database;
+        database.AddItems({
+            MakeHoldingItem(arabic ? "طقم الزفاف" : "Wedding set", "100.5", "msqal", "21", true),
+            MakeHoldingItem(arabic ? "سبيكة ذهب" : "Gold bar", "50", "g", "24", false),
+            MakeHoldingItem(arabic ? "ليرات ذهبية" : "Lira coins", "3", "lira", "22", false),
+            MakeHoldingItem(arabic ? "سوار" : "Bracelet", "12.75", "g", "18", true),
+        });
+    }
+    std::unique_ptr<QWidget> myGold(New<MyGoldWindow>(nullptr));
+    ok &= Save(myGold.get(), QStringLiteral("%1/my-gold.png").arg(output));
+#endif
     return ok ? 0 : 1;
 }

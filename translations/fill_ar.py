@@ -216,10 +216,70 @@ COMMON = {
     "The chart address must name a host after http://.": "يجب أن يذكر عنوان المخطط اسم خادم بعد http://.",
     "The chart address has a port that is not a number from 1 to 65535.":
         "في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.",
+    # The "My gold" window, the holdings' refusals and the database's failures. A mnemonic inside
+    # an Arabic word would break its letters apart: the labels of the inputs have none.
+    "&My gold…": "&ذهبي…",
+    "My gold": "ذهبي",
+    "Add an item": "إضافة قطعة",
+    "&Description": "الوصف",
+    "&Weight": "الوزن",
+    "&Unit": "الوحدة",
+    "&Grade": "العيار",
+    "&Kind": "النوع",
+    "&Add": "&إضافة",
+    "&Remove the selected items": "&حذف القطع المحددة",
+    "Total": "المجموع",
+    "Pure gold (g):": "الذهب الخالص (غ):",
+    "Value in US dollars:": "القيمة بالدولار الأمريكي:",
+    "Value in Iraqi dinars:": "القيمة بالدينار العراقي:",
+    "Nisab (g of pure gold):": "النصاب (غ ذهب خالص):",
+    "Zakah:": "الزكاة:",
+    "Zakah in grams:": "الزكاة بالغرام:",
+    "Zakah in msqal of grade %1:": "الزكاة بالمثقال عيار %1:",
+    "Zakah in US dollars:": "الزكاة بالدولار الأمريكي:",
+    "Zakah in Iraqi dinars:": "الزكاة بالدينار العراقي:",
+    "gram": "غرام",
+    "msqal": "مثقال",
+    "lira coins": "ليرة ذهبية",
+    "kept": "ذهب مدّخر",
+    "worn jewellery": "حُليّ مستعملة للّبس",
+    "Description": "الوصف",
+    "Weight": "الوزن",
+    "Unit": "الوحدة",
+    "Kind": "النوع",
+    "Worn jewellery is counted in the total.": "الحُليّ المستعملة للّبس تُحسب في المجموع.",
+    "Worn jewellery is exempt: it is not counted.": "الحُليّ المستعملة للّبس مُعفاة: لا تُحسب.",
+    "No total: %1": "لا مجموع: %1",
+    "due": "تجب",
+    "not due (below the nisab)": "لا تجب (دون النصاب)",
+    "'%1' is not a valid WornJewellery: it is counted or exempt":
+        "'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt",
+    "The description is empty": "الوصف فارغ",
+    "The description is not UTF-8 text": "الوصف ليس نصًا بترميز UTF-8",
+    "The weight '%1' is not a number (digits, with \".\" before any decimals)":
+        "الوزن '%1' ليس رقمًا (أرقام فقط، والفاصلة العشرية قبل الكسور)",
+    "The weight '%1' is too large": "الوزن '%1' كبير جدًا",
+    "The weight must be more than zero, not '%1'": "يجب أن يكون الوزن أكبر من صفر، لا '%1'",
+    "Lira coins are grade 22, not %1": "الليرة الذهبية عيار 22، لا %1",
+    "The file '%1' is not a Myrtavo database; it was left as it is. Move it away or choose another file.":
+        "الملف '%1' ليس قاعدة بيانات Myrtavo، وقد تُرك كما هو. انقله إلى مكان آخر أو اختر ملفًا آخر.",
+    "The database '%1' is damaged; it was left as it is. Restore a copy of it or move it away to start a new one.":
+        "قاعدة البيانات '%1' تالفة، وقد تُركت كما هي. استرجع نسخة منها أو انقلها إلى مكان آخر لتبدأ قاعدة جديدة.",
+    "The database '%1' was written by a newer Myrtavo (version %2; this one reads up to %3); it was left as it is.":
+        "قاعدة البيانات '%1' كتبها إصدار أحدث من Myrtavo (الإصدار %2، وهذا البرنامج يقرأ حتى %3)، وقد تُركت كما هي.",
+    "The database '%1' cannot be opened": "تعذر فتح قاعدة البيانات '%1'",
+    "The database '%1' cannot be read": "تعذرت قراءة قاعدة البيانات '%1'",
+    "The database '%1' could not be written; nothing was changed":
+        "تعذرت الكتابة في قاعدة البيانات '%1'؛ لم يتغير شيء",
+    "The database '%1' is locked by another program for too long; try again":
+        "قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ حاول مرة أخرى",
 }
 
 # Arabic plural forms in Qt's order: zero, one, two, few (3-10), many (11-99), other (100+).
 NUMERUS = {
+    "Remove %n selected item(s)?": ["حذف %n قطعة محددة؟", "حذف القطعة المحددة؟",
+                                    "حذف القطعتين المحددتين؟", "حذف %n قطع محددة؟",
+                                    "حذف %n قطعة محددة؟", "حذف %n قطعة محددة؟"],
     "%n days": ["%n يوم", "يوم واحد", "يومان", "%n أيام", "%n يومًا", "%n يوم"],
 }
 

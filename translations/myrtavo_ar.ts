@@ -313,6 +313,10 @@
       <source>About Us</source>
       <translation>من نحن</translation>
     </message>
+    <message>
+      <source>&amp;My gold…</source>
+      <translation>&amp;ذهبي…</translation>
+    </message>
   </context>
   <context>
     <name>Message</name>
@@ -535,6 +539,137 @@
     <message>
       <source>The addition per msqal must not be negative: '%1'</source>
       <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
+    </message>
+    <message>
+      <source>The weight '%1' is not a number (digits, with "." before any decimals)</source>
+      <translation>الوزن '%1' ليس رقمًا (أرقام فقط، والفاصلة العشرية قبل الكسور)</translation>
+    </message>
+    <message>
+      <source>The weight '%1' is too large</source>
+      <translation>الوزن '%1' كبير جدًا</translation>
+    </message>
+    <message>
+      <source>The weight must be more than zero, not '%1'</source>
+      <translation>يجب أن يكون الوزن أكبر من صفر، لا '%1'</translation>
+    </message>
+    <message>
+      <source>Lira coins are grade 22, not %1</source>
+      <translation>الليرة الذهبية عيار 22، لا %1</translation>
+    </message>
+    <message>
+      <source>The file '%1' is not a Myrtavo database; it was left as it is. Move it away or choose another file.</source>
+      <translation>الملف '%1' ليس قاعدة بيانات Myrtavo، وقد تُرك كما هو. انقله إلى مكان آخر أو اختر ملفًا آخر.</translation>
+    </message>
+    <message>
+      <source>The database '%1' is damaged; it was left as it is. Restore a copy of it or move it away to start a new one.</source>
+      <translation>قاعدة البيانات '%1' تالفة، وقد تُركت كما هي. استرجع نسخة منها أو انقلها إلى مكان آخر لتبدأ قاعدة جديدة.</translation>
+    </message>
+    <message>
+      <source>The database '%1' was written by a newer Myrtavo (version %2; this one reads up to %3); it was left as it is.</source>
+      <translation>قاعدة البيانات '%1' كتبها إصدار أحدث من Myrtavo (الإصدار %2، وهذا البرنامج يقرأ حتى %3)، وقد تُركت كما هي.</translation>
+    </message>
+    <message>
+      <source>The database '%1' cannot be opened</source>
+      <translation>تعذر فتح قاعدة البيانات '%1'</translation>
+    </message>
+    <message>
+      <source>The database '%1' cannot be read</source>
+      <translation>تعذرت قراءة قاعدة البيانات '%1'</translation>
+    </message>
+    <message>
+      <source>The database '%1' could not be written; nothing was changed</source>
+      <translation>تعذرت الكتابة في قاعدة البيانات '%1'؛ لم يتغير شيء</translation>
+    </message>
+    <message>
+      <source>The database '%1' is locked by another program for too long; try again</source>
+      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ حاول مرة أخرى</translation>
+    </message>
+    <message>
+      <source>The description is empty</source>
+      <translation>الوصف فارغ</translation>
+    </message>
+    <message>
+      <source>The description is not UTF-8 text</source>
+      <translation>الوصف ليس نصًا بترميز UTF-8</translation>
+    </message>
+    <message>
+      <source>'%1' is not a valid WornJewellery: it is counted or exempt</source>
+      <translation>'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt</translation>
+    </message>
+  </context>
+  <context>
+    <name>MyGoldWindow</name>
+    <message>
+      <source>My gold</source>
+      <translation>ذهبي</translation>
+    </message>
+    <message>
+      <source>Add an item</source>
+      <translation>إضافة قطعة</translation>
+    </message>
+    <message>
+      <source>&amp;Description</source>
+      <translation>الوصف</translation>
+    </message>
+    <message>
+      <source>&amp;Weight</source>
+      <translation>الوزن</translation>
+    </message>
+    <message>
+      <source>&amp;Unit</source>
+      <translation>الوحدة</translation>
+    </message>
+    <message>
+      <source>&amp;Grade</source>
+      <translation>العيار</translation>
+    </message>
+    <message>
+      <source>&amp;Kind</source>
+      <translation>النوع</translation>
+    </message>
+    <message>
+      <source>&amp;Add</source>
+      <translation>&amp;إضافة</translation>
+    </message>
+    <message>
+      <source>&amp;Remove the selected items</source>
+      <translation>&amp;حذف القطع المحددة</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>المجموع</translation>
+    </message>
+    <message>
+      <source>Pure gold (g):</source>
+      <translation>الذهب الخالص (غ):</translation>
+    </message>
+    <message>
+      <source>Value in US dollars:</source>
+      <translation>القيمة بالدولار الأمريكي:</translation>
+    </message>
+    <message>
+      <source>Value in Iraqi dinars:</source>
+      <translation>القيمة بالدينار العراقي:</translation>
+    </message>
+    <message>
+      <source>Nisab (g of pure gold):</source>
+      <translation>النصاب (غ ذهب خالص):</translation>
+    </message>
+    <message>
+      <source>Zakah:</source>
+      <translation>الزكاة:</translation>
+    </message>
+    <message>
+      <source>Zakah in grams:</source>
+      <translation>الزكاة بالغرام:</translation>
+    </message>
+    <message>
+      <source>Zakah in US dollars:</source>
+      <translation>الزكاة بالدولار الأمريكي:</translation>
+    </message>
+    <message>
+      <source>Zakah in Iraqi dinars:</source>
+      <translation>الزكاة بالدينار العراقي:</translation>
     </message>
   </context>
   <context>
@@ -779,6 +914,49 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
   </context>
   <context>
+    <name>myrtavo::ui::HoldingsModel</name>
+    <message>
+      <source>gram</source>
+      <translation>غرام</translation>
+    </message>
+    <message>
+      <source>msqal</source>
+      <translation>مثقال</translation>
+    </message>
+    <message>
+      <source>lira coins</source>
+      <translation>ليرة ذهبية</translation>
+    </message>
+    <message>
+      <source>kept</source>
+      <translation>ذهب مدّخر</translation>
+    </message>
+    <message>
+      <source>worn jewellery</source>
+      <translation>حُليّ مستعملة للّبس</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>الوصف</translation>
+    </message>
+    <message>
+      <source>Weight</source>
+      <translation>الوزن</translation>
+    </message>
+    <message>
+      <source>Unit</source>
+      <translation>الوحدة</translation>
+    </message>
+    <message>
+      <source>Grade</source>
+      <translation>العيار</translation>
+    </message>
+    <message>
+      <source>Kind</source>
+      <translation>النوع</translation>
+    </message>
+  </context>
+  <context>
     <name>myrtavo::ui::MainWindow</name>
     <message>
       <source>&amp;Language</source>
@@ -799,6 +977,44 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>Before we start we should install the default data.</source>
       <translation>قبل أن نبدأ يجب تثبيت البيانات الافتراضية.</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::MyGoldWindow</name>
+    <message numerus="yes">
+      <source>Remove %n selected item(s)?</source>
+      <translation>
+        <numerusform>حذف %n قطعة محددة؟</numerusform>
+        <numerusform>حذف القطعة المحددة؟</numerusform>
+        <numerusform>حذف القطعتين المحددتين؟</numerusform>
+        <numerusform>حذف %n قطع محددة؟</numerusform>
+        <numerusform>حذف %n قطعة محددة؟</numerusform>
+        <numerusform>حذف %n قطعة محددة؟</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Zakah in msqal of grade %1:</source>
+      <translation>الزكاة بالمثقال عيار %1:</translation>
+    </message>
+    <message>
+      <source>Worn jewellery is counted in the total.</source>
+      <translation>الحُليّ المستعملة للّبس تُحسب في المجموع.</translation>
+    </message>
+    <message>
+      <source>Worn jewellery is exempt: it is not counted.</source>
+      <translation>الحُليّ المستعملة للّبس مُعفاة: لا تُحسب.</translation>
+    </message>
+    <message>
+      <source>No total: %1</source>
+      <translation>لا مجموع: %1</translation>
+    </message>
+    <message>
+      <source>due</source>
+      <translation>تجب</translation>
+    </message>
+    <message>
+      <source>not due (below the nisab)</source>
+      <translation>لا تجب (دون النصاب)</translation>
     </message>
   </context>
   <context>

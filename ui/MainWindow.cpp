@@ -23,6 +23,9 @@
 #include "ui/FixedDialog.h"
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "ui/MyGoldWindow.h"
+#endif
 #include "ui/OpenWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
@@ -89,6 +92,9 @@ void MainWindow::ShowWebItems() {
     ui_->AuthorSite1->setVisible(author);
     ui_->PriceSite1->setVisible(price);
     ui_->N2->setVisible(author || price);
+#ifndef MYRTAVO_HAVE_LEDGER
+    ui_->MyGold1->setVisible(false);  // built without the holdings database
+#endif
 }
 
 void MainWindow::AddLanguageMenu() {
@@ -200,6 +206,7 @@ void MainWindow::connectHandlers() {
     connect(ui_->N4, &QAction::triggered, this, guard(&MainWindow::N4Click));
     connect(ui_->BuyGold1, &QAction::triggered, this, guard(&MainWindow::BuyGold1Click));
     connect(ui_->SellGold1, &QAction::triggered, this, guard(&MainWindow::SellGold1Click));
+    connect(ui_->MyGold1, &QAction::triggered, this, guard(&MainWindow::MyGold1Click));
     connect(ui_->Exit1, &QAction::triggered, this, guard(&MainWindow::Exit1Click));
     connect(ui_->AuthorSite1, &QAction::triggered, this, guard(&MainWindow::AuthorSite1Click));
     connect(ui_->PriceSite1, &QAction::triggered, this, guard(&MainWindow::PriceSite1Click));
@@ -283,6 +290,11 @@ void MainWindow::Button7Click() {
 }
 void MainWindow::SellGold1Click() {
     Open<SellGoldDialog>(this);
+}
+void MainWindow::MyGold1Click() {
+#ifdef MYRTAVO_HAVE_LEDGER
+    Open<MyGoldWindow>(this);
+#endif
 }
 void MainWindow::AboutUs1Click() {
     Open<AboutDialog>(this);

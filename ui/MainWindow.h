@@ -53,6 +53,7 @@ class MainWindow : public QMainWindow {
     void N4Click();
     void BuyGold1Click();
     void SellGold1Click();
+    void MyGold1Click();  // the holdings window, where the holdings database is built in
     void Exit1Click();
     void AuthorSite1Click();
     void PriceSite1Click();

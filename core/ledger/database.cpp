@@ -142,6 +142,8 @@ class Query {
                                  static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
                    : std::string();
     }
+    // Ready to run again, with new values bound.
+    void Reset() { sqlite3_reset(statement_); }
     double Real(int column) { return sqlite3_column_double(statement_, column); }
     int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
     bool IsNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
@@ -475,6 +477,40 @@ bool LedgerDatabase::RemoveItem(int64_t id) {
         removed = sqlite3_changes(db_) > 0;
     });
     return removed;
+}
+
+int64_t LedgerDatabase::RemoveItems(const std::vector<int64_t>& ids) {
+    int64_t removed = 0;
+    Write([&] {
+        removed = 0;
+        Query remove(db_, "DELETE FROM item WHERE id = ?1");
+        for (const int64_t id : ids) {
+            remove.Bind(1, id);
+            remove.Step();
+            removed += sqlite3_changes(db_);
+            remove.Reset();
+        }
+    });
+    return removed;
+}
+
+bool LedgerDatabase::UpdateItem(const HoldingItem& item) {
+    bool updated = false;
+    Write([&] {
+        Query update(db_,
+                     "UPDATE item SET description = ?2, weight_text = ?3, weight = ?4, unit = ?5, "
+                     "grade = ?6, worn = ?7 WHERE id = ?1");
+        update.Bind(1, item.id)
+            .Bind(2, item.description)
+            .Bind(3, item.weightText)
+            .Bind(4, item.weight)
+            .Bind(5, std::string(UnitName(item.unit)))
+            .Bind(6, static_cast<int64_t>(item.grade))
+            .Bind(7, static_cast<int64_t>(item.worn ? 1 : 0));
+        update.Step();
+        updated = sqlite3_changes(db_) > 0;
+    });
+    return updated;
 }
 
 Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPrices& prices,

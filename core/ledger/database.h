@@ -50,6 +50,12 @@ class LedgerDatabase {
     std::vector<HoldingItem> Items();
     // Removes the item; false when there is none with that id.
     bool RemoveItem(int64_t id);
+    // Removes the items of these ids in one transaction (all or none) and returns how many there
+    // were; ids without an item are passed over.
+    int64_t RemoveItems(const std::vector<int64_t>& ids);
+    // Replaces the stored item of `item.id` with `item` (made by MakeHoldingItem), keeping its
+    // id; false, and nothing changed, when there is none with that id.
+    bool UpdateItem(const HoldingItem& item);
 
     // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date), every item as
     // it is now, `prices`, the total worked out with them and the stored GoldPriceDate text;

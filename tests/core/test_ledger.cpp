@@ -268,6 +268,27 @@ TEST(LedgerDatabase, KeepsItemsAsGiven) {
         EXPECT_THROW(database.AddItems({added[0], bad}), EDatabaseError);
         EXPECT_EQ(database.Items(), added);
     }
+    // An item changed in place keeps its id and its place; an unknown id changes nothing, and
+    // a change the file's checks refuse leaves the item as it was.
+    HoldingItem changed = MakeHoldingItem("ring", "7.25", "g", "18", false);
+    changed.id = added[0].id;
+    EXPECT_TRUE(database.UpdateItem(changed));
+    added[0] = changed;
+    EXPECT_EQ(database.Items(), added);
+    changed.id = added[1].id + 100;
+    EXPECT_FALSE(database.UpdateItem(changed));
+    liraOf24.id = added[1].id;
+    EXPECT_THROW(database.UpdateItem(liraOf24), EDatabaseError);
+    EXPECT_EQ(database.Items(), added);
+    // Several removed at once: those that exist, in one transaction.
+    const std::vector<int64_t> more = database.AddItems({added[0], added[1], added[0]});
+    EXPECT_EQ(database.RemoveItems({more[0], more[2], more[2] + 100}), 2);
+    EXPECT_EQ(database.RemoveItems({}), 0);
+    added.push_back(added[1]);
+    added.back().id = more[1];
+    EXPECT_EQ(database.Items(), added);
+    added.pop_back();
+    EXPECT_TRUE(database.RemoveItem(more[1]));
     // An id is never given twice, even after the last item is removed.
     EXPECT_TRUE(database.RemoveItem(added[1].id));
     EXPECT_GT(database.AddItem(added[1]), added[1].id);

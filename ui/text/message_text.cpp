@@ -85,6 +85,43 @@ const std::vector<Pattern>& Patterns() {
          QT_TRANSLATE_NOOP("Message",
                            "Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of "
                            "pure gold; the nisab is %4 g, %5 msqal of grade %2).")},
+        {R"(^'(.*)' is not a valid WornJewellery: it is counted or exempt$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "'%1' is not a valid WornJewellery: it is counted or exempt")},
+        // The holdings' refusals of an item, and the database's failures (each names the file).
+        {R"(^The weight '(.*)' is not a number \(digits, with "\." before any decimals\)$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The weight '%1' is not a number (digits, with \".\" before any "
+                           "decimals)")},
+        {R"(^The weight '(.*)' is too large$)",
+         QT_TRANSLATE_NOOP("Message", "The weight '%1' is too large")},
+        {R"(^The weight must be more than zero, not '(.*)'$)",
+         QT_TRANSLATE_NOOP("Message", "The weight must be more than zero, not '%1'")},
+        {R"(^Lira coins are grade 22, not (.*)$)",
+         QT_TRANSLATE_NOOP("Message", "Lira coins are grade 22, not %1")},
+        {R"(^The file '(.*)' is not a Myrtavo database; it was left as it is\. Move it away or choose another file\.$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The file '%1' is not a Myrtavo database; it was left as it is. Move "
+                           "it away or choose another file.")},
+        {R"(^The database '(.*)' is damaged; it was left as it is\. Restore a copy of it or move it away to start a new one\.$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The database '%1' is damaged; it was left as it is. Restore a copy "
+                           "of it or move it away to start a new one.")},
+        {R"(^The database '(.*)' was written by a newer Myrtavo \(version (\d+); this one reads up to (\d+)\); it was left as it is\.$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The database '%1' was written by a newer Myrtavo (version %2; this "
+                           "one reads up to %3); it was left as it is.")},
+        {R"(^The database '(.*)' cannot be opened$)",
+         QT_TRANSLATE_NOOP("Message", "The database '%1' cannot be opened")},
+        {R"(^The database '(.*)' cannot be read$)",
+         QT_TRANSLATE_NOOP("Message", "The database '%1' cannot be read")},
+        {R"(^The database '(.*)' could not be written; nothing was changed$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The database '%1' could not be written; nothing was changed")},
+        {R"(^The database '(.*)' is locked by another program for too long(?:; try again|; nothing was changed)?$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The database '%1' is locked by another program for too long; try "
+                           "again")},
     };
     return patterns;
 }
@@ -104,6 +141,8 @@ const std::vector<Pattern>& Patterns() {
     QT_TRANSLATE_NOOP("Message", "Please enter a valid number."),
     QT_TRANSLATE_NOOP("Message", "Unknown failure"),
     QT_TRANSLATE_NOOP("Message", "Nothing was saved."),
+    QT_TRANSLATE_NOOP("Message", "The description is empty"),
+    QT_TRANSLATE_NOOP("Message", "The description is not UTF-8 text"),
     // The chart address's rules.
     QT_TRANSLATE_NOOP("Message",
                       "The chart address must begin with http:// (other kinds of address, "
