@@ -143,7 +143,6 @@ class Query {
                    : std::string();
     }
     // Ready to run again, with new values bound.
-    void Reset() { sqlite3_reset(statement_); }
     double Real(int column) { return sqlite3_column_double(statement_, column); }
     int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
     bool IsNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }

@@ -80,7 +80,9 @@ TEST(PriceCsv, ReadsGoodFilesAndNamesTheFirstBadLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CsvRefusal(c.bytes), c.refusal);
-        if (c.refusal.empty()) EXPECT_EQ(ParsePriceCsv(c.bytes).size(), c.rows);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(ParsePriceCsv(c.bytes).size(), c.rows);
+        }
     }
     const std::vector<PriceRow> rows = ParsePriceCsv(h + "\n2024-01-31,062.50,1310.0,0\n");
     EXPECT_EQ(rows[0].time, "2024-01-31T00:00:00Z");
