@@ -9,9 +9,7 @@
 
 #include "core/errors.h"
 
-#ifndef _WIN32
 #include "core/store/user_folder.h"
-#endif
 
 namespace myrtavo {
 namespace {
@@ -167,9 +165,7 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
 
 std::filesystem::path DefaultDatabaseFile() {
 #ifdef _WIN32
-    const char* local = std::getenv("LOCALAPPDATA");
-    const std::filesystem::path base = local && *local ? local : ".";
-    return base / "myrtavo" / "myrtavo.db";
+    return LocalAppDataFolder() / "Myrtavo" / "myrtavo.db";
 #else
     return UserFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "myrtavo" /
            "myrtavo.db";

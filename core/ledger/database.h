@@ -20,7 +20,8 @@ namespace myrtavo {
 inline constexpr int kLedgerSchemaVersion = 2;
 
 // $XDG_DATA_HOME/myrtavo/myrtavo.db (an unset, empty or relative XDG_DATA_HOME is ignored: then
-// ~/.local/share/myrtavo/myrtavo.db).
+// ~/.local/share/myrtavo/myrtavo.db); on Windows %LOCALAPPDATA%\Myrtavo\myrtavo.db, in the
+// user's local application data folder.
 std::filesystem::path DefaultDatabaseFile();
 
 // One connection to the database, open while the object lives. Every failure is an
