@@ -21,9 +21,14 @@ source "$(dirname "$0")/compare.sh"
 gold=$'\xd8\xb0\xd9\x87\xd8\xa8'  # "gold" in Arabic
 windows_path() { echo "Z:${1//\//\\}"; }
 
-on_linux() { "$linux" --store "$work/settings.reg" --data "$work/linux-$gold.db" "$@" 2>&1; }
+# The separators are given: Wine takes the user's from LC_ALL.
+on_linux() {
+    "$linux" --store "$work/settings.reg" --data "$work/linux-$gold.db" --decimal . --thousand , \
+        "$@" 2>&1
+}
 on_windows() {
-    "${wine[@]}" "$calc" --store "$key" --data "$(windows_path "$work/windows-$gold.db")" "$@" 2>&1
+    "${wine[@]}" "$calc" --store "$key" --data "$(windows_path "$work/windows-$gold.db")" \
+        --decimal . --thousand , "$@" 2>&1
 }
 # same NAME COMMAND...: both programs' lines and exit statuses.
 same() {
