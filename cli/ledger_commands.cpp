@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "core/formulas/price_date.h"
+#include "core/formulas/zakah_year.h"
 #include "core/ledger/database.h"
 #include "core/ledger/holdings.h"
 #include "core/ledger/statement.h"
@@ -108,11 +109,12 @@ int StatementClose(Context& context, const std::vector<std::string>& args) {
     }
     const std::time_t now = std::time(nullptr);
     const HoldingsPrices prices = ReadHoldingsPrices(context.store, context.settings);
+    const int hijriAdjust = ReadHijriAdjust(context.store);
     const GoldPriceAge age = AgeOfGoldPrice(context.store, now);
     LedgerDatabase database(context.data);
     const Statement statement = database.CloseStatement(
         day, prices, age.changedAt ? UtcTimestamp(*age.changedAt) : std::string(),
-        UtcTimestamp(now));
+        UtcTimestamp(now), hijriAdjust);
     PrintLine(context.out, "id", std::to_string(statement.id));
     PrintLine(context.out, "date", statement.day);
     PrintLine(context.out, "date-hijri", statement.dayHijri);

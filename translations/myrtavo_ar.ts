@@ -532,6 +532,10 @@
       <source>The addition per msqal must not be negative: '%1'</source>
       <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
     </message>
+    <message>
+      <source>'%1' stored as %2 cannot be used: the Hijri adjustment must be a whole number of days from %3 to %4</source>
+      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
+    </message>
   </context>
   <context>
     <name>PriceChartWindow</name>
@@ -833,6 +837,34 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>The start of the zakah year, %1, is after today: a zakah year cannot start in the future. Nothing was saved.</source>
       <translation>تاريخ بدء الحول %1 بعد اليوم: لا يمكن أن يبدأ الحول في المستقبل. لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+      <source>Hijri date adjustment (days)</source>
+      <translation>تعديل التاريخ الهجري (بالأيام)</translation>
+    </message>
+    <message>
+      <source>+1 begins each Hijri month one day earlier than the tabular calendar, -1 one day later: set it when the month announced where you live differs.</source>
+      <translation>+1 يبدأ كل شهر هجري قبل التقويم الحسابي بيوم، و-1 بعده بيوم: اضبطه إذا اختلف الشهر المعلن حيث تقيم.</translation>
+    </message>
+    <message>
+      <source>Worn jewellery</source>
+      <translation>الحُليّ المستعملة للّبس</translation>
+    </message>
+    <message>
+      <source>Counted</source>
+      <translation>تُحسب</translation>
+    </message>
+    <message>
+      <source>Exempt</source>
+      <translation>مُعفاة</translation>
+    </message>
+    <message>
+      <source>The Hanafi school counts jewellery worn in use.</source>
+      <translation>يحسبها المذهب الحنفي في الزكاة.</translation>
+    </message>
+    <message>
+      <source>Most other schools exempt jewellery in permissible use.</source>
+      <translation>وتعفي أكثر المذاهب الأخرى الحُليّ المستعملة استعمالًا مباحًا.</translation>
     </message>
   </context>
   <context>

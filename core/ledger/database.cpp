@@ -449,12 +449,12 @@ bool LedgerDatabase::RemoveItem(int64_t id) {
 
 Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
                                          const std::string& goldPriceDate,
-                                         const std::string& closedAt) {
+                                         const std::string& closedAt, int hijriAdjust) {
     Statement statement;
     Write([&] {
         statement = Statement{};
         statement.day = IsoDate(day);
-        statement.dayHijri = HijriNumbers(HijriFromJulianDay(JulianDay(day)));
+        statement.dayHijri = HijriNumbers(HijriOfDay(day, hijriAdjust));
         statement.closedAt = closedAt;
         statement.prices = prices;
         statement.goldPriceDate = goldPriceDate;

@@ -51,11 +51,13 @@ class LedgerDatabase {
     // Removes the item; false when there is none with that id.
     bool RemoveItem(int64_t id);
 
-    // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date), every item as
+    // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date, shifted by
+    // `hijriAdjust` days as HijriOfDay shifts it), every item as
     // it is now, `prices`, the total worked out with them and the stored GoldPriceDate text;
     // returns the statement as stored. Nothing changes a statement afterwards but its payments.
     Statement CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
-                             const std::string& goldPriceDate, const std::string& closedAt);
+                             const std::string& goldPriceDate, const std::string& closedAt,
+                             int hijriAdjust = 0);
     // Every statement by id, without its items and payments.
     std::vector<Statement> Statements();
     // One statement whole; nullopt when there is none with that id.
