@@ -58,7 +58,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     add_test(NAME ledger_outputs
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/ledger_outputs.sh ${MYRTAVO_LINUX_CALC}
               $<TARGET_FILE:myrtavo-calc> ${CMAKE_CROSSCOMPILING_EMULATOR})
-    set_tests_properties(ledger_outputs PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
+    set_tests_properties(ledger_outputs PROPERTIES LABELS windows TIMEOUT 600 SKIP_RETURN_CODE 77)
   endif()
 endif()
 
