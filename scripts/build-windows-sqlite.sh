@@ -4,7 +4,8 @@
 # host's compiler and tclsh, then compiled with MinGW-w64. Installed into
 #   ${XDG_CACHE_HOME:-~/.cache}/myrtavo/sqlite-<version>-mingw-static/{include/sqlite3.h,lib/libsqlite3.a}
 # with the source in .../myrtavo/src (its build folder is removed once installed). Running it
-# again does nothing when it is installed. It takes a minute or two.
+# again does nothing when it is installed. It takes about a minute of processor time (four minutes
+# on a busy two-core machine), the download and unpacking a few seconds more.
 #   --print   only print where it is (installed or not)
 set -euo pipefail
 
@@ -45,8 +46,7 @@ nice x86_64-w64-mingw32-gcc-posix -O2 -DNDEBUG -DSQLITE_THREADSAFE=1 \
     -DSQLITE_OMIT_LOAD_EXTENSION=1 -c "$build/sqlite3.c" -o "$build/sqlite3.o"
 mkdir -p "$sqlite_prefix/include" "$sqlite_prefix/lib"
 x86_64-w64-mingw32-ar rcs "$sqlite_prefix/lib/libsqlite3.a" "$build/sqlite3.o"
-cp "$build/sqlite3.h" "$scratch/sqlite3/src/sqlite3ext.h" "$sqlite_prefix/include/" 2>/dev/null ||
-    cp "$build/sqlite3.h" "$sqlite_prefix/include/"
+cp "$build/sqlite3.h" "$sqlite_prefix/include/"
 rm -rf "$build"
 date -u >"$sqlite_prefix/.complete"
 elapsed=$(($(date +%s) - started))

@@ -18,7 +18,7 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$wine" ]; the
     exit 1
 fi
 
-# SQLite for the holdings database, built here the first time (a minute or two).
+# SQLite for the holdings database, built here the first time (a few minutes).
 scripts/build-windows-sqlite.sh
 sqlite=$(scripts/build-windows-sqlite.sh --print)
 qt=$(scripts/build-windows-qt.sh --print-qt)
