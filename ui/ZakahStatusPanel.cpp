@@ -75,6 +75,11 @@ StatusLine ZakahYearLine(const QDateTime& now) {
         return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
                     .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
                 false};
+    } catch (const ERegistryException& failure) {  // HijriAdjust stored as another type
+        if (!AboutTheValue(failure)) return {};
+        return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
+                    .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
+                false};
     }
     const QDate due(year.due.year, year.due.month, year.due.day);
     const QString when =

@@ -185,6 +185,9 @@ class TestZakahStatus : public QObject {
             << "Zakah year: '5' stored as HijriAdjust cannot be used: the Hijri adjustment must "
                "be a whole number of days from -2 to 2"
             << false;
+        QTest::newRow("a shift stored as a number")
+            << QByteArray("\"HawlStart\"=\"2025-12-27\"\n\"HijriAdjust\"=dword:00000001\n")
+            << "Zakah year: Invalid data type for 'HijriAdjust'" << false;
         for (const char* start : {"0001-01-01", "1899-12-31", "9999-12-31"})
             QTest::newRow(start) << ("\"HawlStart\"=\"" + QByteArray(start) + "\"\n")
                                  << QStringLiteral(
