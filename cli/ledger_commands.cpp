@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "core/formulas/price_date.h"
+#include "core/formulas/zakah_year.h"
 #include "core/ledger/database.h"
 #include "core/ledger/holdings.h"
 #include "core/ledger/price_history.h"
@@ -109,6 +110,7 @@ int StatementClose(Context& context, const std::vector<std::string>& args) {
     }
     const std::time_t now = std::time(nullptr);
     const HoldingsPrices stored = ReadHoldingsPrices(context.store, context.settings);
+    const int hijriAdjust = ReadHijriAdjust(context.store);
     const GoldPriceAge age = AgeOfGoldPrice(context.store, now);
     const std::string goldPriceDate = age.changedAt ? UtcTimestamp(*age.changedAt) : std::string();
     LedgerDatabase database(context.data);
@@ -117,7 +119,7 @@ int StatementClose(Context& context, const std::vector<std::string>& args) {
         PricesForStatement(database, day, Today(), stored, goldPriceDate);
     const Statement statement =
         database.CloseStatement(day, priced.prices, goldPriceDate, UtcTimestamp(now),
-                                priced.priceDate, priced.priceAgeDays);
+                                priced.priceDate, priced.priceAgeDays, hijriAdjust);
     PrintLine(context.out, "id", std::to_string(statement.id));
     PrintLine(context.out, "date", statement.day);
     PrintLine(context.out, "date-hijri", statement.dayHijri);

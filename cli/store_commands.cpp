@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -6,6 +8,7 @@
 #include "cli/cli.h"
 #include "core/errors.h"
 #include "core/formulas/calculation.h"
+#include "core/formulas/zakah_year.h"
 #include "core/store/atomic_file.h"
 #include "core/store/reg_file.h"
 
@@ -24,6 +27,13 @@ namespace {
 // is taken: never a device or a pipe (not even for root), never a symbolic link (it
 // would be replaced by a file, not written through), never a read-only file (its owner has no
 // write permission, whoever runs the export).
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::string ExportTargetRefusal(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -69,11 +79,13 @@ int CmdGet(Context& context, const std::vector<std::string>& args) {
 }
 
 // The five stored numbers are checked and kept with "." (NumberSettingText) before anything is
-// written; every other value is stored as given.
+// written, and so is HijriAdjust (HijriAdjustText); every other value is stored as given.
 int CmdSet(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 2, "set NAME TEXT");
-    const std::string text =
+    std::string text =
         IsNumberSetting(args[0]) ? NumberSettingText(args[0], args[1], context.settings) : args[1];
+    // The Hijri shift is kept as a whole number from -2 to 2 (value names ignore case).
+    if (EqualsIgnoringCase(args[0], kHijriAdjustName)) text = HijriAdjustText(args[1]);
     SettingsStore store(context.store);
     store.OpenKey(kSettingsKey, true);
     store.WriteString(args[0], text);

@@ -52,7 +52,7 @@ int CmdHawl(Context& context, const std::vector<std::string>& args) {
         PrintLine(context.out, "message", "No start of the zakah year is stored");
         return 1;
     }
-    const ZakahYear year = ZakahYearDue(*start, today);
+    const ZakahYear year = ZakahYearDue(*start, today, ReadHijriAdjust(context.store));
     PrintLine(context.out, "start", IsoDate(year.start));
     PrintLine(context.out, "start-hijri", HijriNumbers(year.startHijri));
     PrintLine(context.out, "due", IsoDate(year.due));

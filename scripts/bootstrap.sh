@@ -7,7 +7,8 @@
 #   bench  runs the benchmarks
 #   package  builds the Debian package build-package/myrtavo_<version>_<architecture>.deb
 #   windows  builds the Windows program and its installer build-win/myrtavo-setup-<version>.exe
-#            (the first time also Qt and libcurl for Windows, from Debian's sources: long)
+#            (the first time also Qt, libcurl and SQLite for Windows, from Debian's sources:
+#            long)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +28,10 @@ case "$command" in
 test)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 appstream desktop-file-utils
                clang-format dpkg-dev file lintian clang libclang-rt-14-dev
-               g++-mingw-w64-x86-64-posix wine64 nsis xvfb xdotool imagemagick) ;;
+               g++-mingw-w64-x86-64-posix tcl wine64 nsis xvfb xdotool imagemagick) ;;
 bench) packages+=(libbenchmark-dev) ;;
 package) packages+=(dpkg-dev file) ;;
-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 nsis python3 dpkg-dev libgtest-dev
+windows) packages+=(g++-mingw-w64-x86-64-posix tcl wine64 nsis python3 dpkg-dev libgtest-dev
                     libgmock-dev) ;;
 esac
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The Windows build, tested here: the core, myrtavo-calc.exe and the core tests cross-built for
-# 64-bit Windows with MinGW-w64, then run by CTest under Wine in a prefix inside the build folder.
+# The Windows build, tested here: the core, the holdings database, myrtavo-calc.exe and the core
+# tests cross-built for 64-bit Windows with MinGW-w64 (with the SQLite that
+# scripts/build-windows-sqlite.sh builds the first time), then run by CTest under Wine in a prefix
+# inside the build folder.
 # When this machine has the Qt and libcurl for Windows (scripts/build-windows-qt.sh), the window
 # program myrtavo.exe and its installer are built too, and the test windows_program installs and
 # starts it under Wine on a virtual display; otherwise that part is skipped, and said so.
@@ -16,6 +18,9 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$wine" ]; the
     exit 1
 fi
 
+# SQLite for the holdings database, built here the first time (a few minutes).
+scripts/build-windows-sqlite.sh
+sqlite=$(scripts/build-windows-sqlite.sh --print)
 qt=$(scripts/build-windows-qt.sh --print-qt)
 curl=$(scripts/build-windows-qt.sh --print-curl)
 gui=OFF
@@ -28,9 +33,11 @@ fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$build/build.ninja" ] ||
-    ! grep -q "^MYRTAVO_BUILD_GUI:BOOL=$gui\$" "$build/CMakeCache.txt"; then
+    ! grep -q "^MYRTAVO_BUILD_GUI:BOOL=$gui\$" "$build/CMakeCache.txt" ||
+    ! grep -qF "CMAKE_PREFIX_PATH:UNINITIALIZED=$sqlite;$qt;$curl" "$build/CMakeCache.txt"; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-        -DMYRTAVO_BUILD_GUI=$gui -DCMAKE_PREFIX_PATH="$qt;$curl" -DMYRTAVO_BUILD_BENCH=OFF \
+        -DMYRTAVO_BUILD_GUI=$gui -DCMAKE_PREFIX_PATH="$sqlite;$qt;$curl" -DMYRTAVO_BUILD_LEDGER=ON \
+        -DMYRTAVO_BUILD_BENCH=OFF \
         -DMYRTAVO_WINE="$wine" "${launcher[@]}"
 fi
 nice cmake --build "$build"

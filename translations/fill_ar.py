@@ -162,6 +162,17 @@ COMMON = {
         "يجب أن يقع تاريخ بدء الحول بين %1 و%2، لا %3. لم يُحفظ شيء.",
     "The start of the zakah year, %1, is after today: a zakah year cannot start in the future. Nothing was saved.":
         "تاريخ بدء الحول %1 بعد اليوم: لا يمكن أن يبدأ الحول في المستقبل. لم يُحفظ شيء.",
+    "Hijri date adjustment (days)": "تعديل التاريخ الهجري (بالأيام)",
+    "+1 begins each Hijri month one day earlier than the tabular calendar, -1 one day later: set it when the month announced where you live differs.":
+        "+1 يبدأ كل شهر هجري قبل التقويم الحسابي بيوم، و-1 بعده بيوم: اضبطه إذا اختلف الشهر المعلن حيث تقيم.",
+    "Worn jewellery": "الحُليّ المستعملة للّبس",
+    "Counted": "تُحسب",
+    "Exempt": "مُعفاة",
+    "The Hanafi school counts jewellery worn in use.": "يحسبها المذهب الحنفي في الزكاة.",
+    "Most other schools exempt jewellery in permissible use.":
+        "وتعفي أكثر المذاهب الأخرى الحُليّ المستعملة استعمالًا مباحًا.",
+    "'%1' stored as %2 cannot be used: the Hijri adjustment must be a whole number of days from %3 to %4":
+        "'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4",
     "Zakah year: %1": "الحول: %1",
     "Zakah year: the stored start date %1 is after today; correct it in Settings":
         "الحول: تاريخ البدء المحفوظ %1 بعد اليوم؛ صحّحه من الإعدادات",

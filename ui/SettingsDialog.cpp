@@ -76,8 +76,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
             [this] { Guarded([this] { Button3Click(); }); });
     // The zakah settings below the designed controls; the dialog grows to hold them.
     zakah_ = new ZakahSettingsGroup(this);
-    zakah_->setGeometry(8, 340, 409, 82);
-    setFixedSize(width(), 430);
+    zakah_->setGeometry(8, 340, 409, 200);
+    setFixedSize(width(), 548);
     KeepCheckedButtonTheTabStop({ui_->Radio1, ui_->Radio2, ui_->Radio3});
     Guarded([this] { FormCreate(); });
     FollowLanguage(this);

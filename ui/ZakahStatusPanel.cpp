@@ -69,8 +69,14 @@ StatusLine ZakahYearLine(const QDateTime& now) {
                 false};
     ZakahYear year;
     try {
-        year = ZakahYearDue(*start, CivilDate{today.year(), today.month(), today.day()});
-    } catch (const EConvertError& failure) {  // due after the last date of the range
+        year = ZakahYearDue(*start, CivilDate{today.year(), today.month(), today.day()},
+                            ReadHijriAdjust(StoreLocation{}));
+    } catch (const EConvertError& failure) {  // a bad HijriAdjust, or due after the range
+        return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
+                    .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
+                false};
+    } catch (const ERegistryException& failure) {  // HijriAdjust stored as another type
+        if (!AboutTheValue(failure)) return {};
         return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
                     .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
                 false};

@@ -79,6 +79,14 @@ HijriDate HijriFromJulianDay(int64_t julianDay) {
     return {year, month, day};
 }
 
+HijriDate HijriOfDay(const CivilDate& date, int adjustDays) {
+    return HijriFromJulianDay(JulianDay(date) + adjustDays);
+}
+
+CivilDate DayOfHijri(const HijriDate& date, int adjustDays) {
+    return CivilFromJulianDay(JulianDay(date) - adjustDays);
+}
+
 std::optional<CivilDate> ParseIsoDate(const std::string& text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     const auto number = [&](std::size_t from, std::size_t count) -> int {

@@ -30,6 +30,14 @@ CivilDate CivilFromJulianDay(int64_t julianDay);
 int64_t JulianDay(const HijriDate& date);
 HijriDate HijriFromJulianDay(int64_t julianDay);
 
+// The Hijri date the program shows for a Gregorian day, and back, with the tabular calendar
+// shifted by `adjustDays` (HijriAdjust, -2..2) to follow the month as announced locally: the date
+// shown for a day is the tabular date of the day `adjustDays` later. So +1 shows each Hijri month
+// beginning one day earlier than the tabular calendar (its first day falls on the tabular 30th or
+// 29th of the month before), -1 one day later; 0 is the tabular calendar itself.
+HijriDate HijriOfDay(const CivilDate& date, int adjustDays);
+CivilDate DayOfHijri(const HijriDate& date, int adjustDays);
+
 bool IsHijriLeapYear(int year);
 int HijriMonthLength(int year, int month);
 

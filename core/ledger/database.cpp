@@ -9,9 +9,7 @@
 
 #include "core/errors.h"
 
-#ifndef _WIN32
 #include "core/store/user_folder.h"
-#endif
 
 namespace myrtavo {
 namespace {
@@ -191,9 +189,7 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
 
 std::filesystem::path DefaultDatabaseFile() {
 #ifdef _WIN32
-    const char* local = std::getenv("LOCALAPPDATA");
-    const std::filesystem::path base = local && *local ? local : ".";
-    return base / "myrtavo" / "myrtavo.db";
+    return LocalAppDataFolder() / "Myrtavo" / "myrtavo.db";
 #else
     return UserFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "myrtavo" /
            "myrtavo.db";
@@ -515,12 +511,12 @@ bool LedgerDatabase::UpdateItem(const HoldingItem& item) {
 Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
                                          const std::string& goldPriceDate,
                                          const std::string& closedAt, const std::string& priceDate,
-                                         std::optional<int64_t> priceAgeDays) {
+                                         std::optional<int64_t> priceAgeDays, int hijriAdjust) {
     Statement statement;
     Write([&] {
         statement = Statement{};
         statement.day = IsoDate(day);
-        statement.dayHijri = HijriNumbers(HijriFromJulianDay(JulianDay(day)));
+        statement.dayHijri = HijriNumbers(HijriOfDay(day, hijriAdjust));
         statement.closedAt = closedAt;
         statement.prices = prices;
         statement.goldPriceDate = goldPriceDate;

@@ -21,7 +21,8 @@ namespace myrtavo {
 inline constexpr int kLedgerSchemaVersion = 3;
 
 // $XDG_DATA_HOME/myrtavo/myrtavo.db (an unset, empty or relative XDG_DATA_HOME is ignored: then
-// ~/.local/share/myrtavo/myrtavo.db).
+// ~/.local/share/myrtavo/myrtavo.db); on Windows %LOCALAPPDATA%\Myrtavo\myrtavo.db, in the
+// user's local application data folder.
 std::filesystem::path DefaultDatabaseFile();
 
 // One connection to the database, open while the object lives. Every failure is an
@@ -57,7 +58,8 @@ class LedgerDatabase {
     // id; false, and nothing changed, when there is none with that id.
     bool UpdateItem(const HoldingItem& item);
 
-    // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date), every item as
+    // Closes a zakah year: in one transaction, freezes `day` (and its Hijri date, shifted by
+    // `hijriAdjust` days as HijriOfDay shifts it), every item as
     // it is now, `prices`, the total worked out with them and the stored GoldPriceDate text;
     // returns the statement as stored. Nothing changes a statement afterwards but its payments.
     // `priceDate` is the day of the gold price used ("YYYY-MM-DD", "" when unknown) and
@@ -65,7 +67,8 @@ class LedgerDatabase {
     Statement CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
                              const std::string& goldPriceDate, const std::string& closedAt,
                              const std::string& priceDate = {},
-                             std::optional<int64_t> priceAgeDays = std::nullopt);
+                             std::optional<int64_t> priceAgeDays = std::nullopt,
+                             int hijriAdjust = 0);
     // Every statement by id, without its items and payments.
     std::vector<Statement> Statements();
     // One statement whole; nullopt when there is none with that id.

@@ -173,5 +173,56 @@ TEST(ZakahCommands, HawlAndSetHawl) {
                "YYYY-MM-DD\n"}});
 }
 
+// set HijriAdjust keeps -2..2 and refuses anything else, storing nothing; hawl counts in the
+// shifted calendar; a bad stored value is an error record, as a bad stored nisab is.
+TEST(ZakahCommands, HijriAdjust) {
+    StoreFolder store(StoreValues::Defaults().Text("HawlStart", "2024-07-06"));
+    const std::string before = store.Read();
+    const auto refused = [](const char* text) {
+        return std::string("error\tEConvertError\t'") + text +
+               "' cannot be used as HijriAdjust: the Hijri adjustment must be a whole number of "
+               "days from -2 to 2\n";
+    };
+    RunSteps(store, {
+                        {"three", {"set", "HijriAdjust", "3"}, 1, refused("3").c_str()},
+                        {"minus three", {"set", "HijriAdjust", "-3"}, 1, refused("-3").c_str()},
+                        {"not a number", {"set", "hijriadjust", "x"}, 1, refused("x").c_str()},
+                        {"a fraction", {"set", "HijriAdjust", "1.5"}, 1, refused("1.5").c_str()},
+                    });
+    EXPECT_EQ(store.Read(), before);
+    RunSteps(store,
+             {
+                 {"none stored",
+                  {"hawl", "2026-12-17"},
+                  0,
+                  "start\t2024-07-06\nstart-hijri\t1445-12-29\ndue\t2027-06-05\ndue-hijri\t1448-"
+                  "12-29\ndays\t170\n"},
+                 {"plus one", {"set", "HijriAdjust", "+1"}, 0, ""},
+                 {"a day earlier",
+                  {"hawl", "2026-12-17"},
+                  0,
+                  "start\t2024-07-06\nstart-hijri\t1445-12-30\ndue\t2027-06-04\ndue-hijri\t1448-"
+                  "12-29\ndays\t169\n"},
+                 {"stored as a plain number", {"get", "HijriAdjust"}, 0, "1\n"},
+                 {"minus two", {"set", "HijriAdjust", "-2"}, 0, ""},
+                 {"two days later",
+                  {"hawl", "2026-12-17"},
+                  0,
+                  "start\t2024-07-06\nstart-hijri\t1445-12-27\ndue\t2027-06-05\ndue-hijri\t1448-"
+                  "12-27\ndays\t170\n"},
+             });
+    for (const char* bad : {"5", "abc"}) {
+        store.Write(
+            StoreValues::Defaults().Text("HawlStart", "2024-07-06").Text("HijriAdjust", bad));
+        RunSteps(store, {{bad,
+                          {"hawl", "2026-12-17"},
+                          1,
+                          (std::string("error\tEConvertError\t'") + bad +
+                           "' stored as HijriAdjust cannot be used: the Hijri adjustment must be "
+                           "a whole number of days from -2 to 2\n")
+                              .c_str()}});
+    }
+}
+
 }  // namespace
 }  // namespace myrtavo

@@ -3,8 +3,10 @@
 // two processes writing at once.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <set>
@@ -12,6 +14,7 @@
 #include "core/errors.h"
 #include "core/ledger/database.h"
 #include "core/ledger/holdings.h"
+#include "core/store/user_folder.h"
 #include "tests/support/environment.h"
 #include "tests/support/formula_store_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -28,7 +31,7 @@ using test::WriteFileBytes;
 // Runs SQL on a file with SQLite itself, to make the files the tests start from.
 void RunSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
     char* message = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
         << (message ? message : "");
@@ -39,7 +42,7 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
 std::string OneValue(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     std::string value;
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+    if (sqlite3_open(file.string().c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW)
@@ -203,6 +206,7 @@ TEST(HoldingsTotals, FollowTheRules) {
     EXPECT_NO_THROW(TotalOf({Item("1", "g", "24")}, noGrade));  // not due: no zakah in msqal
 }
 
+#ifndef _WIN32
 TEST(HoldingsTotals, ReadTheSettings) {
     StoreFolder store(StoreValues::Defaults());
     EXPECT_EQ(ReadHoldingsPrices(store.file(), test::kPoint),
@@ -233,6 +237,7 @@ TEST(HoldingsTotals, ReadTheSettings) {
                   "from 1 to 100000 grams of pure gold");
     }
 }
+#endif
 
 TEST(LedgerDatabase, KeepsItemsAsGiven) {
     TempFolder folder;
@@ -294,13 +299,23 @@ TEST(LedgerDatabase, KeepsItemsAsGiven) {
     EXPECT_GT(database.AddItem(added[1]), added[1].id);
 }
 
+#ifdef _WIN32
+// In the user's local application data folder, which Windows also gives as %LOCALAPPDATA%.
+TEST(LedgerDatabase, FileIsInTheLocalApplicationData) {
+    const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+    ASSERT_NE(local, nullptr);
+    EXPECT_TRUE(std::filesystem::path(local).is_absolute());
+    EXPECT_EQ(LocalAppDataFolder(), std::filesystem::path(local));
+    EXPECT_EQ(DefaultDatabaseFile(), std::filesystem::path(local) / "Myrtavo" / "myrtavo.db");
+}
+#else
 TEST(LedgerDatabase, FileFollowsXdgDataHome) {
     const char* home = std::getenv("HOME");
     ASSERT_NE(home, nullptr);
     const std::filesystem::path fallback =
         std::filesystem::path(home) / ".local/share/myrtavo/myrtavo.db";
     for (const auto& [value, expected] :
-         std::vector<std::pair<std::optional<std::string>, std::filesystem::path>>{
+         std::vector<std::pair<std::optional<std::string>, std::filesystem::path> >{
              {"/srv/data", "/srv/data/myrtavo/myrtavo.db"},
              {std::nullopt, fallback},
              {"", fallback},
@@ -309,6 +324,7 @@ TEST(LedgerDatabase, FileFollowsXdgDataHome) {
         EXPECT_EQ(DefaultDatabaseFile(), expected) << value.value_or("(unset)");
     }
 }
+#endif
 
 // A file the program cannot use is refused with a message naming it, and is left as it was,
 // byte for byte.
@@ -381,6 +397,7 @@ TEST(LedgerDatabase, LeavesFilesItCannotUseUntouched) {
     }
 }
 
+#ifndef _WIN32
 // Two processes adding at once: every item of both is there, each with its own id.
 TEST(LedgerDatabase, TwoProcessesAddingAtOnceLoseNothing) {
     TempFolder folder;
@@ -420,6 +437,7 @@ TEST(LedgerDatabase, TwoProcessesAddingAtOnceLoseNothing) {
     EXPECT_EQ(ids.size(), 2u * kPerProcess);
     EXPECT_EQ(database.IntegrityCheck(), "ok");
 }
+#endif
 
 }  // namespace
 }  // namespace myrtavo

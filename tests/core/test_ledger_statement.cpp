@@ -18,7 +18,7 @@ const HoldingsPrices kPrices{52, 0.35, 5, 7.216, 1250, 21, 85, WornJewellery::Co
 // SQLite's own answer to a statement run on the file.
 int RunSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
+    sqlite3_open(file.string().c_str(), &db);
     const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return code;
@@ -41,8 +41,10 @@ TEST(Statements, StayAsClosedWhateverChangesAfter) {
     EXPECT_EQ(first.items[0].item.id, set);
     EXPECT_TRUE(first.items[0].counted);
 
+    // Its Hijri date in the calendar as shifted (HijriAdjust -1: 6 Rajab rather than 7 Rajab).
     const Statement second =
-        database.CloseStatement({2027, 12, 6}, exempt, "", "2027-12-06T10:00:00Z");
+        database.CloseStatement({2027, 12, 6}, exempt, "", "2027-12-06T10:00:00Z", "", std::nullopt, -1);
+    EXPECT_EQ(second.dayHijri, "1449-7-6");
     EXPECT_FALSE(second.items[0].counted);
     EXPECT_TRUE(second.items[1].counted);
     EXPECT_EQ(second.total.pure, 20);

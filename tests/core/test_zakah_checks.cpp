@@ -274,6 +274,125 @@ TEST(ZakahYear, NoDueDateForAStartAfterTodayOrBeyondTheRange) {
     }
 }
 
+// --- the Hijri adjustment --------------------------------------------------------------------
+
+// Around the start of Rajab 1448, which the tabular calendar puts on Friday 11 December 2026
+// (Jumada al-Akhirah has 29 days): +N shows the month beginning N days earlier, -N later.
+TEST(HijriAdjust, ShiftsTheShownDateAroundAMonthStart) {
+    const struct {
+        CivilDate day;
+        int adjust;
+        HijriDate shown;
+    } cases[] = {
+        {{2026, 12, 10}, 0, {1448, 6, 29}},
+        {{2026, 12, 11}, 0, {1448, 7, 1}},
+        {{2026, 12, 10}, 1, {1448, 7, 1}},
+        {{2026, 12, 9}, 1, {1448, 6, 29}},
+        {{2026, 12, 9}, 2, {1448, 7, 1}},
+        {{2026, 12, 8}, 2, {1448, 6, 29}},
+        {{2026, 12, 11}, -1, {1448, 6, 29}},
+        {{2026, 12, 12}, -1, {1448, 7, 1}},
+        {{2026, 12, 12}, -2, {1448, 6, 29}},
+        {{2026, 12, 13}, -2, {1448, 7, 1}},
+        // Across a year's end: 30 Dhu al-Hijjah 1445 (a long year) is 7 July 2024.
+        {{2024, 7, 7}, 1, {1446, 1, 1}},
+        {{2024, 7, 8}, -1, {1445, 12, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(IsoDate(c.day) + " " + std::to_string(c.adjust));
+        EXPECT_EQ(HijriOfDay(c.day, c.adjust), c.shown);
+        EXPECT_EQ(DayOfHijri(c.shown, c.adjust), c.day);
+    }
+    // Every day of a year and a half, each way, converts back to itself.
+    for (int adjust = kHijriAdjustLeast; adjust <= kHijriAdjustMost; ++adjust)
+        for (int64_t day = JulianDay(CivilDate{2026, 1, 1}); day < JulianDay(CivilDate{2027, 7, 1});
+             ++day) {
+            const CivilDate date = CivilFromJulianDay(day);
+            ASSERT_EQ(DayOfHijri(HijriOfDay(date, adjust), adjust), date) << adjust;
+            ASSERT_EQ(HijriOfDay(date, adjust), HijriFromJulianDay(day + adjust)) << adjust;
+        }
+}
+
+// The zakah year counts in the shifted calendar: the start's Hijri date moves with the shift and
+// the due date is its anniversary there, so near a long year's end the count changes too.
+TEST(HijriAdjust, ShiftsTheZakahYear) {
+    const struct {
+        CivilDate start;
+        int adjust;
+        HijriDate startHijri;
+        CivilDate due;
+        HijriDate dueHijri;
+        int64_t daysLeft;
+    } cases[] = {
+        {{2025, 12, 27}, 0, {1447, 7, 7}, {2026, 12, 17}, {1448, 7, 7}, 0},
+        {{2025, 12, 27}, 1, {1447, 7, 8}, {2026, 12, 17}, {1448, 7, 8}, 0},
+        {{2025, 12, 27}, -2, {1447, 7, 5}, {2026, 12, 17}, {1448, 7, 5}, 0},
+        // 29 Dhu al-Hijjah 1445; 1448 has no 30th of that month.
+        {{2024, 7, 6}, 0, {1445, 12, 29}, {2027, 6, 5}, {1448, 12, 29}, 170},
+        {{2024, 7, 6}, 1, {1445, 12, 30}, {2027, 6, 4}, {1448, 12, 29}, 169},
+        {{2024, 7, 6}, 2, {1446, 1, 1}, {2027, 6, 4}, {1449, 1, 1}, 169},
+        {{2024, 7, 6}, -1, {1445, 12, 28}, {2027, 6, 5}, {1448, 12, 28}, 170},
+        {{2024, 7, 7}, -1, {1445, 12, 29}, {2027, 6, 6}, {1448, 12, 29}, 171},
+        {{2024, 7, 7}, -2, {1445, 12, 28}, {2027, 6, 6}, {1448, 12, 28}, 171},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(IsoDate(c.start) + " " + std::to_string(c.adjust));
+        const ZakahYear year = ZakahYearDue(c.start, CivilDate{2026, 12, 17}, c.adjust);
+        EXPECT_EQ(year.startHijri, c.startHijri);
+        EXPECT_EQ(year.due, c.due);
+        EXPECT_EQ(year.dueHijri, c.dueHijri);
+        EXPECT_EQ(year.daysLeft, c.daysLeft);
+    }
+}
+
+// Typed for `set`: kept as a plain whole number, or refused. Stored: absent or empty is 0, a bad
+// value fails naming it, as a bad stored nisab does.
+TEST(HijriAdjust, TypedAndStoredValues) {
+    const struct {
+        const char* text;
+        const char* stored;  // nullptr: refused
+    } typed[] = {{"0", "0"},       {"1", "1"},       {"+1", "1"},     {"-2", "-2"},
+                 {"02", "2"},      {"-0", "0"},      {"3", nullptr},  {"-3", nullptr},
+                 {"", nullptr},    {"1.0", nullptr}, {" 1", nullptr}, {"+", nullptr},
+                 {"one", nullptr}, {"2000", nullptr}};
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.text);
+        if (c.stored) {
+            EXPECT_EQ(HijriAdjustText(c.text), c.stored);
+        } else {
+            try {
+                HijriAdjustText(c.text);
+                ADD_FAILURE() << "kept";
+            } catch (const EConvertError& failure) {
+                EXPECT_EQ(failure.Message(),
+                          "'" + std::string(c.text) +
+                              "' cannot be used as HijriAdjust: the Hijri adjustment must be a "
+                              "whole number of days from -2 to 2");
+            }
+        }
+    }
+    StoreFolder store;
+    const auto read = [&](const StoreValues& values) {
+        store.Write(values);
+        return ReadHijriAdjust(store.file());
+    };
+    EXPECT_EQ(read(StoreValues::Defaults()), 0);
+    EXPECT_EQ(read(StoreValues::Defaults().Text("HijriAdjust", "")), 0);
+    EXPECT_EQ(read(StoreValues::Defaults().Text("HijriAdjust", "-2")), -2);
+    EXPECT_EQ(read(StoreValues::Defaults().Text("HijriAdjust", "1")), 1);
+    for (const char* bad : {"5", "-3", "abc", "1.5"}) {
+        try {
+            read(StoreValues::Defaults().Text("HijriAdjust", bad));
+            ADD_FAILURE() << bad << " was read";
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(failure.Message(), "'" + std::string(bad) +
+                                             "' stored as HijriAdjust cannot be used: the Hijri "
+                                             "adjustment must be a whole number of days from -2 "
+                                             "to 2");
+        }
+    }
+}
+
 TEST(ZakahYear, TheStoredStart) {
     StoreFolder store;
     store.Write(StoreValues::Defaults());

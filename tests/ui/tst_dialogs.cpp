@@ -97,7 +97,7 @@ class TestDialogs : public QObject {
         QTest::newRow("gold price") << "gold price"
                                     << "Gold Price (Now)" << QSize(470, 319) << "Button1";
         QTest::newRow("settings") << "settings"
-                                  << "Application Settings" << QSize(425, 430) << "Button1";
+                                  << "Application Settings" << QSize(425, 548) << "Button1";
         QTest::newRow("about") << "about"
                                << "About Me" << QSize(404, 224) << "Button1";
         QTest::newRow("lira converter")

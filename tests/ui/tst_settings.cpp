@@ -93,12 +93,15 @@ class TestSettingsDialog : public QObject {
     void design() {
         open();
         QCOMPARE(dialog_->windowTitle(), QStringLiteral("Application Settings"));
-        QCOMPARE(dialog_->size(), QSize(425, 430));  // the chart address and zakah settings
+        QCOMPARE(dialog_->size(), QSize(425, 548));  // the chart address and zakah settings
         QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
         QVERIFY(!(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(dialog_->windowFlags() & Qt::WindowMinimizeButtonHint));
         QCOMPARE(dialog_->findChild<QPushButton*>("Button3")->geometry(), QRect(132, 90, 45, 21));
         QCOMPARE(dialog_->findChild<QWidget*>("GroupBox4")->geometry(), QRect(223, 243, 194, 90));
+        // The zakah group grew downwards for the Hijri shift and worn jewellery; it keeps its
+        // place and the controls above it theirs.
+        QCOMPARE(dialog_->findChild<QWidget*>("ZakahGroup")->geometry(), QRect(8, 340, 409, 200));
         for (QPushButton* button : dialog_->findChildren<QPushButton*>())
             QVERIFY2(!button->isDefault() && !button->autoDefault(),
                      qPrintable(button->objectName()));

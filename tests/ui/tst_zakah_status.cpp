@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -167,6 +169,25 @@ class TestZakahStatus : public QObject {
                                   << "Zakah year: the stored start date 18 Dec 2026 is after "
                                      "today; correct it in Settings"
                                   << false;
+        // HijriAdjust: the due date in the shifted calendar, and a stored shift that cannot be
+        // used named as a stored nisab out of range is.
+        QTest::newRow("a day earlier")
+            << QByteArray("\"HawlStart\"=\"2025-12-27\"\n\"HijriAdjust\"=\"1\"\n")
+            << "Zakah year: due on 8 Rajab 1448 (17 Dec 2026), today" << true;
+        QTest::newRow("two days later")
+            << QByteArray("\"HawlStart\"=\"2025-12-27\"\n\"HijriAdjust\"=\"-2\"\n")
+            << "Zakah year: due on 5 Rajab 1448 (17 Dec 2026), today" << true;
+        QTest::newRow("a shorter count near a long year's end")
+            << QByteArray("\"HawlStart\"=\"2024-07-06\"\n\"HijriAdjust\"=\"2\"\n")
+            << "Zakah year: due on 1 Muharram 1449 (4 Jun 2027), in 169 days" << false;
+        QTest::newRow("a shift out of range")
+            << QByteArray("\"HawlStart\"=\"2025-12-27\"\n\"HijriAdjust\"=\"5\"\n")
+            << "Zakah year: '5' stored as HijriAdjust cannot be used: the Hijri adjustment must "
+               "be a whole number of days from -2 to 2"
+            << false;
+        QTest::newRow("a shift stored as a number")
+            << QByteArray("\"HawlStart\"=\"2025-12-27\"\n\"HijriAdjust\"=dword:00000001\n")
+            << "Zakah year: Invalid data type for 'HijriAdjust'" << false;
         for (const char* start : {"0001-01-01", "1899-12-31", "9999-12-31"})
             QTest::newRow(start) << ("\"HawlStart\"=\"" + QByteArray(start) + "\"\n")
                                  << QStringLiteral(
@@ -335,6 +356,91 @@ class TestZakahStatus : public QObject {
                                 "g of pure gold; the nisab is 90.00 g, 20.57 msqal of grade 21)."));
         window->findChild<QPushButton*>("Button3")->click();  // Refresh: nothing more to change
         QCOMPARE(LabelTexts(window.get()), saved);
+    }
+
+    // The Hijri date beside the start follows the spin box: around the start of Rajab 1448
+    // (Friday 11 December 2026 in the tabular calendar), +N shows the month N days earlier.
+    void settingsShowTheHijriDateShifted_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("adjust");
+        QTest::addColumn<QString>("hijri");
+        QTest::newRow("tabular") << QDate(2026, 12, 11) << 0 << "1 Rajab 1448";
+        QTest::newRow("+1") << QDate(2026, 12, 10) << 1 << "1 Rajab 1448";
+        QTest::newRow("+2") << QDate(2026, 12, 9) << 2 << "1 Rajab 1448";
+        QTest::newRow("-1") << QDate(2026, 12, 12) << -1 << "1 Rajab 1448";
+        QTest::newRow("-2") << QDate(2026, 12, 13) << -2 << "1 Rajab 1448";
+        QTest::newRow("+1 a day later") << QDate(2026, 12, 11) << 1 << "2 Rajab 1448";
+    }
+
+    void settingsShowTheHijriDateShifted() {
+        QFETCH(QDate, date);
+        QFETCH(int, adjust);
+        QFETCH(QString, hijri);
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        std::unique_ptr<QWidget> dialog(ui::New<ui::SettingsDialog>(nullptr));
+        auto* spin = dialog->findChild<QSpinBox*>("HijriAdjustSpin");
+        QCOMPARE(spin->value(), 0);
+        QCOMPARE(spin->minimum(), -2);
+        QCOMPARE(spin->maximum(), 2);
+        dialog->findChild<QWidget*>("HawlCheck")->setProperty("checked", true);
+        dialog->findChild<QWidget*>("HawlDate")->setProperty("date", date);
+        spin->setValue(adjust);
+        QCOMPARE(dialog->findChild<QLabel*>("HawlHijri")->text(), hijri);
+        spin->setValue(3);  // beyond the range: held at its end
+        QCOMPARE(spin->value(), 2);
+    }
+
+    // Save stores the shift and the worn-jewellery choice, only when changed; Cancel stores
+    // nothing; opened again the dialog shows what is stored.
+    void settingsStoreHijriAdjustAndWornJewellery() {
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        std::unique_ptr<QWidget> dialog(ui::New<ui::SettingsDialog>(nullptr));
+        auto spin = [&] { return dialog->findChild<QSpinBox*>("HijriAdjustSpin"); };
+        auto radio = [&](const char* name) { return dialog->findChild<QRadioButton*>(name); };
+        QVERIFY(radio("WornCounted")->isChecked());
+        QVERIFY(!radio("WornExempt")->isChecked());
+        QVERIFY(!dialog->findChild<QLabel*>("WornCountedNote")->text().isEmpty());
+        QVERIFY(!dialog->findChild<QLabel*>("WornExemptNote")->text().isEmpty());
+
+        // Unchanged: neither is written.
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QVERIFY(!config_->readStore().contains("HijriAdjust"));
+        QVERIFY(!config_->readStore().contains("WornJewellery"));
+        const QByteArray saved = config_->readStore();
+
+        dialog.reset(ui::New<ui::SettingsDialog>(nullptr));
+        dialog->show();
+        spin()->setValue(-1);
+        radio("WornExempt")->click();
+        dialog->findChild<QPushButton*>("Button2")->click();  // Cancel
+        QCOMPARE(config_->readStore(), saved);
+
+        dialog.reset(ui::New<ui::SettingsDialog>(nullptr));
+        spin()->setValue(-1);
+        radio("WornExempt")->click();
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QVERIFY(log_->messages.isEmpty());
+        QByteArray stored = config_->readStore();
+        QVERIFY(stored.contains("\"HijriAdjust\"=\"-1\"\n\"WornJewellery\"=\"exempt\"\n"));
+
+        dialog.reset(ui::New<ui::SettingsDialog>(nullptr));
+        QCOMPARE(spin()->value(), -1);
+        QVERIFY(radio("WornExempt")->isChecked());
+        spin()->setValue(2);
+        radio("WornCounted")->click();
+        dialog->findChild<QPushButton*>("Button1")->click();
+        stored = config_->readStore();
+        QVERIFY(stored.contains("\"HijriAdjust\"=\"2\"\n\"WornJewellery\"=\"counted\"\n"));
+
+        // Stored values that cannot be used show the defaults, which Save puts in their place.
+        config_->writeStore(WithValues("\"HijriAdjust\"=\"9\"\n\"WornJewellery\"=\"x\"\n"));
+        dialog.reset(ui::New<ui::SettingsDialog>(nullptr));
+        QCOMPARE(spin()->value(), 0);
+        QVERIFY(radio("WornCounted")->isChecked());
+        dialog->findChild<QPushButton*>("Button1")->click();
+        stored = config_->readStore();
+        QVERIFY(stored.contains("\"HijriAdjust\"=\"0\"\n"));
+        QVERIFY(stored.contains("\"WornJewellery\"=\"counted\"\n"));
     }
 
     void settingsStoreTheZakahFieldsAndThePriceDate() {

@@ -21,11 +21,21 @@ if(NOT GTest_FOUND)
   endif()
 endif()
 
+# The holdings database where SQLite is built in (the tests that start other processes through
+# POSIX calls stay with the other systems; ledger_outputs below runs the program itself).
+set(MYRTAVO_WINDOWS_LEDGER_TESTS core/test_ledger.cpp core/test_ledger_statement.cpp)
+if(TARGET myrtavo_ledger)
+  list(APPEND MYRTAVO_WINDOWS_TESTS ${MYRTAVO_WINDOWS_LEDGER_TESTS})
+endif()
+
 foreach(source ${MYRTAVO_WINDOWS_TESTS})
   get_filename_component(name ${source} NAME_WE)
   myrtavo_core_test(${name} ${source})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 300)
+  if(source IN_LIST MYRTAVO_WINDOWS_LEDGER_TESTS)
+    target_link_libraries(${name} PRIVATE myrtavo_ledger SQLite::SQLite3)
+  endif()
 endforeach()
 
 # The command-line program itself under Wine: the same outputs as on the other systems.
@@ -42,6 +52,14 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/reg_round_trip.sh ${MYRTAVO_LINUX_CALC}
             $<TARGET_FILE:myrtavo-calc> ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_tests_properties(reg_round_trip PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+  # The holdings and a statement kept by myrtavo-calc.exe: the same lines as the Linux build's.
+  if(TARGET myrtavo_ledger)
+    add_test(NAME ledger_outputs
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/ledger_outputs.sh ${MYRTAVO_LINUX_CALC}
+              $<TARGET_FILE:myrtavo-calc> ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(ledger_outputs PROPERTIES LABELS windows TIMEOUT 600 SKIP_RETURN_CODE 77)
+  endif()
 endif()
 
 # The window program as a user gets it: installed by its installer, started, closed, uninstalled,

@@ -69,6 +69,10 @@ const std::vector<Pattern>& Patterns() {
          QT_TRANSLATE_NOOP("Message",
                            "'%1' stored as %2 cannot be used: the nisab must be from %3 to %4 "
                            "grams of pure gold")},
+        {R"(^'(.*)' stored as (\w+) cannot be used: the Hijri adjustment must be a whole number of days from (-?\d+) to (\d+)$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "'%1' stored as %2 cannot be used: the Hijri adjustment must be a "
+                           "whole number of days from %3 to %4")},
         {R"(^The start of the zakah year, (.*), is after today, (.*)$)",
          QT_TRANSLATE_NOOP("Message", "The start of the zakah year, %1, is after today, %2")},
         {R"(^The zakah year that started on (.*) falls due after (\S+): dates must be between (\S+) and (\S+)$)",
