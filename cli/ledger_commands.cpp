@@ -6,7 +6,6 @@
 #ifdef MYRTAVO_HAVE_LEDGER
 #include <ctime>
 
-#include "core/formulas/price_date.h"
 #include "core/ledger/database.h"
 #include "core/ledger/holdings.h"
 #include "core/ledger/statement.h"
@@ -106,13 +105,10 @@ int StatementClose(Context& context, const std::vector<std::string>& args) {
                              "'");
         day = *given;
     }
-    const std::time_t now = std::time(nullptr);
-    const HoldingsPrices prices = ReadHoldingsPrices(context.store, context.settings);
-    const GoldPriceAge age = AgeOfGoldPrice(context.store, now);
+    const ClosingSettings closing =
+        ReadClosingSettings(context.store, context.settings, std::time(nullptr));
     LedgerDatabase database(context.data);
-    const Statement statement = database.CloseStatement(
-        day, prices, age.changedAt ? UtcTimestamp(*age.changedAt) : std::string(),
-        UtcTimestamp(now));
+    const Statement statement = database.CloseStatement(day, closing);
     PrintLine(context.out, "id", std::to_string(statement.id));
     PrintLine(context.out, "date", statement.day);
     PrintLine(context.out, "date-hijri", statement.dayHijri);

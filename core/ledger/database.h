@@ -55,6 +55,10 @@ class LedgerDatabase {
     // returns the statement as stored. Nothing changes a statement afterwards but its payments.
     Statement CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
                              const std::string& goldPriceDate, const std::string& closedAt);
+    // The same with what ReadClosingSettings read.
+    Statement CloseStatement(const CivilDate& day, const ClosingSettings& closing) {
+        return CloseStatement(day, closing.prices, closing.goldPriceDate, closing.closedAt);
+    }
     // Every statement by id, without its items and payments.
     std::vector<Statement> Statements();
     // One statement whole; nullopt when there is none with that id.

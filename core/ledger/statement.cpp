@@ -1,6 +1,7 @@
 #include "core/ledger/statement.h"
 
 #include "core/errors.h"
+#include "core/formulas/price_date.h"
 #include "core/number/number_text.h"
 
 namespace myrtavo {
@@ -43,6 +44,16 @@ void Row(std::string& csv, const std::vector<std::string>& fields) {
 }
 
 }  // namespace
+
+ClosingSettings ReadClosingSettings(const StoreLocation& location, const TFormatSettings& settings,
+                                    int64_t now) {
+    ClosingSettings closing;
+    closing.prices = ReadHoldingsPrices(location, settings);
+    const GoldPriceAge age = AgeOfGoldPrice(location, now);
+    if (age.changedAt) closing.goldPriceDate = UtcTimestamp(*age.changedAt);
+    closing.closedAt = UtcTimestamp(now);
+    return closing;
+}
 
 Payment MakePayment(const std::string& amount, const std::string& currency, const std::string& date,
                     const std::string& note) {
