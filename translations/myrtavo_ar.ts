@@ -313,6 +313,10 @@
       <source>About Us</source>
       <translation>من نحن</translation>
     </message>
+    <message>
+      <source>&amp;Zakah years…</source>
+      <translation>&amp;سنوات الزكاة…</translation>
+    </message>
   </context>
   <context>
     <name>Message</name>
@@ -532,6 +536,10 @@
       <source>The addition per msqal must not be negative: '%1'</source>
       <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
     </message>
+    <message>
+      <source>The amount must be a number more than zero, with "." before any decimals, not '%1'</source>
+      <translation>يجب أن يكون المبلغ عددًا أكبر من صفر، بـ "." قبل الكسور، لا '%1'</translation>
+    </message>
   </context>
   <context>
     <name>PriceChartWindow</name>
@@ -706,6 +714,197 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
   </context>
   <context>
+    <name>StatementPage</name>
+    <message>
+      <source>yes</source>
+      <translation>نعم</translation>
+    </message>
+    <message>
+      <source>no</source>
+      <translation>لا</translation>
+    </message>
+    <message>
+      <source>%1 $</source>
+      <translation>%1 $</translation>
+    </message>
+    <message>
+      <source>%1 IQD</source>
+      <translation>%1 د.ع</translation>
+    </message>
+    <message>
+      <source>g</source>
+      <translation>غ</translation>
+    </message>
+    <message>
+      <source>msqal</source>
+      <translation>مثقال</translation>
+    </message>
+    <message>
+      <source>lira</source>
+      <translation>ليرة</translation>
+    </message>
+    <message>
+      <source>Yearly zakah statement</source>
+      <translation>كشف الزكاة السنوي</translation>
+    </message>
+    <message>
+      <source>Date:</source>
+      <translation>التاريخ:</translation>
+    </message>
+    <message>
+      <source>Hijri date:</source>
+      <translation>التاريخ الهجري:</translation>
+    </message>
+    <message>
+      <source>Items</source>
+      <translation>القطع</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>الوصف</translation>
+    </message>
+    <message>
+      <source>Weight</source>
+      <translation>الوزن</translation>
+    </message>
+    <message>
+      <source>Unit</source>
+      <translation>الوحدة</translation>
+    </message>
+    <message>
+      <source>Grade</source>
+      <translation>العيار</translation>
+    </message>
+    <message>
+      <source>Kind</source>
+      <translation>النوع</translation>
+    </message>
+    <message>
+      <source>Counted</source>
+      <translation>تُحسب</translation>
+    </message>
+    <message>
+      <source>worn</source>
+      <translation>مستعملة للّبس</translation>
+    </message>
+    <message>
+      <source>kept</source>
+      <translation>مدّخر</translation>
+    </message>
+    <message>
+      <source>Prices and settings used</source>
+      <translation>الأسعار والإعدادات المستعملة</translation>
+    </message>
+    <message>
+      <source>unknown</source>
+      <translation>غير معروف</translation>
+    </message>
+    <message>
+      <source>Gold price (USD per gram)</source>
+      <translation>سعر غرام الذهب (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Date of the gold price (UTC)</source>
+      <translation>تاريخ سعر الذهب (UTC)</translation>
+    </message>
+    <message>
+      <source>Addition per msqal (USD)</source>
+      <translation>الإضافة لكل مثقال (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Weight of a msqal (g)</source>
+      <translation>وزن المثقال (غ)</translation>
+    </message>
+    <message>
+      <source>Weight of a lira (g)</source>
+      <translation>وزن الليرة (غ)</translation>
+    </message>
+    <message>
+      <source>Dollar price in dinars</source>
+      <translation>سعر الدولار بالدينار</translation>
+    </message>
+    <message>
+      <source>Zakah grade</source>
+      <translation>عيار الزكاة</translation>
+    </message>
+    <message>
+      <source>Worn jewellery</source>
+      <translation>الحُليّ المستعملة للّبس</translation>
+    </message>
+    <message>
+      <source>exempt</source>
+      <translation>مُعفاة</translation>
+    </message>
+    <message>
+      <source>counted</source>
+      <translation>تُحسب</translation>
+    </message>
+    <message>
+      <source>Total and zakah</source>
+      <translation>المجموع والزكاة</translation>
+    </message>
+    <message>
+      <source>Pure gold (g)</source>
+      <translation>الذهب الخالص (غ)</translation>
+    </message>
+    <message>
+      <source>Value (USD)</source>
+      <translation>القيمة (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Value (IQD)</source>
+      <translation>القيمة (د.ع)</translation>
+    </message>
+    <message>
+      <source>Nisab (g)</source>
+      <translation>النصاب (غ)</translation>
+    </message>
+    <message>
+      <source>Zakah is due</source>
+      <translation>تجب الزكاة</translation>
+    </message>
+    <message>
+      <source>Zakah (g)</source>
+      <translation>الزكاة (غ)</translation>
+    </message>
+    <message>
+      <source>Zakah (msqal)</source>
+      <translation>الزكاة (مثقال)</translation>
+    </message>
+    <message>
+      <source>Zakah (USD)</source>
+      <translation>الزكاة (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Zakah (IQD)</source>
+      <translation>الزكاة (د.ع)</translation>
+    </message>
+    <message>
+      <source>Payments</source>
+      <translation>المدفوعات</translation>
+    </message>
+    <message>
+      <source>Date paid</source>
+      <translation>تاريخ الدفع</translation>
+    </message>
+    <message>
+      <source>Amount paid</source>
+      <translation>المبلغ المدفوع</translation>
+    </message>
+    <message>
+      <source>Note</source>
+      <translation>ملاحظة</translation>
+    </message>
+    <message>
+      <source>Paid so far:</source>
+      <translation>المدفوع حتى الآن:</translation>
+    </message>
+    <message>
+      <source>Closed at %1 (UTC)</source>
+      <translation>أُقفل في %1 (UTC)</translation>
+    </message>
+  </context>
+  <context>
     <name>ZakahStatusPanel</name>
     <message>
       <source>1 day</source>
@@ -844,6 +1043,145 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>The nisab cannot be checked: %1</source>
       <translation>تعذر التحقق من النصاب: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::ZakahYearsWindow</name>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message>
+      <source>The zakah years cannot be shown: %1</source>
+      <translation>لا يمكن عرض سنوات الزكاة: %1</translation>
+    </message>
+    <message>
+      <source>Zakah years</source>
+      <translation>سنوات الزكاة</translation>
+    </message>
+    <message>
+      <source>Date</source>
+      <translation>التاريخ</translation>
+    </message>
+    <message>
+      <source>Hijri date</source>
+      <translation>التاريخ الهجري</translation>
+    </message>
+    <message>
+      <source>Pure gold (g)</source>
+      <translation>الذهب الخالص (غ)</translation>
+    </message>
+    <message>
+      <source>Zakah is due</source>
+      <translation>تجب الزكاة</translation>
+    </message>
+    <message>
+      <source>Zakah ($)</source>
+      <translation>الزكاة ($)</translation>
+    </message>
+    <message>
+      <source>Zakah (IQD)</source>
+      <translation>الزكاة (د.ع)</translation>
+    </message>
+    <message>
+      <source>Paid so far</source>
+      <translation>المدفوع حتى الآن</translation>
+    </message>
+    <message>
+      <source>&amp;Close the zakah year…</source>
+      <translation>&amp;إقفال الحول…</translation>
+    </message>
+    <message>
+      <source>&amp;Record a payment…</source>
+      <translation>&amp;تسجيل دفعة…</translation>
+    </message>
+    <message>
+      <source>&amp;Export CSV…</source>
+      <translation>&amp;تصدير CSV…</translation>
+    </message>
+    <message>
+      <source>Save as &amp;PDF…</source>
+      <translation>&amp;حفظ بصيغة PDF…</translation>
+    </message>
+    <message>
+      <source>P&amp;rint…</source>
+      <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+      <source>&amp;Back</source>
+      <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+      <source>No zakah year has been closed yet.</source>
+      <translation>لم يُقفل أي حول بعد.</translation>
+    </message>
+    <message>
+      <source>Close the zakah year</source>
+      <translation>إقفال الحول</translation>
+    </message>
+    <message>
+      <source>The statement of the day keeps the items, the prices of the settings and the figures as they are now; later changes never alter it.</source>
+      <translation>يحفظ كشف هذا اليوم القطع وأسعار الإعدادات والأرقام كما هي الآن، ولا يغيّره أي تعديل لاحق.</translation>
+    </message>
+    <message>
+      <source>Day the zakah year closes:</source>
+      <translation>يوم إقفال الحول:</translation>
+    </message>
+    <message>
+      <source>Close the year</source>
+      <translation>أقفل الحول</translation>
+    </message>
+    <message>
+      <source>Payment on the zakah year of %1</source>
+      <translation>دفعة على حول %1</translation>
+    </message>
+    <message>
+      <source>US dollars</source>
+      <translation>الدولار الأمريكي</translation>
+    </message>
+    <message>
+      <source>Iraqi dinars</source>
+      <translation>الدينار العراقي</translation>
+    </message>
+    <message>
+      <source>Amount paid:</source>
+      <translation>المبلغ المدفوع:</translation>
+    </message>
+    <message>
+      <source>Currency:</source>
+      <translation>العملة:</translation>
+    </message>
+    <message>
+      <source>Date paid:</source>
+      <translation>تاريخ الدفع:</translation>
+    </message>
+    <message>
+      <source>Note:</source>
+      <translation>ملاحظة:</translation>
+    </message>
+    <message>
+      <source>Record</source>
+      <translation>سجّل</translation>
+    </message>
+    <message>
+      <source>Export CSV</source>
+      <translation>تصدير CSV</translation>
+    </message>
+    <message>
+      <source>CSV files (*.csv)</source>
+      <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+      <source>Save as PDF</source>
+      <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Cannot create file "%1": %2</source>
+      <translation>تعذر إنشاء الملف "%1": %2</translation>
     </message>
   </context>
 </TS>

@@ -168,7 +168,11 @@ void ZakahYearsWindow::Reload(int64_t id) {
         if (s.id == id) selectedRow = r;
     }
     list_->resizeColumnsToContents();
-    if (selectedRow >= 0) list_->selectRow(selectedRow);
+    // (selectRow() finds no column to select from in a right-to-left table narrower than its view.)
+    if (selectedRow >= 0)
+        list_->selectionModel()->setCurrentIndex(
+            list_->model()->index(selectedRow, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ShowSelected();
 }
 

@@ -82,7 +82,7 @@ class TestZakahYears : public QObject {
             modal->findChild<QDateEdit*>("CloseYearDate")->setDate(QDate(2026, 12, 10));
         });
         test::Click(window_.get(), "CloseYear");
-        QVERIFY(window_->Selected().has_value());
+        QVERIFY2(window_->Selected().has_value(), qPrintable(log_->messages.value(0).text));
     }
 
   private slots:

@@ -85,6 +85,10 @@ const std::vector<Pattern>& Patterns() {
          QT_TRANSLATE_NOOP("Message",
                            "Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of "
                            "pure gold; the nisab is %4 g, %5 msqal of grade %2).")},
+        {R"(^The amount must be a number more than zero, with "\." before any decimals, not '(.*)'$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The amount must be a number more than zero, with \".\" before any "
+                           "decimals, not '%1'")},
     };
     return patterns;
 }
