@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDateTime>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,8 +22,18 @@ namespace {
 
 const TFormatSettings kPoint{".", ""};
 
+// A text the user typed, read in its own direction whatever the page's (first strong isolate).
 QString Escaped(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped();
+    return QChar(0x2068) + QString::fromStdString(text).toHtmlEscaped() + QChar(0x2069);
+}
+
+// A UTC time "2026-12-16T09:00:00Z" as "16 Dec 2026 09:00", in the digits shown now.
+QString Timestamp(const std::string& text) {
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(text), Qt::ISODate);
+    if (!time.isValid()) return ShownDigits(QString::fromStdString(text));
+    const QDateTime utc = time.toUTC();
+    return ShownDigits(CivilDateText(utc.date()) + QLatin1Char(' ') +
+                       utc.time().toString(QStringLiteral("HH:mm")));
 }
 
 // A number as stored (the shortest text that reads back the same), in the digits shown now.
@@ -107,9 +118,7 @@ QString StatementPage::Html(const Statement& s) {
     html += Table(items);
 
     html += QStringLiteral("<h3>%1</h3>").arg(tr("Prices and settings used"));
-    const QString priceDate = s.goldPriceDate.empty()
-                                  ? tr("unknown")
-                                  : ShownDigits(QString::fromStdString(s.goldPriceDate));
+    const QString priceDate = s.goldPriceDate.empty() ? tr("unknown") : Timestamp(s.goldPriceDate);
     html += Table(Row({tr("Gold price (USD per gram)"), Number(p.goldprice)}) +
                   Row({tr("Date of the gold price (UTC)"), priceDate}) +
                   Row({tr("Addition per msqal (USD)"), Number(p.addition)}) +
@@ -140,7 +149,7 @@ QString StatementPage::Html(const Statement& s) {
     html += Table(payments);
     html += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Paid so far:"), Paid(s));
     html += QStringLiteral("<p><small>%1</small></p>")
-                .arg(tr("Closed at %1 (UTC)").arg(ShownDigits(QString::fromStdString(s.closedAt))));
+                .arg(tr("Closed at %1 (UTC)").arg(Timestamp(s.closedAt)));
     const bool rtl = CurrentLanguage() == Language::Arabic;
     return QStringLiteral("<html><body dir=\"%1\">%2</body></html>")
         .arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), html);
