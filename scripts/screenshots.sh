@@ -2,8 +2,8 @@
 # Renders every window of the program to PNG under the offscreen platform:
 #   scripts/screenshots.sh [OUTPUT_DIR]     (default docs/screenshots)
 # Writes main.png, gold-price.png, settings.png, about.png, lira-converter.png,
-# grade-converter.png, buy-gold.png and sell-gold.png, and the same in Arabic under
-# OUTPUT_DIR/ar. The chart window shows a sample chart.
+# grade-converter.png, buy-gold.png, sell-gold.png and (built with the database) zakah-years.png,
+# and the same in Arabic under OUTPUT_DIR/ar. The chart window shows a sample chart.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${MYRTAVO_BUILD_DIR:-build}

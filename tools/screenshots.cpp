@@ -3,8 +3,9 @@
 //                                       renders each window, with the program's style and a
 //                                       temporary store of the default settings, to
 //                                       OUTPUT_DIR/<window>.png (main, gold-price, settings, about,
-//                                       lira-converter, grade-converter, buy-gold, sell-gold); the
-//                                       calculating windows show a worked example; --arabic
+//                                       lira-converter, grade-converter, buy-gold, sell-gold and,
+//                                       with the database, zakah-years); the calculating windows
+//                                       show a worked example; --arabic
 //                                       renders the Arabic interface
 //   myrtavo-screenshots --chart FILE    draws a sample one-day gold price chart to FILE, for a
 //                                       local server to hand to the chart window
@@ -28,6 +29,12 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "core/ledger/database.h"
+#include "ui/ZakahYearsWindow.h"
+#include "ui/text/clock.h"
+#endif
 #include <vector>
 
 #include "core/number/number_text.h"
@@ -213,5 +220,24 @@ int main(int argc, char** argv) {
         ok &=
             Save(window.get(), QStringLiteral("%1/%2.png").arg(output, QLatin1String(dialog.slug)));
     }
+#ifdef MYRTAVO_HAVE_LEDGER
+    // The zakah years over a sample database: two items, a year closed on a fixed day, a payment.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    SetClock([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+    {
+        myrtavo::LedgerDatabase database;
+        database.AddItems(
+            {myrtavo::MakeHoldingItem(arabic ? "سبيكة" : "Bar", "20", "msqal", "24", false),
+             myrtavo::MakeHoldingItem(arabic ? "سوار" : "Bracelet", "32", "g", "18", true)});
+    }
+    std::unique_ptr<ZakahYearsWindow> years(New<ZakahYearsWindow>(nullptr));
+    ok &= years->Created() && years->CloseYear(QDate(2026, 12, 17)) &&
+          years->RecordPayment(
+              QStringLiteral("100"), QStringLiteral("usd"), QDate(2026, 12, 17),
+              arabic ? QStringLiteral("صندوق الزكاة") : QStringLiteral("Zakah fund"));
+    years->resize(820, 600);
+    ok &= Save(years.get(), QStringLiteral("%1/zakah-years.png").arg(output));
+#endif
     return ok ? 0 : 1;
 }
