@@ -1,6 +1,7 @@
 // The zakah years window over a real settings file and a real database in temporary folders:
 // closing a year, payments typed right and wrong, the CSV and PDF files, the Arabic window, and a
 // database that cannot be used.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 #include "core/ledger/database.h"
 #include "tests/support/store_values.h"
 #include "tests/support/window_support.h"
+#include "ui/MainWindow.h"
 #include "ui/OpenWindow.h"
 #include "ui/ZakahYearsWindow.h"
 #include "ui/layout/follow_language.h"
@@ -273,6 +275,19 @@ class TestZakahYears : public QObject {
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY2(bytes.size() > 5000, qPrintable(QString::number(bytes.size())));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+
+    // The main window's menu item opens the window, modal, and the database only then.
+    void openedFromTheMainWindow() {
+        config_->writeStore(Store(""));
+        std::unique_ptr<ui::MainWindow> main(ui::New<ui::MainWindow>(nullptr));
+        main->show();
+        QVERIFY(!QFile::exists(DatabaseFile()));
+        QString opened;
+        test::WhenModalAppears([&opened](QWidget* modal) { opened = modal->objectName(); });
+        main->findChild<QAction*>("ZakahYears1")->trigger();
+        QCOMPARE(opened, QString("ZakahYearsWindow"));
+        QVERIFY(QFile::exists(DatabaseFile()));
     }
 
     // A file that is no database: told by name, the window never opens, the file kept as it was.
