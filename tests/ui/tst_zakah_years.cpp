@@ -275,6 +275,8 @@ class TestZakahYears : public QObject {
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY2(bytes.size() > 5000, qPrintable(QString::number(bytes.size())));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        // Arabic letters in the program's Arabic font.
+        if (language == Language::Arabic) QVERIFY(bytes.contains("NotoSansArabicUI"));
     }
 
     // The main window's menu item opens the window, modal, and the database only then.
