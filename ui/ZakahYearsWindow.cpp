@@ -191,6 +191,7 @@ void ZakahYearsWindow::ShowSelected() {
 void ZakahYearsWindow::CloseYearClick() {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("CloseYearDialog"));
+    dialog.setMinimumWidth(380);
     dialog.setWindowTitle(tr("Close the zakah year"));
     auto* text =
         new QLabel(tr("The statement of the day keeps the items, the prices of the "
@@ -223,6 +224,7 @@ void ZakahYearsWindow::RecordPaymentClick() {
     if (!selected_) return;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("PaymentDialog"));
+    dialog.setMinimumWidth(380);
     dialog.setWindowTitle(
         tr("Payment on the zakah year of %1").arg(StatementPage::CivilDate(selected_->day)));
     auto* amount = new QLineEdit(&dialog);

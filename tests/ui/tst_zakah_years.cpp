@@ -220,19 +220,30 @@ class TestZakahYears : public QObject {
         }
     }
 
-    // The payment dialog, answered as a user would.
+    // The payment dialog, answered as a user would: a refused amount brings it back with what
+    // was typed, told why; the amount corrected, the payment is stored once.
     void paymentThroughDialog() {
         OpenWithYear();
-        test::WhenModalAppears([](QWidget* modal) {
+        QString typedAgain;
+        test::WhenModalAppears([&typedAgain](QWidget* modal) {
             QCOMPARE(modal->objectName(), QString("PaymentDialog"));
-            modal->findChild<QLineEdit*>("PaymentAmount")->setText("25.5");
+            modal->findChild<QLineEdit*>("PaymentAmount")->setText("25,5");
             modal->findChild<QComboBox*>("PaymentCurrency")->setCurrentIndex(0);
             modal->findChild<QLineEdit*>("PaymentNote")->setText("To the fund");
+            test::WhenModalAppears([&typedAgain](QWidget* again) {
+                auto* amount = again->findChild<QLineEdit*>("PaymentAmount");
+                typedAgain = amount->text();
+                amount->setText("25.5");
+            });
         });
         test::Click(window_.get(), "RecordPayment");
+        QCOMPARE(typedAgain, QString("25,5"));
+        QCOMPARE(log_->messages.size(), 1);
+        QVERIFY(log_->messages[0].text.endsWith("not '25,5'"));
         LedgerDatabase database;
         const Statement s = *database.FindStatement(window_->Selected()->id);
         QCOMPARE(s.payments.size(), std::size_t(1));
+        QCOMPARE(s.payments[0].amountText, std::string("25.5"));
         QCOMPARE(s.payments[0].currency, std::string("usd"));
         QCOMPARE(s.payments[0].note, std::string("To the fund"));
         QCOMPARE(s.payments[0].paidOn, std::string("2026-12-17"));
