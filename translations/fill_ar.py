@@ -226,9 +226,9 @@ COMMON = {
     "Paid so far": "المدفوع حتى الآن",
     "&Close the zakah year…": "&إقفال الحول…",
     "&Record a payment…": "&تسجيل دفعة…",
-    "&Export CSV…": "&تصدير CSV…",
+    "&Export CSV…": "ت&صدير CSV…",
     "Save as &PDF…": "&حفظ بصيغة PDF…",
-    "P&rint…": "&طباعة…",
+    "Pr&int…": "&طباعة…",
     "No zakah year has been closed yet.": "لم يُقفل أي حول بعد.",
     "Close the zakah year": "إقفال الحول",
     "The statement of the day keeps the items, the prices of the settings and the figures as they are now; later changes never alter it.":

@@ -903,6 +903,10 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>Closed at %1 (UTC)</source>
       <translation>أُقفل في %1 (UTC)</translation>
     </message>
+    <message>
+      <source>The Hijri dates follow the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.</source>
+      <translation>تتبع التواريخ الهجرية التقويم الهجري الحسابي، وقد تختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.</translation>
+    </message>
   </context>
   <context>
     <name>ZakahStatusPanel</name>
@@ -1097,14 +1101,14 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Export CSV…</source>
-      <translation>&amp;تصدير CSV…</translation>
+      <translation>ت&amp;صدير CSV…</translation>
     </message>
     <message>
       <source>Save as &amp;PDF…</source>
       <translation>&amp;حفظ بصيغة PDF…</translation>
     </message>
     <message>
-      <source>P&amp;rint…</source>
+      <source>Pr&amp;int…</source>
       <translation>&amp;طباعة…</translation>
     </message>
     <message>

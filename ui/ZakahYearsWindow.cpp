@@ -138,7 +138,7 @@ void ZakahYearsWindow::Retranslate() {
     payment_->setText(tr("&Record a payment…"));
     csv_->setText(tr("&Export CSV…"));
     pdf_->setText(tr("Save as &PDF…"));
-    if (print_) print_->setText(tr("P&rint…"));
+    if (print_) print_->setText(tr("Pr&int…"));
     back_->setText(tr("&Back"));
 }
 

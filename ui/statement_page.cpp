@@ -148,8 +148,10 @@ QString StatementPage::Html(const Statement& s) {
     }
     html += Table(payments);
     html += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Paid so far:"), Paid(s));
-    html += QStringLiteral("<p><small>%1</small></p>")
-                .arg(tr("Closed at %1 (UTC)").arg(Timestamp(s.closedAt)));
+    html += QStringLiteral("<p><small>%1<br>%2</small></p>")
+                .arg(tr("Closed at %1 (UTC)").arg(Timestamp(s.closedAt)),
+                     tr("The Hijri dates follow the tabular Islamic calendar, which can differ by "
+                        "a day or two from the month announced by the sighting of the moon."));
     const bool rtl = CurrentLanguage() == Language::Arabic;
     return QStringLiteral("<html><body dir=\"%1\">%2</body></html>")
         .arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), html);
