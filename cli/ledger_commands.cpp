@@ -6,8 +6,6 @@
 #ifdef MYRTAVO_HAVE_LEDGER
 #include <ctime>
 
-#include "core/formulas/price_date.h"
-#include "core/formulas/zakah_year.h"
 #include "core/ledger/database.h"
 #include "core/ledger/holdings.h"
 #include "core/ledger/price_history.h"
@@ -108,18 +106,10 @@ int StatementClose(Context& context, const std::vector<std::string>& args) {
                              "'");
         day = *given;
     }
-    const std::time_t now = std::time(nullptr);
-    const HoldingsPrices stored = ReadHoldingsPrices(context.store, context.settings);
-    const int hijriAdjust = ReadHijriAdjust(context.store);
-    const GoldPriceAge age = AgeOfGoldPrice(context.store, now);
-    const std::string goldPriceDate = age.changedAt ? UtcTimestamp(*age.changedAt) : std::string();
+    const ClosingSettings closing =
+        ReadClosingSettings(context.store, context.settings, std::time(nullptr));
     LedgerDatabase database(context.data);
-    // A past day is priced from the price history when it has a row on or before that day.
-    const StatementPrices priced =
-        PricesForStatement(database, day, Today(), stored, goldPriceDate);
-    const Statement statement =
-        database.CloseStatement(day, priced.prices, goldPriceDate, UtcTimestamp(now),
-                                priced.priceDate, priced.priceAgeDays, hijriAdjust);
+    const Statement statement = database.CloseStatement(day, closing);
     PrintLine(context.out, "id", std::to_string(statement.id));
     PrintLine(context.out, "date", statement.day);
     PrintLine(context.out, "date-hijri", statement.dayHijri);

@@ -4,8 +4,9 @@
 //                                       temporary store of the default settings, to
 //                                       OUTPUT_DIR/<window>.png (main, gold-price, settings, about,
 //                                       lira-converter, grade-converter, buy-gold, sell-gold,
-//                                       my-gold where the holdings database is built in); the
-//                                       calculating windows show a worked example; --arabic
+//                                       and where the holdings database is built in my-gold and
+//                                       zakah-years); the calculating windows show a worked
+//                                       example; --arabic
 //                                       renders the Arabic interface
 //   myrtavo-screenshots --chart FILE    draws a sample one-day gold price chart to FILE, for a
 //                                       local server to hand to the chart window
@@ -29,6 +30,12 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "core/ledger/database.h"
+#include "ui/ZakahYearsWindow.h"
+#include "ui/text/clock.h"
+#endif
 #include <vector>
 
 #include "core/number/number_text.h"
@@ -235,6 +242,21 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<QWidget> myGold(New<MyGoldWindow>(nullptr));
     ok &= Save(myGold.get(), QStringLiteral("%1/my-gold.png").arg(output));
+    // The zakah years over the same items: a year closed on a fixed day, and a payment.
+    SetClock([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+    {
+        myrtavo::LedgerDatabase database;
+        database.AddItems(
+            {myrtavo::MakeHoldingItem(arabic ? "سبيكة" : "Bar", "20", "msqal", "24", false),
+             myrtavo::MakeHoldingItem(arabic ? "سوار" : "Bracelet", "32", "g", "18", true)});
+    }
+    std::unique_ptr<ZakahYearsWindow> years(New<ZakahYearsWindow>(nullptr));
+    ok &= years->Created() && years->CloseYear(QDate(2026, 12, 17)) &&
+          years->RecordPayment(
+              QStringLiteral("100"), QStringLiteral("usd"), QDate(2026, 12, 17),
+              arabic ? QStringLiteral("صندوق الزكاة") : QStringLiteral("Zakah fund"));
+    years->resize(820, 600);
+    ok &= Save(years.get(), QStringLiteral("%1/zakah-years.png").arg(output));
 #endif
     return ok ? 0 : 1;
 }

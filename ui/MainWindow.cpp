@@ -30,6 +30,9 @@
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "ui/ZakahYearsWindow.h"
+#endif
 #include "ui/chart/chart_opening.h"
 #include "ui/layout/centring.h"
 #include "ui/layout/follow_language.h"
@@ -207,6 +210,10 @@ void MainWindow::connectHandlers() {
     connect(ui_->BuyGold1, &QAction::triggered, this, guard(&MainWindow::BuyGold1Click));
     connect(ui_->SellGold1, &QAction::triggered, this, guard(&MainWindow::SellGold1Click));
     connect(ui_->MyGold1, &QAction::triggered, this, guard(&MainWindow::MyGold1Click));
+    connect(ui_->ZakahYears1, &QAction::triggered, this, guard(&MainWindow::ZakahYears1Click));
+#ifndef MYRTAVO_HAVE_LEDGER
+    ui_->ZakahYears1->setVisible(false);  // built without the database
+#endif
     connect(ui_->Exit1, &QAction::triggered, this, guard(&MainWindow::Exit1Click));
     connect(ui_->AuthorSite1, &QAction::triggered, this, guard(&MainWindow::AuthorSite1Click));
     connect(ui_->PriceSite1, &QAction::triggered, this, guard(&MainWindow::PriceSite1Click));
@@ -294,6 +301,11 @@ void MainWindow::SellGold1Click() {
 void MainWindow::MyGold1Click() {
 #ifdef MYRTAVO_HAVE_LEDGER
     Open<MyGoldWindow>(this);
+#endif
+}
+void MainWindow::ZakahYears1Click() {
+#ifdef MYRTAVO_HAVE_LEDGER
+    Open<ZakahYearsWindow>(this);
 #endif
 }
 void MainWindow::AboutUs1Click() {

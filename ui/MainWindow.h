@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow {
     void BuyGold1Click();
     void SellGold1Click();
     void MyGold1Click();  // the holdings window, where the holdings database is built in
+    void ZakahYears1Click();
     void Exit1Click();
     void AuthorSite1Click();
     void PriceSite1Click();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/errors.h"
+#include "core/ledger/price_history.h"
 
 #include "core/store/user_folder.h"
 
@@ -506,6 +507,13 @@ bool LedgerDatabase::UpdateItem(const HoldingItem& item) {
         updated = sqlite3_changes(db_) > 0;
     });
     return updated;
+}
+
+Statement LedgerDatabase::CloseStatement(const CivilDate& day, const ClosingSettings& closing) {
+    const StatementPrices priced =
+        PricesForStatement(*this, day, closing.today, closing.prices, closing.goldPriceDate);
+    return CloseStatement(day, priced.prices, closing.goldPriceDate, closing.closedAt,
+                          priced.priceDate, priced.priceAgeDays, closing.hijriAdjust);
 }
 
 Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPrices& prices,

@@ -69,6 +69,9 @@ class LedgerDatabase {
                              const std::string& priceDate = {},
                              std::optional<int64_t> priceAgeDays = std::nullopt,
                              int hijriAdjust = 0);
+    // The same with what ReadClosingSettings read: a day before its `today` is priced from the
+    // price history when that has a row on or before the day (see PricesForStatement).
+    Statement CloseStatement(const CivilDate& day, const ClosingSettings& closing);
     // Every statement by id, without its items and payments.
     std::vector<Statement> Statements();
     // One statement whole; nullopt when there is none with that id.

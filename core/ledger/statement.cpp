@@ -1,6 +1,10 @@
 #include "core/ledger/statement.h"
 
+#include <ctime>
+
 #include "core/errors.h"
+#include "core/formulas/price_date.h"
+#include "core/formulas/zakah_year.h"
 #include "core/number/number_text.h"
 
 namespace myrtavo {
@@ -43,6 +47,25 @@ void Row(std::string& csv, const std::vector<std::string>& fields) {
 }
 
 }  // namespace
+
+ClosingSettings ReadClosingSettings(const StoreLocation& location, const TFormatSettings& settings,
+                                    int64_t now) {
+    ClosingSettings closing;
+    closing.prices = ReadHoldingsPrices(location, settings);
+    const GoldPriceAge age = AgeOfGoldPrice(location, now);
+    if (age.changedAt) closing.goldPriceDate = UtcTimestamp(*age.changedAt);
+    closing.closedAt = UtcTimestamp(now);
+    const auto seconds = static_cast<std::time_t>(now);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    closing.today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    closing.hijriAdjust = ReadHijriAdjust(location);
+    return closing;
+}
 
 Payment MakePayment(const std::string& amount, const std::string& currency, const std::string& date,
                     const std::string& note) {

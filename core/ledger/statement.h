@@ -49,6 +49,20 @@ struct Statement {
     bool operator==(const Statement&) const = default;
 };
 
+// What closing a zakah year takes from the settings, read before the database is touched.
+struct ClosingSettings {
+    HoldingsPrices prices;      // ReadHoldingsPrices
+    std::string goldPriceDate;  // the stored GoldPriceDate as a UTC time, "" when unknown
+    std::string closedAt;       // `now` as a UTC time
+    CivilDate today;            // the local day of `now`
+    int hijriAdjust = 0;        // ReadHijriAdjust
+};
+
+// Reads the prices, the gold price's date and the Hijri adjustment from the store; `now` is the moment of closing, in
+// seconds since 1970 (UTC). Failures of the store pass on as ReadHoldingsPrices gives them.
+ClosingSettings ReadClosingSettings(const StoreLocation& location, const TFormatSettings& settings,
+                                    int64_t now);
+
 // A payment from its texts. Refuses with EInvalidStatement: an amount that is not a positive
 // decimal number with ".", a currency other than usd or iqd, a date that is not YYYY-MM-DD of a
 // day that exists, a note that is not UTF-8.

@@ -126,6 +126,10 @@ const std::vector<Pattern>& Patterns() {
          QT_TRANSLATE_NOOP("Message",
                            "The database '%1' is locked by another program for too long; try "
                            "again")},
+        {R"(^The amount must be a number more than zero, with "\." before any decimals, not '(.*)'$)",
+         QT_TRANSLATE_NOOP("Message",
+                           "The amount must be a number more than zero, with \".\" before any "
+                           "decimals, not '%1'")},
     };
     return patterns;
 }

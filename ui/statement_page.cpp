@@ -1,0 +1,191 @@
+#include "ui/statement_page.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QDateTime>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QStringList>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "core/number/number_text.h"
+#include "ui/style/carbon_style.h"
+#include "ui/text/date_text.h"
+#include "ui/text/digits.h"
+#include "ui/text/language.h"
+
+namespace myrtavo::ui {
+namespace {
+
+const TFormatSettings kPoint{".", ""};
+
+// A text the user typed, read in its own direction whatever the page's (first strong isolate).
+QString Escaped(const std::string& text) {
+    return QChar(0x2068) + QString::fromStdString(text).toHtmlEscaped() + QChar(0x2069);
+}
+
+// A UTC time "2026-12-16T09:00:00Z" as "16 Dec 2026 09:00", in the digits shown now.
+QString Timestamp(const std::string& text) {
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(text), Qt::ISODate);
+    if (!time.isValid()) return ShownDigits(QString::fromStdString(text));
+    const QDateTime utc = time.toUTC();
+    return ShownDigits(CivilDateText(utc.date()) + QLatin1Char(' ') +
+                       utc.time().toString(QStringLiteral("HH:mm")));
+}
+
+// A number as stored (the shortest text that reads back the same), in the digits shown now.
+QString Number(double value) {
+    return ShownDigits(QString::fromStdString(FloatToStr(value, kPoint)));
+}
+
+QString Row(const QStringList& cells, bool header = false) {
+    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    QString row = QStringLiteral("<tr>");
+    for (const QString& cell : cells) row += QStringLiteral("<%1>%2</%1>").arg(tag, cell);
+    return row + QStringLiteral("</tr>");
+}
+
+QString Table(const QString& rows) {
+    return QStringLiteral(
+               "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">%1</table>")
+        .arg(rows);
+}
+
+}  // namespace
+
+QString StatementPage::Figure(double value) {
+    return ShownDigits(QString::fromStdString(FormatFloat("0.00", value, kPoint)));
+}
+
+QString StatementPage::Whole(double value) {
+    return ShownDigits(QString::fromStdString(FormatFloat("0", value, kPoint)));
+}
+
+QString StatementPage::CivilDate(const std::string& iso) {
+    const QDate date = QDate::fromString(QString::fromStdString(iso), Qt::ISODate);
+    return ShownDigits(date.isValid() ? CivilDateText(date) : QString::fromStdString(iso));
+}
+
+QString StatementPage::HijriDate(const std::string& numbers) {
+    const QStringList parts = QString::fromStdString(numbers).split(QLatin1Char('-'));
+    bool ok[3] = {false, false, false};
+    if (parts.size() == 3) {
+        const myrtavo::HijriDate date{parts[0].toInt(&ok[0]), parts[1].toInt(&ok[1]),
+                                      parts[2].toInt(&ok[2])};
+        if (ok[0] && ok[1] && ok[2] && date.month >= 1 && date.month <= 12)
+            return ShownDigits(HijriDateText(date));
+    }
+    return ShownDigits(QString::fromStdString(numbers));
+}
+
+QString StatementPage::Paid(const Statement& statement) {
+    double usd = 0;
+    double iqd = 0;
+    for (const Payment& payment : statement.payments)
+        (payment.currency == "usd" ? usd : iqd) += payment.amount;
+    QStringList sums;
+    if (usd > 0) sums << tr("%1 $").arg(Figure(usd));
+    if (iqd > 0) sums << tr("%1 IQD").arg(Whole(iqd));
+    return sums.isEmpty() ? QStringLiteral("—") : sums.join(QStringLiteral(" + "));
+}
+
+QString StatementPage::Html(const Statement& s) {
+    const HoldingsPrices& p = s.prices;
+    const HoldingsTotal& t = s.total;
+    const auto unit = [](WeightUnit u) {
+        return u == WeightUnit::Gram ? tr("g") : u == WeightUnit::Msqal ? tr("msqal") : tr("lira");
+    };
+    const auto yesNo = [](bool yes) { return yes ? tr("yes") : tr("no"); };
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("Yearly zakah statement"));
+    html += QStringLiteral("<p><b>%1</b> %2 (%3)<br><b>%4</b> %5</p>")
+                .arg(tr("Date:"), CivilDate(s.day), ShownDigits(QString::fromStdString(s.day)),
+                     tr("Hijri date:"), HijriDate(s.dayHijri));
+
+    html += QStringLiteral("<h3>%1</h3>").arg(tr("Items"));
+    QString items =
+        Row({tr("Description"), tr("Weight"), tr("Unit"), tr("Grade"), tr("Kind"), tr("Counted")},
+            true);
+    for (const StatementItem& entry : s.items) {
+        const HoldingItem& item = entry.item;
+        items +=
+            Row({Escaped(item.description), ShownDigits(QString::fromStdString(item.weightText)),
+                 unit(item.unit), ShownDigits(QString::number(item.grade)),
+                 item.worn ? tr("worn") : tr("kept"), yesNo(entry.counted)});
+    }
+    html += Table(items);
+
+    html += QStringLiteral("<h3>%1</h3>").arg(tr("Prices and settings used"));
+    const QString priceDate = s.goldPriceDate.empty() ? tr("unknown") : Timestamp(s.goldPriceDate);
+    html += Table(Row({tr("Gold price (USD per gram)"), Number(p.goldprice)}) +
+                  Row({tr("Date of the gold price (UTC)"), priceDate}) +
+                  Row({tr("Addition per msqal (USD)"), Number(p.addition)}) +
+                  Row({tr("Weight of a msqal (g)"), Number(p.wofmsqal)}) +
+                  Row({tr("Weight of a lira (g)"), Number(p.weightoflira)}) +
+                  Row({tr("Dollar price in dinars"), Number(p.dolarprice)}) +
+                  Row({tr("Zakah grade"), ShownDigits(QString::number(p.grade))}) +
+                  Row({tr("Worn jewellery"),
+                       p.wornJewellery == WornJewellery::Exempt ? tr("exempt") : tr("counted")}));
+
+    html += QStringLiteral("<h3>%1</h3>").arg(tr("Total and zakah"));
+    html += Table(
+        Row({tr("Pure gold (g)"), Figure(t.pure)}) + Row({tr("Value (USD)"), Figure(t.valueUsd)}) +
+        Row({tr("Value (IQD)"), Whole(t.valueIqd)}) + Row({tr("Nisab (g)"), Figure(t.nisab)}) +
+        Row({tr("Zakah is due"), yesNo(t.due)}) + Row({tr("Zakah (g)"), Figure(t.zakahGrams)}) +
+        Row({tr("Zakah (msqal)"), Figure(t.zakahMsqal)}) +
+        Row({tr("Zakah (USD)"), Figure(t.zakahUsd)}) + Row({tr("Zakah (IQD)"), Whole(t.zakahIqd)}));
+
+    html += QStringLiteral("<h3>%1</h3>").arg(tr("Payments"));
+    QString payments = Row({tr("Date paid"), tr("Amount paid"), tr("Note")}, true);
+    for (const Payment& payment : s.payments) {
+        const QString amount = ShownDigits(QString::fromStdString(payment.amountText));
+        payments +=
+            Row({CivilDate(payment.paidOn),
+                 payment.currency == "usd" ? tr("%1 $").arg(amount) : tr("%1 IQD").arg(amount),
+                 Escaped(payment.note)});
+    }
+    html += Table(payments);
+    html += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Paid so far:"), Paid(s));
+    html += QStringLiteral("<p><small>%1<br>%2</small></p>")
+                .arg(tr("Closed at %1 (UTC)").arg(Timestamp(s.closedAt)),
+                     tr("The Hijri dates follow the tabular Islamic calendar, which can differ by "
+                        "a day or two from the month announced by the sighting of the moon."));
+    const bool rtl = CurrentLanguage() == Language::Arabic;
+    return QStringLiteral("<html><body dir=\"%1\">%2</body></html>")
+        .arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), html);
+}
+
+void StatementPage::Prepare(QTextDocument& document, const Statement& statement) {
+    const bool rtl = CurrentLanguage() == Language::Arabic;
+    QFont font;
+    font.setFamilies(rtl ? QStringList{kArabicFontFamily, QStringLiteral("Tahoma")}
+                         : QStringList{QStringLiteral("Tahoma"), kArabicFontFamily});
+    font.setPointSize(10);
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    document.setDefaultTextOption(option);
+    document.setHtml(Html(statement));
+}
+
+QByteArray StatementPage::Pdf(const Statement& statement) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(tr("Yearly zakah statement") + QStringLiteral(" ") +
+                        QString::fromStdString(statement.day));
+        writer.setCreator(QStringLiteral("Myrtavo"));
+        QTextDocument document;
+        Prepare(document, statement);
+        document.print(&writer);
+    }
+    return bytes;
+}
+
+}  // namespace myrtavo::ui
