@@ -317,6 +317,10 @@
       <source>&amp;My gold…</source>
       <translation>&amp;ذهبي…</translation>
     </message>
+    <message>
+      <source>&amp;Zakah years…</source>
+      <translation>&amp;سنوات الزكاة…</translation>
+    </message>
   </context>
   <context>
     <name>Message</name>
@@ -596,6 +600,14 @@
       <source>'%1' is not a valid WornJewellery: it is counted or exempt</source>
       <translation>'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt</translation>
     </message>
+    <message>
+      <source>'%1' stored as %2 cannot be used: the Hijri adjustment must be a whole number of days from %3 to %4</source>
+      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
+    </message>
+    <message>
+      <source>The amount must be a number more than zero, with "." before any decimals, not '%1'</source>
+      <translation>يجب أن يكون المبلغ عددًا أكبر من صفر، بـ "." قبل الكسور، لا '%1'</translation>
+    </message>
   </context>
   <context>
     <name>MyGoldWindow</name>
@@ -845,6 +857,201 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
   </context>
   <context>
+    <name>StatementPage</name>
+    <message>
+      <source>%1 $</source>
+      <translation>%1 $</translation>
+    </message>
+    <message>
+      <source>%1 IQD</source>
+      <translation>%1 د.ع</translation>
+    </message>
+    <message>
+      <source>g</source>
+      <translation>غ</translation>
+    </message>
+    <message>
+      <source>msqal</source>
+      <translation>مثقال</translation>
+    </message>
+    <message>
+      <source>lira</source>
+      <translation>ليرة</translation>
+    </message>
+    <message>
+      <source>yes</source>
+      <translation>نعم</translation>
+    </message>
+    <message>
+      <source>no</source>
+      <translation>لا</translation>
+    </message>
+    <message>
+      <source>Yearly zakah statement</source>
+      <translation>كشف الزكاة السنوي</translation>
+    </message>
+    <message>
+      <source>Date:</source>
+      <translation>التاريخ:</translation>
+    </message>
+    <message>
+      <source>Hijri date:</source>
+      <translation>التاريخ الهجري:</translation>
+    </message>
+    <message>
+      <source>Items</source>
+      <translation>القطع</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>الوصف</translation>
+    </message>
+    <message>
+      <source>Weight</source>
+      <translation>الوزن</translation>
+    </message>
+    <message>
+      <source>Unit</source>
+      <translation>الوحدة</translation>
+    </message>
+    <message>
+      <source>Grade</source>
+      <translation>العيار</translation>
+    </message>
+    <message>
+      <source>Kind</source>
+      <translation>النوع</translation>
+    </message>
+    <message>
+      <source>Counted</source>
+      <translation>تُحسب</translation>
+    </message>
+    <message>
+      <source>worn</source>
+      <translation>مستعملة للّبس</translation>
+    </message>
+    <message>
+      <source>kept</source>
+      <translation>مدّخر</translation>
+    </message>
+    <message>
+      <source>Prices and settings used</source>
+      <translation>الأسعار والإعدادات المستعملة</translation>
+    </message>
+    <message>
+      <source>unknown</source>
+      <translation>غير معروف</translation>
+    </message>
+    <message>
+      <source>Gold price (USD per gram)</source>
+      <translation>سعر غرام الذهب (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Date of the gold price (UTC)</source>
+      <translation>تاريخ سعر الذهب (UTC)</translation>
+    </message>
+    <message>
+      <source>Addition per msqal (USD)</source>
+      <translation>الإضافة لكل مثقال (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Weight of a msqal (g)</source>
+      <translation>وزن المثقال (غ)</translation>
+    </message>
+    <message>
+      <source>Weight of a lira (g)</source>
+      <translation>وزن الليرة (غ)</translation>
+    </message>
+    <message>
+      <source>Dollar price in dinars</source>
+      <translation>سعر الدولار بالدينار</translation>
+    </message>
+    <message>
+      <source>Zakah grade</source>
+      <translation>عيار الزكاة</translation>
+    </message>
+    <message>
+      <source>Worn jewellery</source>
+      <translation>الحُليّ المستعملة للّبس</translation>
+    </message>
+    <message>
+      <source>exempt</source>
+      <translation>مُعفاة</translation>
+    </message>
+    <message>
+      <source>counted</source>
+      <translation>تُحسب</translation>
+    </message>
+    <message>
+      <source>Total and zakah</source>
+      <translation>المجموع والزكاة</translation>
+    </message>
+    <message>
+      <source>Pure gold (g)</source>
+      <translation>الذهب الخالص (غ)</translation>
+    </message>
+    <message>
+      <source>Value (USD)</source>
+      <translation>القيمة (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Value (IQD)</source>
+      <translation>القيمة (د.ع)</translation>
+    </message>
+    <message>
+      <source>Nisab (g)</source>
+      <translation>النصاب (غ)</translation>
+    </message>
+    <message>
+      <source>Zakah is due</source>
+      <translation>تجب الزكاة</translation>
+    </message>
+    <message>
+      <source>Zakah (g)</source>
+      <translation>الزكاة (غ)</translation>
+    </message>
+    <message>
+      <source>Zakah (msqal)</source>
+      <translation>الزكاة (مثقال)</translation>
+    </message>
+    <message>
+      <source>Zakah (USD)</source>
+      <translation>الزكاة (بالدولار)</translation>
+    </message>
+    <message>
+      <source>Zakah (IQD)</source>
+      <translation>الزكاة (د.ع)</translation>
+    </message>
+    <message>
+      <source>Payments</source>
+      <translation>المدفوعات</translation>
+    </message>
+    <message>
+      <source>Date paid</source>
+      <translation>تاريخ الدفع</translation>
+    </message>
+    <message>
+      <source>Amount paid</source>
+      <translation>المبلغ المدفوع</translation>
+    </message>
+    <message>
+      <source>Note</source>
+      <translation>ملاحظة</translation>
+    </message>
+    <message>
+      <source>Paid so far:</source>
+      <translation>المدفوع حتى الآن:</translation>
+    </message>
+    <message>
+      <source>Closed at %1 (UTC)</source>
+      <translation>أُقفل في %1 (UTC)</translation>
+    </message>
+    <message>
+      <source>The Hijri dates follow the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.</source>
+      <translation>تتبع التواريخ الهجرية التقويم الهجري الحسابي، وقد تختلف بيوم أو يومين عن الشهر المعلن برؤية الهلال.</translation>
+    </message>
+  </context>
+  <context>
     <name>ZakahStatusPanel</name>
     <message>
       <source>1 day</source>
@@ -929,7 +1136,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>kept</source>
-      <translation>ذهب مدّخر</translation>
+      <translation>مدّخر</translation>
     </message>
     <message>
       <source>worn jewellery</source>
@@ -1054,6 +1261,34 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>The start of the zakah year, %1, is after today: a zakah year cannot start in the future. Nothing was saved.</source>
       <translation>تاريخ بدء الحول %1 بعد اليوم: لا يمكن أن يبدأ الحول في المستقبل. لم يُحفظ شيء.</translation>
     </message>
+    <message>
+      <source>Hijri date adjustment (days)</source>
+      <translation>تعديل التاريخ الهجري (بالأيام)</translation>
+    </message>
+    <message>
+      <source>+1 begins each Hijri month one day earlier than the tabular calendar, -1 one day later: set it when the month announced where you live differs.</source>
+      <translation>+1 يبدأ كل شهر هجري قبل التقويم الحسابي بيوم، و-1 بعده بيوم: اضبطه إذا اختلف الشهر المعلن حيث تقيم.</translation>
+    </message>
+    <message>
+      <source>Worn jewellery</source>
+      <translation>الحُليّ المستعملة للّبس</translation>
+    </message>
+    <message>
+      <source>Counted</source>
+      <translation>تُحسب</translation>
+    </message>
+    <message>
+      <source>Exempt</source>
+      <translation>مُعفاة</translation>
+    </message>
+    <message>
+      <source>The Hanafi school counts jewellery worn in use.</source>
+      <translation>يحسبها المذهب الحنفي في الزكاة.</translation>
+    </message>
+    <message>
+      <source>Most other schools exempt jewellery in permissible use.</source>
+      <translation>وتعفي أكثر المذاهب الأخرى الحُليّ المستعملة استعمالًا مباحًا.</translation>
+    </message>
   </context>
   <context>
     <name>myrtavo::ui::ZakahStatusPanel</name>
@@ -1064,6 +1299,145 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>The nisab cannot be checked: %1</source>
       <translation>تعذر التحقق من النصاب: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::ZakahYearsWindow</name>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message>
+      <source>The zakah years cannot be shown: %1</source>
+      <translation>لا يمكن عرض سنوات الزكاة: %1</translation>
+    </message>
+    <message>
+      <source>Zakah years</source>
+      <translation>سنوات الزكاة</translation>
+    </message>
+    <message>
+      <source>Date</source>
+      <translation>التاريخ</translation>
+    </message>
+    <message>
+      <source>Hijri date</source>
+      <translation>التاريخ الهجري</translation>
+    </message>
+    <message>
+      <source>Pure gold (g)</source>
+      <translation>الذهب الخالص (غ)</translation>
+    </message>
+    <message>
+      <source>Zakah is due</source>
+      <translation>تجب الزكاة</translation>
+    </message>
+    <message>
+      <source>Zakah ($)</source>
+      <translation>الزكاة ($)</translation>
+    </message>
+    <message>
+      <source>Zakah (IQD)</source>
+      <translation>الزكاة (د.ع)</translation>
+    </message>
+    <message>
+      <source>Paid so far</source>
+      <translation>المدفوع حتى الآن</translation>
+    </message>
+    <message>
+      <source>&amp;Close the zakah year…</source>
+      <translation>&amp;إقفال الحول…</translation>
+    </message>
+    <message>
+      <source>&amp;Record a payment…</source>
+      <translation>&amp;تسجيل دفعة…</translation>
+    </message>
+    <message>
+      <source>&amp;Export CSV…</source>
+      <translation>ت&amp;صدير CSV…</translation>
+    </message>
+    <message>
+      <source>Save as &amp;PDF…</source>
+      <translation>&amp;حفظ بصيغة PDF…</translation>
+    </message>
+    <message>
+      <source>Pr&amp;int…</source>
+      <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+      <source>&amp;Back</source>
+      <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+      <source>No zakah year has been closed yet.</source>
+      <translation>لم يُقفل أي حول بعد.</translation>
+    </message>
+    <message>
+      <source>Close the zakah year</source>
+      <translation>إقفال الحول</translation>
+    </message>
+    <message>
+      <source>The statement of the day keeps the items, the prices of the settings and the figures as they are now; later changes never alter it.</source>
+      <translation>يحفظ كشف هذا اليوم القطع وأسعار الإعدادات والأرقام كما هي الآن، ولا يغيّره أي تعديل لاحق.</translation>
+    </message>
+    <message>
+      <source>Day the zakah year closes:</source>
+      <translation>يوم إقفال الحول:</translation>
+    </message>
+    <message>
+      <source>Close the year</source>
+      <translation>أقفل الحول</translation>
+    </message>
+    <message>
+      <source>Payment on the zakah year of %1</source>
+      <translation>دفعة على حول %1</translation>
+    </message>
+    <message>
+      <source>US dollars</source>
+      <translation>الدولار الأمريكي</translation>
+    </message>
+    <message>
+      <source>Iraqi dinars</source>
+      <translation>الدينار العراقي</translation>
+    </message>
+    <message>
+      <source>Amount paid:</source>
+      <translation>المبلغ المدفوع:</translation>
+    </message>
+    <message>
+      <source>Currency:</source>
+      <translation>العملة:</translation>
+    </message>
+    <message>
+      <source>Date paid:</source>
+      <translation>تاريخ الدفع:</translation>
+    </message>
+    <message>
+      <source>Note:</source>
+      <translation>ملاحظة:</translation>
+    </message>
+    <message>
+      <source>Record</source>
+      <translation>سجّل</translation>
+    </message>
+    <message>
+      <source>Export CSV</source>
+      <translation>تصدير CSV</translation>
+    </message>
+    <message>
+      <source>CSV files (*.csv)</source>
+      <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+      <source>Save as PDF</source>
+      <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Cannot create file "%1": %2</source>
+      <translation>تعذر إنشاء الملف "%1": %2</translation>
     </message>
   </context>
 </TS>
