@@ -25,6 +25,9 @@
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
 #include "ui/OpenWindow.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "ui/PriceHistoryWindow.h"
+#endif
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
@@ -70,6 +73,9 @@ MainWindow::MainWindow(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowSiteNames();
     ShowWebItems();
+#ifndef MYRTAVO_HAVE_LEDGER
+    ui_->PriceHistory1->setVisible(false);  // a build without the database keeps no prices
+#endif
     AddLanguageMenu();
     OpenMenusWithF10();
     setWindowIcon(QApplication::windowIcon());
@@ -207,6 +213,7 @@ void MainWindow::connectHandlers() {
     connect(ui_->N4, &QAction::triggered, this, guard(&MainWindow::N4Click));
     connect(ui_->BuyGold1, &QAction::triggered, this, guard(&MainWindow::BuyGold1Click));
     connect(ui_->SellGold1, &QAction::triggered, this, guard(&MainWindow::SellGold1Click));
+    connect(ui_->PriceHistory1, &QAction::triggered, this, guard(&MainWindow::PriceHistory1Click));
     connect(ui_->Exit1, &QAction::triggered, this, guard(&MainWindow::Exit1Click));
     connect(ui_->AuthorSite1, &QAction::triggered, this, guard(&MainWindow::AuthorSite1Click));
     connect(ui_->PriceSite1, &QAction::triggered, this, guard(&MainWindow::PriceSite1Click));
@@ -290,6 +297,11 @@ void MainWindow::Button7Click() {
 }
 void MainWindow::SellGold1Click() {
     Open<SellGoldDialog>(this);
+}
+void MainWindow::PriceHistory1Click() {
+#ifdef MYRTAVO_HAVE_LEDGER
+    Open<PriceHistoryWindow>(this);
+#endif
 }
 void MainWindow::AboutUs1Click() {
     Open<AboutDialog>(this);

@@ -53,6 +53,7 @@ class MainWindow : public QMainWindow {
     void N4Click();
     void BuyGold1Click();
     void SellGold1Click();
+    void PriceHistory1Click();
     void Exit1Click();
     void AuthorSite1Click();
     void PriceSite1Click();

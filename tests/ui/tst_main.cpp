@@ -407,7 +407,8 @@ class TestMainWindow : public QObject {
             captions("Actions1"),
             (QStringList{"Settings1=&Settings", "-", "GetTodaysGoldPrice1=Get Today's Gold Price",
                          "LiraConverter1=Lira Converter", "N4=Grade Converter", "-",
-                         "BuyGold1=Buy Gold", "SellGold1=Sell Gold", "-", "Exit1=Exit"}));
+                         "BuyGold1=Buy Gold", "SellGold1=Sell Gold",
+                         QStringLiteral("PriceHistory1=&Price history…"), "-", "Exit1=Exit"}));
         QCOMPARE(captions("Help1"),
                  (QStringList{QStringLiteral("AuthorSite1=") + MYRTAVO_AUTHOR_SITE_NAME,
                               QStringLiteral("PriceSite1=") + MYRTAVO_PRICE_SITE_NAME, "-",
