@@ -27,13 +27,15 @@ void Fill(PriceHistoryPlot& plot) {
                     {kStart + 101 * kDay, 400}});
 }
 
-// Whether any pixel of column x is the line's gold.
+// Whether any pixel of column x (or a column beside it: the line has a width) is the line's gold.
 bool GoldIn(const QImage& image, int x) {
-    for (int y = 0; y < image.height(); ++y) {
-        const QColor colour = image.pixelColor(x, y);
-        if (colour.red() > 180 && colour.green() > 130 && colour.green() < 180 &&
-            colour.blue() < 60)
-            return true;
+    for (int column = x - 1; column <= x + 1; ++column) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor colour = image.pixelColor(column, y);
+            if (colour.red() > 180 && colour.green() > 130 && colour.green() < 180 &&
+                colour.blue() < 60)
+                return true;
+        }
     }
     return false;
 }

@@ -2,9 +2,9 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -63,12 +63,14 @@ PriceHistoryPlot::PriceHistoryPlot(QWidget* parent) : QWidget(parent) {
 
 void PriceHistoryPlot::SetPoints(std::vector<PlotPoint> points) {
     points_ = std::move(points);
+    axis_.reset();
     update();
 }
 
 void PriceHistoryPlot::SetSpan(int64_t first, int64_t last) {
     first_ = first;
     last_ = std::max(first, last);
+    axis_.reset();
     update();
 }
 
@@ -84,6 +86,7 @@ void PriceHistoryPlot::SetHijriMonths(bool on) {
 
 void PriceHistoryPlot::SetDecimals(int decimals) {
     decimals_ = decimals;
+    axis_.reset();
     update();
 }
 
@@ -103,7 +106,7 @@ void PriceHistoryPlot::changeEvent(QEvent* event) {
 }
 
 int PriceHistoryPlot::ValueLabelWidth() const {
-    const ValueAxis axis = Axis();
+    const ValueAxis& axis = Axis();
     const QFontMetrics metrics = fontMetrics();
     return std::max(metrics.horizontalAdvance(ValueText(axis.low, axis.decimals)),
                     metrics.horizontalAdvance(ValueText(axis.high, axis.decimals)));
@@ -154,7 +157,8 @@ std::vector<PriceHistoryPlot::Column> PriceHistoryPlot::Columns() const {
     return columns;
 }
 
-PriceHistoryPlot::ValueAxis PriceHistoryPlot::Axis() const {
+const PriceHistoryPlot::ValueAxis& PriceHistoryPlot::Axis() const {
+    if (axis_) return *axis_;
     const auto byTime = [](const PlotPoint& point, int64_t time) { return point.time < time; };
     auto point = std::lower_bound(points_.begin(), points_.end(), first_, byTime);
     double low = 0, high = 0;
@@ -164,7 +168,7 @@ PriceHistoryPlot::ValueAxis PriceHistoryPlot::Axis() const {
         high = any ? std::max(high, point->value) : point->value;
         any = true;
     }
-    ValueAxis axis;
+    ValueAxis& axis = axis_.emplace();
     if (!any) return axis;
     double step = NiceStep((high - low) / 5);
     if (high == low) step = NiceStep(std::max(std::fabs(high) / 10, 1e-2));
@@ -180,7 +184,7 @@ PriceHistoryPlot::ValueAxis PriceHistoryPlot::Axis() const {
 }
 
 std::pair<double, double> PriceHistoryPlot::ValueRange() const {
-    const ValueAxis axis = Axis();
+    const ValueAxis& axis = Axis();
     return {axis.low, axis.high};
 }
 
@@ -311,29 +315,29 @@ void PriceHistoryPlot::paintEvent(QPaintEvent*) {
         painter.drawText(area, Qt::AlignCenter, tr("No prices in this span"));
         return;
     }
-    QPolygonF line;
-    line.reserve(static_cast<int>(columns.size()) * 4);
-    for (const Column& column : columns) {
-        const double x = column.x;
-        line.append({x, yOf(column.first)});
-        if (column.low != column.high) {
-            // down and up the column in the order the values came
-            const bool fallsFirst = column.first - column.low > column.high - column.first;
-            line.append({x, yOf(fallsFirst ? column.low : column.high)});
-            line.append({x, yOf(fallsFirst ? column.high : column.low)});
-        }
-        if (column.last != column.first || column.low != column.high)
-            line.append({x, yOf(column.last)});
+    // Each column's span from its lowest to its highest value, and a segment from the last
+    // value of a column to the first of the next: as many segments as columns, whatever the
+    // number of points, drawn one by one rather than as one long self-crossing path.
+    std::vector<QLineF> segments;
+    segments.reserve(columns.size() * 2);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const Column& column = columns[i];
+        if (column.low != column.high)
+            segments.emplace_back(column.x, yOf(column.low), column.x, yOf(column.high));
+        if (i > 0)
+            segments.emplace_back(columns[i - 1].x, yOf(columns[i - 1].last), column.x,
+                                  yOf(column.first));
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(kLineColour, 2));
     painter.setClipRect(area);
-    if (line.size() == 1) {
+    if (segments.empty()) {
+        painter.setPen(Qt::NoPen);
         painter.setBrush(kLineColour);
-        painter.drawEllipse(line.front(), 2.5, 2.5);
-    } else {
-        painter.drawPolyline(line);
+        painter.drawEllipse(QPointF(columns.front().x, yOf(columns.front().first)), 2.5, 2.5);
+        return;
     }
+    painter.setPen(QPen(kLineColour, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLines(segments.data(), static_cast<int>(segments.size()));
 }
 
 }  // namespace myrtavo::ui

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace myrtavo::ui {
@@ -74,7 +75,8 @@ class PriceHistoryPlot : public QWidget {
         double low = 0, high = 1, step = 1;
         int decimals = 0;
     };
-    ValueAxis Axis() const;
+    // Worked out once for the points, the span and the decimals shown.
+    const ValueAxis& Axis() const;
     QString ValueText(double value, int decimals) const;
     // The date labels, at most one per `spacing` pixels across `width`.
     std::vector<Tick> DateTicks(int width, int spacing) const;
@@ -86,6 +88,7 @@ class PriceHistoryPlot : public QWidget {
     int64_t last_ = 0;
     bool hijri_ = false;
     int decimals_ = 2;
+    mutable std::optional<ValueAxis> axis_;
 };
 
 }  // namespace myrtavo::ui
