@@ -40,7 +40,13 @@ const char* const kUsage =
     "  statement close [YYYY-MM-DD]  closes the zakah year: freezes the items, prices and total\n"
     "  statement list | statement show ID\n"
     "  statement paid ID AMOUNT usd|iqd YYYY-MM-DD [NOTE]  records a payment\n"
-    "  statement export ID FILE  the statement as CSV (UTF-8 with a byte-order mark)\n";
+    "  statement export ID FILE  the statement as CSV (UTF-8 with a byte-order mark)\n"
+    "  prices list [FROM [TO]]   the price history, of the days FROM to TO (YYYY-MM-DD)\n"
+    "  prices add YYYY-MM-DD GOLD DOLLAR ADDITION  records a day's prices (\".\" decimals)\n"
+    "  prices remove ID          removes a recorded price\n"
+    "  prices import FILE        adds the prices of a CSV file (date,goldprice,dolarprice,\n"
+    "                            addition), all or none\n"
+    "  prices export FILE        the price history as such a CSV file\n";
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
@@ -63,6 +69,7 @@ const std::map<std::string, Command>& Commands() {
         {"export-reg", CmdExportReg},
         {"holdings", CmdHoldings},
         {"statement", CmdStatement},
+        {"prices", CmdPrices},
     };
     return commands;
 }

@@ -68,6 +68,7 @@ int CmdHawl(Context&, const std::vector<std::string>&);       // zakah_commands.
 int CmdSetHawl(Context&, const std::vector<std::string>&);    // zakah_commands.cpp
 int CmdHoldings(Context&, const std::vector<std::string>&);   // ledger_commands.cpp
 int CmdStatement(Context&, const std::vector<std::string>&);  // ledger_commands.cpp
+int CmdPrices(Context&, const std::vector<std::string>&);     // price_commands.cpp
 
 // The whole program: options, command, output and exit status. `regional` is what the user's
 // regional settings give; --decimal and --thousand replace one separator each.

@@ -9,6 +9,7 @@
 #include "core/formulas/price_date.h"
 #include "core/ledger/database.h"
 #include "core/ledger/holdings.h"
+#include "core/ledger/price_history.h"
 #include "core/ledger/statement.h"
 #include "core/store/atomic_file.h"
 #endif
@@ -107,12 +108,16 @@ int StatementClose(Context& context, const std::vector<std::string>& args) {
         day = *given;
     }
     const std::time_t now = std::time(nullptr);
-    const HoldingsPrices prices = ReadHoldingsPrices(context.store, context.settings);
+    const HoldingsPrices stored = ReadHoldingsPrices(context.store, context.settings);
     const GoldPriceAge age = AgeOfGoldPrice(context.store, now);
+    const std::string goldPriceDate = age.changedAt ? UtcTimestamp(*age.changedAt) : std::string();
     LedgerDatabase database(context.data);
-    const Statement statement = database.CloseStatement(
-        day, prices, age.changedAt ? UtcTimestamp(*age.changedAt) : std::string(),
-        UtcTimestamp(now));
+    // A past day is priced from the price history when it has a row on or before that day.
+    const StatementPrices priced =
+        PricesForStatement(database, day, Today(), stored, goldPriceDate);
+    const Statement statement =
+        database.CloseStatement(day, priced.prices, goldPriceDate, UtcTimestamp(now),
+                                priced.priceDate, priced.priceAgeDays);
     PrintLine(context.out, "id", std::to_string(statement.id));
     PrintLine(context.out, "date", statement.day);
     PrintLine(context.out, "date-hijri", statement.dayHijri);
@@ -146,6 +151,9 @@ int StatementShow(Context& context, const std::string& idText) {
     PrintLine(context.out, "grade", std::to_string(s.prices.grade));
     PrintLine(context.out, "worn-jewellery",
               s.prices.wornJewellery == WornJewellery::Exempt ? "exempt" : "counted");
+    PrintLine(context.out, "price-date", s.priceDate);
+    PrintLine(context.out, "price-age-days",
+              s.priceAgeDays ? std::to_string(*s.priceAgeDays) : std::string());
     for (const StatementItem& entry : s.items) {
         const HoldingItem& item = entry.item;
         context.out << "item\t" << item.id << '\t' << OneLine(item.description) << '\t'

@@ -9,6 +9,13 @@
 #include "core/store/atomic_file.h"
 #include "core/store/reg_file.h"
 
+#ifdef MYRTAVO_HAVE_LEDGER
+#include <ctime>
+
+#include "core/ledger/database.h"
+#include "core/ledger/price_history.h"
+#endif
+
 namespace myrtavo::cli {
 namespace {
 
@@ -33,6 +40,24 @@ std::string ExportTargetRefusal(const std::filesystem::path& file) {
     return {};
 }
 
+#ifdef MYRTAVO_HAVE_LEDGER
+// A saved price goes into the price history. The setting is saved by then and stays so: a
+// database that fails is reported as every failure is (an error record, exit status 1), its
+// message saying that the setting itself was saved.
+void RecordSavedPrices(Context& context) {
+    try {
+        LedgerDatabase database(context.data);
+        RecordCurrentPrices(database, context.store, context.settings, std::time(nullptr));
+    } catch (const EDatabaseError& failure) {
+        EDatabaseError kept(std::string("The setting was saved, but the price history was not "
+                                        "written: ") +
+                            failure.what());
+        kept.SetDetail(failure.Detail());
+        throw kept;
+    }
+}
+#endif
+
 }  // namespace
 
 int CmdGet(Context& context, const std::vector<std::string>& args) {
@@ -52,6 +77,9 @@ int CmdSet(Context& context, const std::vector<std::string>& args) {
     SettingsStore store(context.store);
     store.OpenKey(kSettingsKey, true);
     store.WriteString(args[0], text);
+#ifdef MYRTAVO_HAVE_LEDGER
+    if (IsRecordedPrice(args[0])) RecordSavedPrices(context);
+#endif
     return 0;
 }
 

@@ -75,6 +75,8 @@ COMMON = {
     "'%1' is not a valid amount: it must not be negative": "'%1' ليس مقدارًا صالحًا: يجب ألا يكون سالبًا",
     "Failed to set data for '%1': %2": "تعذر حفظ '%1' في الإعدادات: %2",
     "Nothing was saved.": "لم يُحفظ شيء.",
+    "The settings were saved, but the prices could not be added to the price history.":
+        "حُفظت الإعدادات، لكن تعذّرت إضافة الأسعار إلى سجل الأسعار.",
     "The lira weight is not a valid number: '%1'": "وزن الليرة ليس رقمًا صالحًا: '%1'",
     "The lira weight must not be negative: '%1'": "يجب ألا يكون وزن الليرة سالبًا: '%1'",
     "The gold price is not a valid number: '%1'": "سعر غرام الذهب ليس رقمًا صالحًا: '%1'",

@@ -489,6 +489,10 @@
       <translation>لم يُحفظ شيء.</translation>
     </message>
     <message>
+      <source>The settings were saved, but the prices could not be added to the price history.</source>
+      <translation>حُفظت الإعدادات، لكن تعذّرت إضافة الأسعار إلى سجل الأسعار.</translation>
+    </message>
+    <message>
       <source>'%1' is not a valid amount: it must not be negative</source>
       <translation>'%1' ليس مقدارًا صالحًا: يجب ألا يكون سالبًا</translation>
     </message>

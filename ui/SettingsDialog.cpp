@@ -15,6 +15,12 @@
 #include "core/number/stored_number.h"
 #include "core/store/settings_store.h"
 #include "net/chart_address.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include <ctime>
+
+#include "core/ledger/database.h"
+#include "core/ledger/price_history.h"
+#endif
 #include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/ZakahSettingsGroup.h"
@@ -169,6 +175,7 @@ bool SettingsDialog::SaveSettings() {
             return false;
         }
     }
+    bool saved = false;
     try {
         SettingsStore store;
         store.OpenKey();
@@ -190,10 +197,30 @@ bool SettingsDialog::SaveSettings() {
         SaveChartAddress(store);
         zakah_->Save(store);
         store.CloseKey();
+        saved = true;
     } catch (const Exception& failure) {
         ShowMessage(QString::fromStdString(failure.Message()));
     }
+    if (saved) RecordSavedPrices();
     return true;
+}
+
+void SettingsDialog::RecordSavedPrices() {
+#ifdef MYRTAVO_HAVE_LEDGER
+    // The database is opened here, on a save, never when the dialog opens. The settings are
+    // saved by now and stay so whatever the database does.
+    try {
+        LedgerDatabase database;
+        RecordCurrentPrices(database, StoreLocation{}, CurrentFormat(),
+                            static_cast<std::time_t>(Now().toUTC().toSecsSinceEpoch()));
+    } catch (const Exception& failure) {
+        ShowMessage(QCoreApplication::translate(
+                        "Message",
+                        "The settings were saved, but the prices could not be added to the "
+                        "price history.") +
+                    QStringLiteral("\n\n") + QString::fromStdString(failure.Message()));
+    }
+#endif
 }
 
 void SettingsDialog::Button1Click() {

@@ -38,6 +38,9 @@ class SettingsDialog : public FixedDialog {
     // message. A chart address that cannot be used is refused first, with a plain message:
     // then nothing is written and the result is false.
     bool SaveSettings();
+    // Adds the saved goldprice, dolarprice and addition to the price history (a build with the
+    // database); a failure is shown and leaves the saved settings as they are.
+    void RecordSavedPrices();
 
     void Button1Click();  // Save Settings, then close accepted (stays open when refused)
     void Button2Click();  // Cancel

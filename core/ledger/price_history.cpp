@@ -31,6 +31,8 @@ bool IsPlainDecimal(const std::string& text) {
 }
 
 double PriceValue(const std::string& text, const char* title) {
+    if (!text.empty() && text[0] == '-' && IsPlainDecimal(text.substr(1)))
+        throw EInvalidPrice(std::string(title) + " must not be negative: '" + text + "'");
     if (!IsPlainDecimal(text))
         throw EInvalidPrice(std::string(title) +
                             " must be a number of digits with \".\" before any decimals, not '" +
@@ -167,10 +169,11 @@ bool IsRecordedPrice(const std::string& settingName) {
     return settingName == "goldprice" || settingName == "dolarprice" || settingName == "addition";
 }
 
-PriceRow RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& location,
-                             const TFormatSettings& settings, std::time_t now) {
-    std::string texts[3];
-    {
+std::optional<PriceRow> RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& location,
+                                            const TFormatSettings& settings, std::time_t now) {
+    PriceRow row;
+    try {
+        std::string texts[3];
         SettingsStore store(location);
         store.OpenKey(kSettingsKey, true);
         const OneStoreState oneState(store);
@@ -179,11 +182,35 @@ PriceRow RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& loca
             const std::string stored = store.ReadString(names[i]);
             texts[i] = PlainText(stored, Store(ReadNumber(store, names[i], settings)));
         }
+        row = MakePriceRow(UtcTimestamp(static_cast<int64_t>(now)), texts[0], texts[1], texts[2]);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    } catch (const EInvalidPrice&) {
+        return std::nullopt;
     }
-    PriceRow row =
-        MakePriceRow(UtcTimestamp(static_cast<int64_t>(now)), texts[0], texts[1], texts[2]);
     row.id = database.AddPrice(row);
     return row;
+}
+
+StatementPrices PricesForStatement(LedgerDatabase& database, const CivilDate& day,
+                                   const CivilDate& today, const HoldingsPrices& stored,
+                                   const std::string& goldPriceDate) {
+    StatementPrices result{stored, {}, std::nullopt};
+    std::optional<PriceRow> row;
+    if (JulianDay(day) < JulianDay(today)) row = database.LatestPriceOn(day);
+    if (row) {
+        result.prices.goldprice = row->goldprice;
+        result.prices.dolarprice = row->dolarprice;
+        result.prices.addition = row->addition;
+        result.priceDate = row->Day();
+    } else if (goldPriceDate.size() >= 10) {
+        result.priceDate = goldPriceDate.substr(0, 10);
+    }
+    if (const std::optional<CivilDate> priced = ParseIsoDate(result.priceDate))
+        result.priceAgeDays = DaysBetween(*priced, day);
+    else
+        result.priceDate.clear();
+    return result;
 }
 
 int64_t DaysBetween(const CivilDate& from, const CivilDate& to) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/calendar/dates.h"
+#include "core/ledger/holdings.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
 
@@ -75,10 +76,25 @@ bool IsRecordedPrice(const std::string& settingName);
 // Records the stored goldprice, dolarprice and addition as they are now, at `now` (UTC): called
 // after the settings are saved. The values are read as every sequence reads them (regional
 // separators, see ReadNumber); a stored text that is not of the plain "." form is kept in that
-// form of its value. Returns the row as stored. Failures of the store pass on; failures of the
-// database are EDatabaseError. The settings are never written.
-PriceRow RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& location,
-                             const TFormatSettings& settings, std::time_t now);
+// form of its value. Returns the row as stored, or nullopt (nothing written) when one of the
+// three is absent, not a number or negative: there is no whole price to record. Failures of the
+// store pass on; failures of the database are EDatabaseError. The settings are never written.
+std::optional<PriceRow> RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& location,
+                                            const TFormatSettings& settings, std::time_t now);
+
+// The prices a statement of `day` is closed with. For a day before `today` with a row of the
+// price history on it or before it: the latest such row's goldprice, dolarprice and addition in
+// place of the stored ones, and that row's day. Otherwise (today, a later day, or no row): the
+// stored prices as they are, and the day of `goldPriceDate` (the stored GoldPriceDate,
+// "YYYY-MM-DDTHH:MM:SSZ"; "" when unknown). The age is the days from that day to `day`.
+struct StatementPrices {
+    HoldingsPrices prices;
+    std::string priceDate;  // "YYYY-MM-DD", "" when unknown
+    std::optional<int64_t> priceAgeDays;
+};
+StatementPrices PricesForStatement(LedgerDatabase& database, const CivilDate& day,
+                                   const CivilDate& today, const HoldingsPrices& stored,
+                                   const std::string& goldPriceDate);
 
 // The whole number of days from `from` to `to` (negative when `to` is earlier).
 int64_t DaysBetween(const CivilDate& from, const CivilDate& to);

@@ -83,6 +83,12 @@ std::string StatementCsv(const Statement& s) {
     Row(csv, {"Dollar (IQD)", Number(p.dolarprice)});
     Row(csv, {"Zakah grade", std::to_string(p.grade)});
     Row(csv, {"Worn jewellery", p.wornJewellery == WornJewellery::Exempt ? "exempt" : "counted"});
+    Row(csv, {"Price date (UTC)", s.priceDate});
+    // A whole number of days, "-" before it when the price is of a later day: written as it is,
+    // for the spreadsheet to read as the number it is.
+    csv += "Price age (days),";
+    if (s.priceAgeDays) csv += std::to_string(*s.priceAgeDays);
+    csv += "\r\n";
     csv += "\r\n";
     Row(csv, {"Item", "Description", "Weight", "Unit", "Grade", "Kind", "Counted"});
     for (const StatementItem& entry : s.items) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -300,6 +301,152 @@ TEST(HoldingsCommands, KilledAddKeepsTheDatabaseWhole) {
         EXPECT_LE(items.size(), before + 1);
         EXPECT_EQ(items.front().description, "first");
         before = items.size();
+    }
+}
+
+// The price history from the command line: its lines, refusals, usage errors, a CSV file in and
+// out, and the prices saved by `set` recorded in the database --data names.
+TEST(PriceCommands, AddListRemoveImportExport) {
+    const Ledger ledger;
+    const auto csv = ledger.store.folder() / "prices.csv";
+    const auto bad = ledger.store.folder() / "bad.csv";
+    const auto out = ledger.store.folder() / "out.csv";
+    test::WriteFileBytes(csv,
+                         "\xEF\xBB\xBF"
+                         "date,goldprice,dolarprice,addition\r\n"
+                         "2024-01-02,61.5,1460,0.35\r\n2024-01-03,62,1465,0\r\n");
+    test::WriteFileBytes(bad,
+                         "date,goldprice,dolarprice,addition\n2024-01-04,62,1465,0\n"
+                         "2024-01-05,62;1465;0\n");
+    struct Step {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Step steps[] = {
+        {"nothing yet", {"prices", "list"}, 0, ""},
+        {"a day", {"prices", "add", "2024-01-01", "60.25", "1450", "0.5"}, 0, "id\t1\n"},
+        {"negative",
+         {"prices", "add", "2024-01-01", "60", "-1450", "0.5"},
+         1,
+         "error\tEInvalidPrice\tThe dollar price must not be negative: '-1450'\n"},
+        {"comma",
+         {"prices", "add", "2024-01-01", "60,5", "1450", "0.5"},
+         1,
+         "error\tEInvalidPrice\tThe gold price must be a number of digits with \".\" before any "
+         "decimals, not '60,5'\n"},
+        {"imported", {"prices", "import", csv.string()}, 0, "imported\t2\n"},
+        {"a bad line",
+         {"prices", "import", bad.string()},
+         1,
+         "error\tEInvalidPrice\tline 3: a line has 4 fields (date,goldprice,dolarprice,"
+         "addition), not 2\n"},
+        {"listed",
+         {"prices", "list"},
+         0,
+         "price\t2024-01-01T00:00:00Z\t60.25\t1450\t0.5\nprice\t2024-01-02T00:00:00Z\t61.5\t1460\t"
+         "0.35\nprice\t2024-01-03T00:00:00Z\t62\t1465\t0\n"},
+        {"from a day",
+         {"prices", "list", "2024-01-02"},
+         0,
+         "price\t2024-01-02T00:00:00Z\t61.5\t1460\t0.35\nprice\t2024-01-03T00:00:00Z\t62\t1465\t"
+         "0\n"},
+        {"a span",
+         {"prices", "list", "2024-01-01", "2024-01-02"},
+         0,
+         "price\t2024-01-01T00:00:00Z\t60.25\t1450\t0.5\nprice\t2024-01-02T00:00:00Z\t61.5\t1460\t"
+         "0.35\n"},
+        {"removed", {"prices", "remove", "1"}, 0, ""},
+        {"gone", {"prices", "remove", "1"}, 1, "error\tEInvalidPrice\tThere is no price 1\n"},
+        {"exported", {"prices", "export", out.string()}, 0, ""},
+        {"no action", {"prices"}, 2, ""},
+        {"unknown action", {"prices", "clear"}, 2, ""},
+        {"add too few", {"prices", "add", "2024-01-01", "60", "1450"}, 2, ""},
+        {"add, not a day", {"prices", "add", "2024-1-1", "60", "1450", "0"}, 2, ""},
+        {"list, not a day", {"prices", "list", "yesterday"}, 2, ""},
+        {"list, too many", {"prices", "list", "2024-01-01", "2024-01-02", "x"}, 2, ""},
+        {"remove, not a number", {"prices", "remove", "one"}, 2, ""},
+        {"import, no file", {"prices", "import"}, 2, ""},
+        {"export, empty name", {"prices", "export", ""}, 2, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const CalcResult result = ledger.Run(step.args);
+        EXPECT_EQ(result.status, step.status) << result.err;
+        EXPECT_EQ(result.out, step.out);
+        if (step.status == 2) {
+            EXPECT_NE(result.err.find("usage: myrtavo-calc"), std::string::npos) << result.err;
+        }
+    }
+    EXPECT_EQ(test::FileBytes(out),
+              "date,goldprice,dolarprice,addition\n2024-01-02,61.5,1460,0.35\n"
+              "2024-01-03,62,1465,0\n");
+}
+
+// Every saved price is recorded with the three as stored after the save; other settings and
+// refused values are not.
+TEST(PriceCommands, SetRecordsTheSavedPrices) {
+    const Ledger ledger;
+    EXPECT_EQ(ledger.Run({"set", "goldprice", "1,234.5"}).status, 0);
+    EXPECT_EQ(ledger.Run({"set", "wofmsqal", "5"}).status, 0);
+    EXPECT_EQ(ledger.Run({"set", "addition", "-1"}).status, 1);
+    EXPECT_EQ(ledger.Run({"set", "addition", "0"}).status, 0);
+    const std::string listed = ledger.Run({"prices", "list"}).out;
+    ASSERT_EQ(std::count(listed.begin(), listed.end(), '\n'), 2) << listed;
+    EXPECT_NE(listed.find("\t1234.5\t1250\t0.35\n"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("\t1234.5\t1250\t0\n"), std::string::npos) << listed;
+
+    // A database that cannot be written: the setting is saved all the same, and the failure
+    // reported.
+    test::WriteFileBytes(ledger.store.folder() / "plain", "x");
+    const CalcResult failed = test::RunCalcOn(
+        ledger.store.file(),
+        {"--data", (ledger.store.folder() / "plain" / "my.db").string(), "set", "goldprice", "70"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out.rfind("error\tEDatabaseError\tThe setting was saved, but the price "
+                               "history was not written: ",
+                               0),
+              0u)
+        << failed.out;
+    EXPECT_EQ(ledger.Run({"get", "goldprice"}).out, "70\n");
+}
+
+// A past year is closed with the price recorded on its day or the latest before it, and says
+// which day that was; today's with the stored prices and their GoldPriceDate.
+TEST(PriceCommands, PastStatementUsesThatDaysPrice) {
+    const Ledger ledger;
+    ledger.store.Write(StoreValues::Defaults().Text("GoldPriceDate", "2026-12-10T08:00:00Z"));
+    ledger.Run({"holdings", "add", "bar", "100", "g", "24"});
+    ledger.Run({"prices", "add", "2023-05-01", "60", "1450", "0"});
+    ledger.Run({"prices", "add", "2023-06-01", "62", "1460", "0"});
+    const struct {
+        const char* day;
+        std::string valueUsd;
+        std::string priceDate;
+        std::string age;
+    } cases[] = {
+        {"2023-05-31", "6000.00", "2023-05-01", "30"},
+        {"2023-06-01", "6200.00", "2023-06-01", "0"},
+        {"2023-04-30", "5207.00", "2026-12-10", "-1320"},
+    };
+    int64_t id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        const CalcResult closed = ledger.Run({"statement", "close", c.day});
+        ASSERT_EQ(closed.status, 0) << closed.out;
+        EXPECT_NE(closed.out.find("\nvalue-usd\t" + c.valueUsd + "\n"), std::string::npos)
+            << closed.out;
+        const std::string shown = ledger.Run({"statement", "show", std::to_string(++id)}).out;
+        EXPECT_NE(shown.find("\nworn-jewellery\tcounted\nprice-date\t" + c.priceDate +
+                             "\nprice-age-days\t" + c.age + "\n"),
+                  std::string::npos)
+            << shown;
+        const auto csv = ledger.store.folder() / "year.csv";
+        ASSERT_EQ(ledger.Run({"statement", "export", std::to_string(id), csv.string()}).status, 0);
+        EXPECT_NE(test::FileBytes(csv).find("\r\nPrice date (UTC)," + c.priceDate +
+                                            "\r\nPrice age (days)," + c.age + "\r\n"),
+                  std::string::npos);
     }
 }
 

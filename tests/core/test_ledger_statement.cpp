@@ -145,7 +145,7 @@ TEST(Statements, FirstVersionFileIsUpgraded) {
                      "PRAGMA application_id = 1299804788; PRAGMA user_version = 1;"),
               SQLITE_OK);
     LedgerDatabase database(file);
-    EXPECT_EQ(database.SchemaVersion(), 2);
+    EXPECT_EQ(database.SchemaVersion(), kLedgerSchemaVersion);
     ASSERT_EQ(database.Items().size(), 1u);
     EXPECT_EQ(database.Items()[0].description, "ring");
     EXPECT_EQ(database.Statements().size(), 0u);

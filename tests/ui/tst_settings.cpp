@@ -6,11 +6,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "core/ledger/database.h"
+#endif
+#include "tests/support/environment.h"
 #include "tests/support/http_test_server.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/window_support.h"
 #include "ui/OpenWindow.h"
 #include "ui/SettingsDialog.h"
@@ -324,6 +330,46 @@ class TestSettingsDialog : public QObject {
         QCOMPARE(log_->messages[0].kind, MessageKind::Plain);
         QCOMPARE(config_->readStore(), damaged);
     }
+
+#ifdef MYRTAVO_HAVE_LEDGER
+    // The prices as saved go into the price history; the database is opened by the save, not
+    // before. One that cannot be written is reported, and the settings stay saved.
+    void saveRecordsThePricesInThePriceHistory() {
+        QTemporaryDir data;
+        const myrtavo::test::EnvironmentVariable home("XDG_DATA_HOME", data.path().toStdString());
+        const std::filesystem::path file = myrtavo::DefaultDatabaseFile();
+        config_->writeStore(myrtavo::test::DefaultStoreText());
+        open();
+        dialog_->show();
+        QVERIFY(!std::filesystem::exists(file));
+        edit("Edit1")->setText(QStringLiteral("1,234.5"));
+        edit("Edit5")->setText(QStringLiteral("0"));
+        click("Button1");
+        QVERIFY(log_->messages.isEmpty());
+        {
+            myrtavo::LedgerDatabase database(file);
+            const std::vector<myrtavo::PriceRow> rows = database.Prices();
+            QCOMPARE(rows.size(), std::size_t{1});
+            QCOMPARE(rows[0].goldpriceText, std::string("1234.5"));
+            QCOMPARE(rows[0].dolarpriceText, std::string("1250"));
+            QCOMPARE(rows[0].additionText, std::string("0"));
+        }
+
+        std::filesystem::remove_all(file.parent_path());
+        myrtavo::test::WriteFileBytes(file.parent_path(), "not a folder");
+        open();
+        dialog_->show();
+        edit("Edit1")->setText(QStringLiteral("61"));
+        click("Button1");
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(log_->messages.size(), 1);
+        QVERIFY2(log_->messages[0].text.startsWith(QStringLiteral(
+                     "The settings were saved, but the prices could not be added to the price "
+                     "history.\n\n")),
+                 qPrintable(log_->messages[0].text));
+        QCOMPARE(stored()[1], QStringLiteral("61"));
+    }
+#endif
 
     void cancelCloseBoxAndEscapeWriteNothing() {
         config_->writeStore(myrtavo::test::DefaultStoreText());
