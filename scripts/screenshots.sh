@@ -3,8 +3,9 @@
 #   scripts/screenshots.sh [OUTPUT_DIR]     (default docs/screenshots)
 # Writes main.png, gold-price.png, settings.png, about.png, lira-converter.png,
 # grade-converter.png, buy-gold.png, sell-gold.png and (where the holdings database is built in)
-# my-gold.png with a few sample items and zakah-years.png with a year closed on them, and the same
-# in Arabic under OUTPUT_DIR/ar. The chart window shows a sample chart.
+# my-gold.png with a few sample items, zakah-years.png with a year closed on them and
+# price-history.png with a year and a half of sample prices, and the same in Arabic under
+# OUTPUT_DIR/ar. The chart window shows a sample chart.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${MYRTAVO_BUILD_DIR:-build}

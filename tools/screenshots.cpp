@@ -4,14 +4,15 @@
 //                                       temporary store of the default settings, to
 //                                       OUTPUT_DIR/<window>.png (main, gold-price, settings, about,
 //                                       lira-converter, grade-converter, buy-gold, sell-gold,
-//                                       and where the holdings database is built in my-gold and
-//                                       zakah-years); the calculating windows show a worked
-//                                       example; --arabic
+//                                       and where the holdings database is built in my-gold,
+//                                       zakah-years and price-history); the calculating windows
+//                                       show a worked example; --arabic
 //                                       renders the Arabic interface
 //   myrtavo-screenshots --chart FILE    draws a sample one-day gold price chart to FILE, for a
 //                                       local server to hand to the chart window
 // Messages the windows would show are written to standard error instead.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFont>
@@ -53,8 +54,15 @@
 #include "ui/layout/follow_language.h"
 #include "ui/messages/message_box.h"
 #include "ui/style/carbon_style.h"
+#include "ui/text/clock.h"
 #include "ui/text/current_format.h"
 #include "ui/text/language.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "core/ledger/database.h"
+#include "core/ledger/holdings.h"
+#include "core/ledger/price_history.h"
+#include "ui/PriceHistoryWindow.h"
+#endif
 
 namespace {
 
@@ -150,6 +158,33 @@ QImage DrawChart() {
                      QStringLiteral("Sample data"));
     return image;
 }
+
+#ifdef MYRTAVO_HAVE_LEDGER
+// A year and a half of daily prices ending on 2026-12-15, wandering upwards from the default
+// gold price, and two zakah years closed on the way, in the database of XDG_DATA_HOME.
+void FillPriceHistory() {
+    myrtavo::LedgerDatabase database;
+    std::vector<myrtavo::PriceRow> rows;
+    const int64_t last = myrtavo::JulianDay(myrtavo::CivilDate{2026, 12, 15});
+    double gold = 52;
+    unsigned state = 20261215u;
+    for (int64_t day = last - 540; day <= last; ++day) {
+        state = state * 1103515245u + 12345u;
+        const double noise = static_cast<double>((state >> 16) & 0x7fff) / 32767.0 - 0.5;
+        gold += 0.6 * noise + 0.02 + 0.15 * std::sin(static_cast<double>(day) / 17.0);
+        const double dollar = 1310 + 10 * std::sin(static_cast<double>(day) / 45.0);
+        rows.push_back(myrtavo::MakePriceRow(myrtavo::IsoDate(myrtavo::CivilFromJulianDay(day)),
+                                             QString::number(gold, 'f', 2).toStdString(),
+                                             QString::number(dollar, 'f', 0).toStdString(),
+                                             "0.35"));
+    }
+    database.AddPrices(rows);
+    const myrtavo::HoldingsPrices prices =
+        myrtavo::ReadHoldingsPrices({}, myrtavo::ui::CurrentFormat());
+    database.CloseStatement({2025, 12, 20}, prices, "", "2025-12-20T09:00:00Z");
+    database.CloseStatement({2026, 6, 9}, prices, "", "2026-06-09T09:00:00Z");
+}
+#endif
 
 // Types `text` into the line edit `edit` of `window`, then presses the push button `button`.
 void Enter(QWidget* window, const char* edit, const QString& text, const char* button) {
@@ -257,6 +292,13 @@ int main(int argc, char** argv) {
               arabic ? QStringLiteral("صندوق الزكاة") : QStringLiteral("Zakah fund"));
     years->resize(820, 600);
     ok &= Save(years.get(), QStringLiteral("%1/zakah-years.png").arg(output));
+    // The price history over a year, with the Hijri months in Arabic.
+    SetClock([] { return QDateTime(QDate(2026, 12, 17), QTime(10, 0)); });
+    FillPriceHistory();
+    std::unique_ptr<QWidget> history(New<PriceHistoryWindow>(nullptr));
+    history->findChild<QComboBox*>(QStringLiteral("Span"))->setCurrentIndex(1);
+    if (arabic) history->findChild<QCheckBox*>(QStringLiteral("HijriMonths"))->setChecked(true);
+    ok &= Save(history.get(), QStringLiteral("%1/price-history.png").arg(output));
 #endif
     return ok ? 0 : 1;
 }

@@ -361,6 +361,52 @@ COMMON = {
         "يجب أن يكون المبلغ عددًا أكبر من صفر، بـ \".\" قبل الكسور، لا '%1'",
 }
 
+# The price history window and its plot.
+COMMON.update({
+    "&Price history…": "&سجل الأسعار…",
+    "Price history": "سجل الأسعار",
+    "A zakah statement was closed on this day": "أُقفل كشف زكاة في هذا اليوم",
+    "No prices in this span": "لا أسعار في هذه المدة",
+    "Date": "التاريخ",
+    "Gold ($ per gram)": "الذهب ($ للغرام)",
+    "Dollar (dinars)": "الدولار (د.ع)",
+    "Addition ($ per msqal)": "الإضافة ($ للمثقال)",
+    "Msqal of grade %1 (dinars)": "مثقال عيار %1 (د.ع)",
+    "Msqal of grade %1 ($)": "مثقال عيار %1 ($)",
+    "The price history cannot be opened.": "تعذر فتح سجل الأسعار.",
+    "&Grade:": "&العيار:",
+    "&Currency:": "ال&عملة:",
+    "Dollars": "الدولار",
+    "Dinars": "الدينار",
+    "&Span:": "ال&مدة:",
+    "A month": "شهر",
+    "A year": "سنة",
+    "All": "الكل",
+    "&Hijri month names": "أسماء الأشهر ال&هجرية",
+    "&Add a price for a day…": "إ&ضافة سعر ليوم…",
+    "&Remove selected": "&حذف المحدد",
+    "&Import CSV…": "ا&ستيراد CSV…",
+    "&Export CSV…": "ت&صدير CSV…",
+    "The msqal prices cannot be worked out.": "تعذر حساب أسعار المثقال.",
+    "Add a price for a day": "إضافة سعر ليوم",
+    "Day:": "اليوم:",
+    "Gold price ($ per gram of pure gold):": "سعر غرام الذهب الخالص ($):",
+    "Dollar price (dinars):": "سعر الدولار بالدينار:",
+    "Addition ($ per msqal):": "الإضافة لكل مثقال ($):",
+    "Add": "إضافة",
+    "Select the prices to remove in the table first.": "حدد في الجدول الأسعار التي تريد حذفها أولًا.",
+    "Remove the selected prices (%1)? This cannot be undone.":
+        "هل تحذف الأسعار المحددة (%1)؟ لا يمكن التراجع عن ذلك.",
+    "Remove": "حذف",
+    "The prices could not all be removed.": "تعذر حذف كل الأسعار.",
+    "No price was imported from %1.": "لم يُستورد أي سعر من %1.",
+    "Prices imported: %1": "الأسعار المستوردة: %1",
+    "The prices could not be exported.": "تعذر تصدير الأسعار.",
+    "Import prices": "استيراد الأسعار",
+    "Export prices": "تصدير الأسعار",
+    "CSV files (*.csv);;All files (*)": "ملفات CSV (*.csv);;كل الملفات (*)",
+})
+
 # Arabic plural forms in Qt's order: zero, one, two, few (3-10), many (11-99), other (100+).
 NUMERUS = {
     "Remove %n selected item(s)?": ["حذف %n قطعة محددة؟", "حذف القطعة المحددة؟",

@@ -27,6 +27,9 @@
 #include "ui/MyGoldWindow.h"
 #endif
 #include "ui/OpenWindow.h"
+#ifdef MYRTAVO_HAVE_LEDGER
+#include "ui/PriceHistoryWindow.h"
+#endif
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
@@ -69,6 +72,9 @@ MainWindow::MainWindow(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowSiteNames();
     ShowWebItems();
+#ifndef MYRTAVO_HAVE_LEDGER
+    ui_->PriceHistory1->setVisible(false);  // a build without the database keeps no prices
+#endif
     AddLanguageMenu();
     OpenMenusWithF10();
     setWindowIcon(QApplication::windowIcon());
@@ -214,6 +220,7 @@ void MainWindow::connectHandlers() {
 #ifndef MYRTAVO_HAVE_LEDGER
     ui_->ZakahYears1->setVisible(false);  // built without the database
 #endif
+    connect(ui_->PriceHistory1, &QAction::triggered, this, guard(&MainWindow::PriceHistory1Click));
     connect(ui_->Exit1, &QAction::triggered, this, guard(&MainWindow::Exit1Click));
     connect(ui_->AuthorSite1, &QAction::triggered, this, guard(&MainWindow::AuthorSite1Click));
     connect(ui_->PriceSite1, &QAction::triggered, this, guard(&MainWindow::PriceSite1Click));
@@ -306,6 +313,11 @@ void MainWindow::MyGold1Click() {
 void MainWindow::ZakahYears1Click() {
 #ifdef MYRTAVO_HAVE_LEDGER
     Open<ZakahYearsWindow>(this);
+#endif
+}
+void MainWindow::PriceHistory1Click() {
+#ifdef MYRTAVO_HAVE_LEDGER
+    Open<PriceHistoryWindow>(this);
 #endif
 }
 void MainWindow::AboutUs1Click() {

@@ -55,6 +55,7 @@ class MainWindow : public QMainWindow {
     void SellGold1Click();
     void MyGold1Click();  // the holdings window, where the holdings database is built in
     void ZakahYears1Click();
+    void PriceHistory1Click();
     void Exit1Click();
     void AuthorSite1Click();
     void PriceSite1Click();

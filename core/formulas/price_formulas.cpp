@@ -1,6 +1,7 @@
 #include "core/formulas/price_formulas.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "core/number/float_math.h"
 #include "core/number/stored_number.h"
@@ -29,7 +30,7 @@ void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output
     const OneStoreState oneState(store);
     const Extended addition = ReadNumber(store, "addition", settings);
     const Extended gramsPerMsqal = ReadNumber(store, "wofmsqal", settings);
-    const double addvalue = Store(Div(addition, gramsPerMsqal));
+    const double addvalue = AdditionPerGram(addition, gramsPerMsqal);
 
     // liraprice = (goldprice + addvalue) x (weightoflira x 22/24)
     const Extended liraWeight = ReadNumber(store, "weightoflira", settings);
@@ -44,20 +45,17 @@ void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output
     const double lirapriceindin =
         Store(Mul(Mul(Add(dinarLiraGold, addvalue), Mul(dinarLiraWeight, kLiraShare)), d));
 
-    // grade24price = (goldprice + addvalue) x wofmsqal
     const Extended gold24 = ReadNumber(store, "goldprice", settings);
     const Extended msqal24 = ReadNumber(store, "wofmsqal", settings);
-    const double grade24price = Store(Mul(Add(gold24, addvalue), msqal24));
+    const double grade24price = GradeMsqalPrice(gold24, addvalue, msqal24, 24);
 
-    // grade21price = ((goldprice + addvalue) x 0.875) x wofmsqal
     const Extended gold21 = ReadNumber(store, "goldprice", settings);
     const Extended msqal21 = ReadNumber(store, "wofmsqal", settings);
-    const double grade21price = Store(Mul(Mul(Add(gold21, addvalue), 0.875L), msqal21));
+    const double grade21price = GradeMsqalPrice(gold21, addvalue, msqal21, 21);
 
-    // grade18price = ((goldprice + addvalue) x 0.75) x wofmsqal
     const Extended gold18 = ReadNumber(store, "goldprice", settings);
     const Extended msqal18 = ReadNumber(store, "wofmsqal", settings);
-    const double grade18price = Store(Mul(Mul(Add(gold18, addvalue), 0.75L), msqal18));
+    const double grade18price = GradeMsqalPrice(gold18, addvalue, msqal18, 18);
 
     out("Label4", Dollars(liraprice, settings));
     out("Label5", Dollars(grade24price, settings));
@@ -69,6 +67,27 @@ void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output
 }
 
 }  // namespace
+
+double AdditionPerGram(Extended addition, Extended wofmsqal) {
+    return Store(Div(addition, wofmsqal));
+}
+
+double GradeMsqalPrice(Extended goldprice, double addvalue, Extended wofmsqal, int grade) {
+    switch (grade) {
+        case 24:  // (goldprice + addvalue) x wofmsqal
+            return Store(Mul(Add(goldprice, addvalue), wofmsqal));
+        case 21:  // ((goldprice + addvalue) x 0.875) x wofmsqal
+            return Store(Mul(Mul(Add(goldprice, addvalue), 0.875L), wofmsqal));
+        case 18:  // ((goldprice + addvalue) x 0.75) x wofmsqal
+            return Store(Mul(Mul(Add(goldprice, addvalue), 0.75L), wofmsqal));
+        default:
+            throw std::invalid_argument("a msqal price is worked out for grade 24, 21 or 18 only");
+    }
+}
+
+double MsqalPrice(Extended goldprice, Extended addition, Extended wofmsqal, int grade) {
+    return GradeMsqalPrice(goldprice, AdditionPerGram(addition, wofmsqal), wofmsqal, grade);
+}
 
 void PricePanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out) {
     SettingsStore store(location);

@@ -11,6 +11,15 @@ namespace myrtavo {
 // Each sequence opens the store at `location` itself; the first failure passes on and the
 // outputs already delivered stay.
 
+// The price of one msqal as the price panel works it out. The dealer's addition per gram:
+// addvalue = addition / wofmsqal, stored as a double.
+double AdditionPerGram(Extended addition, Extended wofmsqal);
+// One msqal of grade 24, 21 or 18 in dollars: ((goldprice + addvalue) x grade/24) x wofmsqal,
+// the share of grade 24 (1) left out. std::invalid_argument for any other grade.
+double GradeMsqalPrice(Extended goldprice, double addvalue, Extended wofmsqal, int grade);
+// The same from the addition per msqal.
+double MsqalPrice(Extended goldprice, Extended addition, Extended wofmsqal, int grade);
+
 // The price panel of every start and of Refresh: Label4, Label5, Label10, Label11, Label20,
 // Label8.
 void PricePanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "core/errors.h"
 #include "core/store/settings_store.h"
@@ -102,6 +103,25 @@ struct PanelFailureCase {
     StoreValues store;
     Failure failure;
 };
+
+// The msqal price on its own gives the panel's figures for the same values.
+TEST(MsqalPrice, GivesThePanelsFiguresForEachGrade) {
+    struct Case {
+        Extended goldprice, addition, wofmsqal;
+        int grade;
+        const char* shown;
+    };
+    for (const Case& c : {Case{52, 0.35L, 5, 24, "260.35"}, Case{52, 0.35L, 5, 21, "227.81"},
+                          Case{52, 0.35L, 5, 18, "195.26"}, Case{52, 0.35L, 4.25L, 24, "221.35"},
+                          Case{52, 0.35L, 4.25L, 21, "193.68"},
+                          Case{52, 0.35L, 4.25L, 18, "166.01"}, Case{52, 0, 5, 21, "227.50"}}) {
+        EXPECT_EQ(
+            FormatFloat("00.00", MsqalPrice(c.goldprice, c.addition, c.wofmsqal, c.grade), kPoint),
+            c.shown)
+            << c.grade << " at " << static_cast<double>(c.wofmsqal);
+    }
+    EXPECT_THROW(MsqalPrice(52, 0.35L, 5, 9), std::invalid_argument);
+}
 
 class PanelFailures : public ::testing::TestWithParam<PanelFailureCase> {};
 

@@ -408,7 +408,8 @@ class TestMainWindow : public QObject {
             (QStringList{"Settings1=&Settings", "-", "GetTodaysGoldPrice1=Get Today's Gold Price",
                          "LiraConverter1=Lira Converter", "N4=Grade Converter", "-",
                          "BuyGold1=Buy Gold", "SellGold1=Sell Gold", "MyGold1=&My gold…",
-                         "ZakahYears1=&Zakah years…", "-", "Exit1=Exit"}));
+                         "ZakahYears1=&Zakah years…",
+                         QStringLiteral("PriceHistory1=&Price history…"), "-", "Exit1=Exit"}));
         QCOMPARE(captions("Help1"),
                  (QStringList{QStringLiteral("AuthorSite1=") + MYRTAVO_AUTHOR_SITE_NAME,
                               QStringLiteral("PriceSite1=") + MYRTAVO_PRICE_SITE_NAME, "-",

@@ -28,4 +28,23 @@ QString HijriDateText(const HijriDate& date) {
         .arg(date.year);
 }
 
+QString CivilDayText(const QDate& date) {
+    return NamesLocale().toString(date, QStringLiteral("d MMM"));
+}
+
+QString CivilMonthText(const QDate& date) {
+    return NamesLocale().toString(date, QStringLiteral("MMM yyyy"));
+}
+
+QString HijriMonthText(int year, int month) {
+    const QCalendar islamic(QCalendar::System::IslamicCivil);
+    return QStringLiteral("%1 %2").arg(islamic.monthName(NamesLocale(), month, year)).arg(year);
+}
+
+QString HijriDayText(const HijriDate& date) {
+    const QCalendar islamic(QCalendar::System::IslamicCivil);
+    return QStringLiteral("%1 %2").arg(date.day).arg(
+        islamic.monthName(NamesLocale(), date.month, date.year));
+}
+
 }  // namespace myrtavo::ui

@@ -12,5 +12,11 @@ namespace myrtavo::ui {
 QString CivilDateText(const QDate& date);
 // "7 Rajab 1448", the month named by Qt's IslamicCivil calendar.
 QString HijriDateText(const HijriDate& date);
+// The labels of a date axis: "17 Dec" (a day), "Dec 2026" (a month), "Rajab 1448" (a Hijri month).
+QString CivilDayText(const QDate& date);
+QString CivilMonthText(const QDate& date);
+QString HijriMonthText(int year, int month);
+// "7 Rajab".
+QString HijriDayText(const HijriDate& date);
 
 }  // namespace myrtavo::ui
