@@ -321,6 +321,10 @@
       <source>&amp;Zakah years…</source>
       <translation>&amp;سنوات الزكاة…</translation>
     </message>
+    <message>
+      <source>&amp;Price history…</source>
+      <translation>&amp;سجل الأسعار…</translation>
+    </message>
   </context>
   <context>
     <name>Message</name>
@@ -1229,6 +1233,180 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>Data Imported from %1</source>
       <translation>البيانات مأخوذة من %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::PriceHistoryPlot</name>
+    <message>
+      <source>A zakah statement was closed on this day</source>
+      <translation>أُقفل كشف زكاة في هذا اليوم</translation>
+    </message>
+    <message>
+      <source>No prices in this span</source>
+      <translation>لا أسعار في هذه المدة</translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::PriceHistoryWindow</name>
+    <message>
+      <source>Date</source>
+      <translation>التاريخ</translation>
+    </message>
+    <message>
+      <source>Gold ($ per gram)</source>
+      <translation>الذهب ($ للغرام)</translation>
+    </message>
+    <message>
+      <source>Dollar (dinars)</source>
+      <translation>الدولار (د.ع)</translation>
+    </message>
+    <message>
+      <source>Addition ($ per msqal)</source>
+      <translation>الإضافة ($ للمثقال)</translation>
+    </message>
+    <message>
+      <source>Msqal of grade %1 (dinars)</source>
+      <translation>مثقال عيار %1 (د.ع)</translation>
+    </message>
+    <message>
+      <source>Msqal of grade %1 ($)</source>
+      <translation>مثقال عيار %1 ($)</translation>
+    </message>
+    <message>
+      <source>The price history cannot be opened.</source>
+      <translation>تعذر فتح سجل الأسعار.</translation>
+    </message>
+    <message>
+      <source>Price history</source>
+      <translation>سجل الأسعار</translation>
+    </message>
+    <message>
+      <source>&amp;Grade:</source>
+      <translation>&amp;العيار:</translation>
+    </message>
+    <message>
+      <source>&amp;Currency:</source>
+      <translation>ال&amp;عملة:</translation>
+    </message>
+    <message>
+      <source>Dollars</source>
+      <translation>الدولار</translation>
+    </message>
+    <message>
+      <source>Dinars</source>
+      <translation>الدينار</translation>
+    </message>
+    <message>
+      <source>&amp;Span:</source>
+      <translation>ال&amp;مدة:</translation>
+    </message>
+    <message>
+      <source>A month</source>
+      <translation>شهر</translation>
+    </message>
+    <message>
+      <source>A year</source>
+      <translation>سنة</translation>
+    </message>
+    <message>
+      <source>All</source>
+      <translation>الكل</translation>
+    </message>
+    <message>
+      <source>&amp;Hijri month names</source>
+      <translation>أسماء الأشهر ال&amp;هجرية</translation>
+    </message>
+    <message>
+      <source>&amp;Add a price for a day…</source>
+      <translation>إ&amp;ضافة سعر ليوم…</translation>
+    </message>
+    <message>
+      <source>&amp;Remove selected</source>
+      <translation>&amp;حذف المحدد</translation>
+    </message>
+    <message>
+      <source>&amp;Import CSV…</source>
+      <translation>ا&amp;ستيراد CSV…</translation>
+    </message>
+    <message>
+      <source>&amp;Export CSV…</source>
+      <translation>ت&amp;صدير CSV…</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>إغلاق</translation>
+    </message>
+    <message>
+      <source>The msqal prices cannot be worked out.</source>
+      <translation>تعذر حساب أسعار المثقال.</translation>
+    </message>
+    <message>
+      <source>Add a price for a day</source>
+      <translation>إضافة سعر ليوم</translation>
+    </message>
+    <message>
+      <source>Day:</source>
+      <translation>اليوم:</translation>
+    </message>
+    <message>
+      <source>Gold price ($ per gram of pure gold):</source>
+      <translation>سعر غرام الذهب الخالص ($):</translation>
+    </message>
+    <message>
+      <source>Dollar price (dinars):</source>
+      <translation>سعر الدولار بالدينار:</translation>
+    </message>
+    <message>
+      <source>Addition ($ per msqal):</source>
+      <translation>الإضافة لكل مثقال ($):</translation>
+    </message>
+    <message>
+      <source>Add</source>
+      <translation>إضافة</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message>
+      <source>Select the prices to remove in the table first.</source>
+      <translation>حدد في الجدول الأسعار التي تريد حذفها أولًا.</translation>
+    </message>
+    <message>
+      <source>Remove the selected prices (%1)? This cannot be undone.</source>
+      <translation>هل تحذف الأسعار المحددة (%1)؟ لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+      <source>Remove</source>
+      <translation>حذف</translation>
+    </message>
+    <message>
+      <source>The prices could not all be removed.</source>
+      <translation>تعذر حذف كل الأسعار.</translation>
+    </message>
+    <message>
+      <source>No price was imported from %1.</source>
+      <translation>لم يُستورد أي سعر من %1.</translation>
+    </message>
+    <message>
+      <source>Prices imported: %1</source>
+      <translation>الأسعار المستوردة: %1</translation>
+    </message>
+    <message>
+      <source>The prices could not be exported.</source>
+      <translation>تعذر تصدير الأسعار.</translation>
+    </message>
+    <message>
+      <source>Import prices</source>
+      <translation>استيراد الأسعار</translation>
+    </message>
+    <message>
+      <source>CSV files (*.csv);;All files (*)</source>
+      <translation>ملفات CSV (*.csv);;كل الملفات (*)</translation>
+    </message>
+    <message>
+      <source>Export prices</source>
+      <translation>تصدير الأسعار</translation>
     </message>
   </context>
   <context>
