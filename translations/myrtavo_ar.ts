@@ -532,6 +532,114 @@
       <source>The addition per msqal must not be negative: '%1'</source>
       <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
     </message>
+    <message>
+      <source>%1: %2</source>
+      <translation>%1: %2</translation>
+    </message>
+    <message>
+      <source>the folder %1 cannot be made</source>
+      <translation>تعذر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+      <source>the value would make the file larger than a settings file may be (%1 KiB); nothing was written</source>
+      <translation>القيمة تجعل الملف أكبر مما يجوز لملف الإعدادات (%1 كيلوبايت)؛ لم يُكتب شيء</translation>
+    </message>
+    <message>
+      <source>the file would not read back (%1); nothing was written</source>
+      <translation>تعذرت قراءة الملف بعد كتابته (%1)؛ لم يُكتب شيء</translation>
+    </message>
+    <message>
+      <source>another program kept the settings locked</source>
+      <translation>أبقى برنامج آخر الإعدادات مقفلة</translation>
+    </message>
+    <message>
+      <source>written, but the folder could not be flushed: %1</source>
+      <translation>كُتب الملف، لكن تعذر حفظ المجلد على القرص: %1</translation>
+    </message>
+    <message>
+      <source>cannot create a temporary file in %1: %2</source>
+      <translation>تعذر إنشاء ملف مؤقت في %1: %2</translation>
+    </message>
+    <message>
+      <source>%1 (in the value started at line %2)</source>
+      <translation>%1 (في القيمة التي تبدأ في السطر %2)</translation>
+    </message>
+    <message>
+      <source>not a regular file</source>
+      <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+      <source>a NUL character: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>محرف NUL: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
+    </message>
+    <message>
+      <source>an unpaired UTF-16 surrogate: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>بديل UTF-16 بلا نظير: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
+    </message>
+    <message>
+      <source>the file ends in half a UTF-16 character: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>ينتهي الملف بنصف محرف UTF-16: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
+    </message>
+    <message>
+      <source>big-endian UTF-16: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>UTF-16 بترتيب big-endian: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
+    </message>
+    <message>
+      <source>a NUL byte: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>بايت NUL: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
+    </message>
+    <message>
+      <source>byte %1 is not UTF-8; export the key again in the default (Unicode) format</source>
+      <translation>البايت %1 ليس UTF-8؛ صدِّر المفتاح من جديد بالصيغة الافتراضية (Unicode)</translation>
+    </message>
+    <message>
+      <source>file ends inside the hex value started at line %1</source>
+      <translation>ينتهي الملف داخل القيمة الست عشرية التي تبدأ في السطر %1</translation>
+    </message>
+    <message>
+      <source>hex data without a continued value (missing '\' on line %1?)</source>
+      <translation>بيانات ست عشرية لا تُكمل قيمة (هل تنقص '\' في آخر السطر %1؟)</translation>
+    </message>
+    <message>
+      <source>unknown root key '%1'</source>
+      <translation>مفتاح جذر غير معروف '%1'</translation>
+    </message>
+    <message>
+      <source>invalid escape '\%1' (write '\\' for a backslash)</source>
+      <translation>تسلسل هروب غير صالح '\%1' (اكتب '\\' للشرطة المائلة العكسية)</translation>
+    </message>
+    <message>
+      <source>value name has no closing quote</source>
+      <translation>اسم قيمة بلا علامة تنصيص ختامية</translation>
+    </message>
+    <message>
+      <source>unexpected text after '-'</source>
+      <translation>نص غير متوقع بعد '-'</translation>
+    </message>
+    <message>
+      <source>bad type number in hex(...)</source>
+      <translation>رقم نوع غير صالح في hex(...)</translation>
+    </message>
+    <message>
+      <source>misplaced continuation backslash</source>
+      <translation>شرطة مائلة عكسية للمتابعة في غير موضعها</translation>
+    </message>
+    <message>
+      <source>bad byte '' in hex data (empty element)</source>
+      <translation>بايت غير صالح '' في البيانات الست عشرية (عنصر فارغ)</translation>
+    </message>
+    <message>
+      <source>bad byte '%1' in hex data</source>
+      <translation>بايت غير صالح '%1' في البيانات الست عشرية</translation>
+    </message>
+    <message>
+      <source>hex data continued from line %1 is followed by a non-hex line</source>
+      <translation>البيانات الست عشرية المتصلة من السطر %1 يليها سطر ليس ست عشريًا</translation>
+    </message>
+    <message>
+      <source>8-bit text in a REGEDIT4 hex value: the code page is unknown</source>
+      <translation>نص 8 بت في قيمة ست عشرية من REGEDIT4: صفحة الترميز غير معروفة</translation>
+    </message>
   </context>
   <context>
     <name>PriceChartWindow</name>

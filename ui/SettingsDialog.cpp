@@ -133,7 +133,7 @@ void SettingsDialog::LoadSettings() {
             if (store.ReadInteger("Grade") == 24) ui_->Radio1->setChecked(true);
         }
     } catch (const Exception& failure) {
-        ShowMessage(QString::fromStdString(failure.Message()));
+        ShowMessage(failure.Content());
     }
 }
 
@@ -161,8 +161,7 @@ bool SettingsDialog::SaveSettings() {
             number.stored =
                 NumberFieldText(number.name, InputString(number.field), CurrentFormat());
         } catch (const Exception& failure) {
-            ShowMessage(TranslatedMessage(QString::fromStdString(failure.Message())) +
-                        QStringLiteral("\n\n") +
+            ShowMessage(TranslatedMessage(failure.Content()) + QStringLiteral("\n\n") +
                         QCoreApplication::translate("Message", "Nothing was saved."));
             number.field->setFocus();
             number.field->selectAll();
@@ -191,7 +190,7 @@ bool SettingsDialog::SaveSettings() {
         zakah_->Save(store);
         store.CloseKey();
     } catch (const Exception& failure) {
-        ShowMessage(QString::fromStdString(failure.Message()));
+        ShowMessage(failure.Content());
     }
     return true;
 }

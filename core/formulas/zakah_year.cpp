@@ -8,8 +8,8 @@ namespace myrtavo {
 
 ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today) {
     if (today < start)
-        throw EConvertError("The start of the zakah year, " + IsoDate(start) +
-                            ", is after today, " + IsoDate(today));
+        throw EConvertError(
+            Message(MessageId::StartAfterToday, {Figure(IsoDate(start)), Figure(IsoDate(today))}));
     ZakahYear year;
     year.start = start;
     year.startHijri = HijriFromJulianDay(JulianDay(start));
@@ -23,9 +23,10 @@ ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today) {
         const int64_t dueDay = JulianDay(due);
         if (dueDay >= todayDay) {
             if (kLastDate < CivilFromJulianDay(dueDay))
-                throw EConvertError("The zakah year that started on " + IsoDate(start) +
-                                    " falls due after " + IsoDate(kLastDate) + ": " +
-                                    DateRangeRule());
+                throw EConvertError(
+                    Message(MessageId::DueAfterLastDate,
+                            {Figure(IsoDate(start)), Figure(IsoDate(kLastDate)),
+                             Figure(IsoDate(kFirstDate)), Figure(IsoDate(kLastDate))}));
             year.dueHijri = due;
             year.due = CivilFromJulianDay(dueDay);
             year.daysLeft = dueDay - todayDay;
@@ -41,12 +42,11 @@ std::optional<CivilDate> ReadHawlStart(const StoreLocation& location) {
     const std::string text = store.ReadString(kHawlStartName);
     if (text.empty()) return std::nullopt;  // cleared in the settings
     const std::optional<CivilDate> start = ParseIsoDate(text);
-    if (!start)
-        throw EConvertError("'" + text + "' stored as " + kHawlStartName +
-                            " is not a date of the form YYYY-MM-DD");
+    if (!start) throw EConvertError(Message(MessageId::StoredNotADate, {text, kHawlStartName}));
     if (!InDateRange(*start))
-        throw EConvertError("'" + text + "' stored as " + kHawlStartName +
-                            " cannot be used: " + DateRangeRule());
+        throw EConvertError(Message(
+            MessageId::StoredDateOutOfRange,
+            {text, kHawlStartName, Figure(IsoDate(kFirstDate)), Figure(IsoDate(kLastDate))}));
     return start;
 }
 
