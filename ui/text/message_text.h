@@ -15,6 +15,9 @@ QString TranslatedMessage(const Message& message);
 // A whole English text of the windows (or of the chart address rules) translated, when it has a
 // translation in the "Message" context; any other text as it is.
 QString TranslatedMessage(const QString& text);
+inline QString TranslatedMessage(const char* text) {
+    return TranslatedMessage(QString::fromUtf8(text));
+}
 // The translation of an id's template, %1, %2, ... still in it (its English template when the
 // interface is English or the translation is missing).
 QString TranslatedTemplate(MessageId id);
