@@ -26,8 +26,8 @@ class DefaultStore {
             (std::filesystem::temp_directory_path() / "myrtavo-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         folder_ = pattern;
-        SaveDefaultData(file(), [](const std::string& message) {
-            throw std::runtime_error("cannot write the defaults: " + message);
+        SaveDefaultData(file(), [](const Message& message) {
+            throw std::runtime_error("cannot write the defaults: " + message.English());
         });
     }
     ~DefaultStore() {
@@ -63,7 +63,7 @@ void BM_StartPanel(benchmark::State& state) {
     Sink sink;
     for (auto _ : state)
         StartPanel(
-            Store().file(), kSettings, sink.output(), [] {}, [](const std::string&) {});
+            Store().file(), kSettings, sink.output(), [] {}, [](const Message&) {});
     Report(state, sink);
 }
 

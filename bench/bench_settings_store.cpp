@@ -36,7 +36,7 @@ class TempStore {
             }
             std::ofstream(File(), std::ios::binary) << text;
         }
-        myrtavo::SaveDefaultData(File(), [](const std::string&) {});
+        myrtavo::SaveDefaultData(File(), [](const myrtavo::Message&) {});
         // An old time stamp: the file is as a user's file usually is, long since written.
         const timespec old[] = {{1000000000, 0}, {1000000000, 0}};
         ::utimensat(AT_FDCWD, File().c_str(), old, 0);

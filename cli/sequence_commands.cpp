@@ -18,7 +18,7 @@ Output Printer(Context& context) {
 
 int Finish(Context& context, const std::optional<InfoBox>& box) {
     if (!box) return 0;
-    context.out << "box\t" << box->title << '\t' << box->text << '\n';
+    context.out << "box\t" << box->title.English() << '\t' << box->text.English() << '\n';
     return 1;
 }
 
@@ -42,7 +42,9 @@ int CmdPanel(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 0, "panel");
     const bool installed = StartPanel(
         context.store, context.settings, Printer(context), [] {},
-        [&context](const std::string& message) { PrintLine(context.out, "message", message); });
+        [&context](const Message& message) {
+            PrintLine(context.out, "message", message.English());
+        });
     return installed ? 0 : 1;
 }
 

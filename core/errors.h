@@ -4,15 +4,25 @@
 #include <exception>
 #include <string>
 
+#include "core/messages.h"
+
 namespace myrtavo {
 
-// The common failure: a message text. ClassName() is the failure's name as the command line
-// prints it ("error<TAB>CLASS<TAB>MESSAGE").
+// The common failure: a message by identity (see core/messages.h) and its English text.
+// ClassName() is the failure's name as the command line prints it ("error<TAB>CLASS<TAB>MESSAGE").
 class Exception : public std::exception {
   public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
+    // A free text: shown as it is in every language.
+    explicit Exception(std::string message) : content_(message), message_(std::move(message)) {}
+    explicit Exception(const char* message) : Exception(std::string(message)) {}
+    explicit Exception(myrtavo::Message message)
+        : content_(std::move(message)), message_(content_.English()) {}
     const char* what() const noexcept override { return message_.c_str(); }
+    // The English text.
     const std::string& Message() const noexcept { return message_; }
+    // The message by identity, which the windows translate.
+    const myrtavo::Message& Content() const noexcept { return content_; }
+    MessageId Id() const noexcept { return content_.Id(); }
     virtual const char* ClassName() const noexcept { return "Exception"; }
     // What lies behind the failure beyond its message (a file and the system's reason), for
     // the command line's standard error; empty when there is nothing more to say.
@@ -20,6 +30,7 @@ class Exception : public std::exception {
     void SetDetail(std::string detail) { detail_ = std::move(detail); }
 
   private:
+    myrtavo::Message content_;
     std::string message_;
     std::string detail_;
 };

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Every text of the windows has a finished Arabic translation: lists the source texts of ui/
-# afresh with lupdate into a copy of translations/myrtavo_ar.ts, and fails on any text whose
+# Every text of the windows has a finished Arabic translation: lists the source texts of ui/ and
+# the core's message templates (core/messages.cpp) afresh with lupdate into a copy of translations/myrtavo_ar.ts, and fails on any text whose
 # translation is missing, unfinished or empty.
 # Usage: check_translations.sh LUPDATE
 set -eu
@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/translations/myrtavo_ar.ts" "$work/myrtavo_ar.ts"
-(cd "$root" && "$lupdate" -silent -no-obsolete -locations none -I "$root" ui -ts "$work/myrtavo_ar.ts")
+(cd "$root" && "$lupdate" -silent -no-obsolete -locations none -I "$root" ui core/messages.cpp -ts "$work/myrtavo_ar.ts")
 python3 - "$work/myrtavo_ar.ts" <<'PY'
 import sys
 import xml.etree.ElementTree as ET

@@ -236,8 +236,9 @@ int main(int argc, char** argv) {
     });
     myrtavo::ApplyCarbonStyle();
     myrtavo::ui::SetCurrentFormat(myrtavo::ReadRegionalSettings());
-    myrtavo::SaveDefaultData(
-        {}, [](const std::string& text) { std::fprintf(stderr, "message: %s\n", text.c_str()); });
+    myrtavo::SaveDefaultData({}, [](const myrtavo::Message& text) {
+        std::fprintf(stderr, "message: %s\n", text.English().c_str());
+    });
 
     using namespace myrtavo::ui;
     ApplyLanguage(arabic ? Language::Arabic : Language::English, Digits::Arabic);

@@ -208,6 +208,46 @@ COMMON = {
     "not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)":
         "ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)",
     "line %1: %2": "السطر %1: %2",
+    "%1: %2": "%1: %2",
+    "the folder %1 cannot be made": "تعذر إنشاء المجلد %1",
+    "the value would make the file larger than a settings file may be (%1 KiB); nothing was written":
+        "القيمة تجعل الملف أكبر مما يجوز لملف الإعدادات (%1 كيلوبايت)؛ لم يُكتب شيء",
+    "the file would not read back (%1); nothing was written":
+        "تعذرت قراءة الملف بعد كتابته (%1)؛ لم يُكتب شيء",
+    "another program kept the settings locked": "أبقى برنامج آخر الإعدادات مقفلة",
+    "written, but the folder could not be flushed: %1": "كُتب الملف، لكن تعذر حفظ المجلد على القرص: %1",
+    "cannot create a temporary file in %1: %2": "تعذر إنشاء ملف مؤقت في %1: %2",
+    "%1 (in the value started at line %2)": "%1 (في القيمة التي تبدأ في السطر %2)",
+    "not a regular file": "ليس ملفًا عاديًا",
+    "a NUL character: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)":
+        "محرف NUL: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)",
+    "an unpaired UTF-16 surrogate: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)":
+        "بديل UTF-16 بلا نظير: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)",
+    "the file ends in half a UTF-16 character: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)":
+        "ينتهي الملف بنصف محرف UTF-16: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)",
+    "big-endian UTF-16: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)":
+        "UTF-16 بترتيب big-endian: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)",
+    "a NUL byte: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)":
+        "بايت NUL: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)",
+    "byte %1 is not UTF-8; export the key again in the default (Unicode) format":
+        "البايت %1 ليس UTF-8؛ صدِّر المفتاح من جديد بالصيغة الافتراضية (Unicode)",
+    "file ends inside the hex value started at line %1":
+        "ينتهي الملف داخل القيمة الست عشرية التي تبدأ في السطر %1",
+    "hex data without a continued value (missing '\\' on line %1?)":
+        "بيانات ست عشرية لا تُكمل قيمة (هل تنقص '\\' في آخر السطر %1؟)",
+    "unknown root key '%1'": "مفتاح جذر غير معروف '%1'",
+    "invalid escape '\\%1' (write '\\\\' for a backslash)":
+        "تسلسل هروب غير صالح '\\%1' (اكتب '\\\\' للشرطة المائلة العكسية)",
+    "value name has no closing quote": "اسم قيمة بلا علامة تنصيص ختامية",
+    "unexpected text after '-'": "نص غير متوقع بعد '-'",
+    "bad type number in hex(...)": "رقم نوع غير صالح في hex(...)",
+    "misplaced continuation backslash": "شرطة مائلة عكسية للمتابعة في غير موضعها",
+    "bad byte '' in hex data (empty element)": "بايت غير صالح '' في البيانات الست عشرية (عنصر فارغ)",
+    "bad byte '%1' in hex data": "بايت غير صالح '%1' في البيانات الست عشرية",
+    "hex data continued from line %1 is followed by a non-hex line":
+        "البيانات الست عشرية المتصلة من السطر %1 يليها سطر ليس ست عشريًا",
+    "8-bit text in a REGEDIT4 hex value: the code page is unknown":
+        "نص 8 بت في قيمة ست عشرية من REGEDIT4: صفحة الترميز غير معروفة",
     "line %1, column %2: %3": "السطر %1، العمود %2: %3",
     "No Chart Address": "لا يوجد عنوان للمخطط",
     "No chart address is set, so the gold price chart cannot be downloaded.\n\nTo set one, choose Actions \u2192 Settings, type the chart's http:// address in \"Chart address\" and press Save Settings.":

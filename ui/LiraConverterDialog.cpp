@@ -40,7 +40,7 @@ void LiraConverterDialog::Button1Click() {
             ConvertLira(StoreLocation{}, InputString(ui_->lira_edit), CurrentFormat(),
                         OutputTo(this));
         } catch (const Exception& failure) {
-            ShowMessage(QString::fromStdString(failure.Message()));
+            ShowMessage(failure.Content());
         }
     });
 }

@@ -53,8 +53,8 @@ namespace myrtavo::ui {
 
 namespace {
 
-void ShowPlain(const std::string& text) {
-    ShowMessage(QString::fromStdString(text));
+void ShowPlain(const Message& message) {
+    ShowMessage(message);
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ void MainWindow::FormCreate() {
     try {
         StartPanel(StoreLocation{}, CurrentFormat(), out, notice, ShowPlain);
     } catch (const Exception& failure) {
-        ShowPlain(failure.Message());
+        ShowMessage(failure.Content());
     }
     status_->UpdateFromStore();
 }

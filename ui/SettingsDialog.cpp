@@ -139,7 +139,7 @@ void SettingsDialog::LoadSettings() {
             if (store.ReadInteger("Grade") == 24) ui_->Radio1->setChecked(true);
         }
     } catch (const Exception& failure) {
-        ShowMessage(QString::fromStdString(failure.Message()));
+        ShowMessage(failure.Content());
     }
 }
 
@@ -167,8 +167,7 @@ bool SettingsDialog::SaveSettings() {
             number.stored =
                 NumberFieldText(number.name, InputString(number.field), CurrentFormat());
         } catch (const Exception& failure) {
-            ShowMessage(TranslatedMessage(QString::fromStdString(failure.Message())) +
-                        QStringLiteral("\n\n") +
+            ShowMessage(TranslatedMessage(failure.Content()) + QStringLiteral("\n\n") +
                         QCoreApplication::translate("Message", "Nothing was saved."));
             number.field->setFocus();
             number.field->selectAll();
@@ -199,7 +198,7 @@ bool SettingsDialog::SaveSettings() {
         store.CloseKey();
         saved = true;
     } catch (const Exception& failure) {
-        ShowMessage(QString::fromStdString(failure.Message()));
+        ShowMessage(failure.Content());
     }
     if (saved) RecordSavedPrices();
     return true;

@@ -33,7 +33,7 @@ QString Days(int64_t days) {
 
 // Whether a failure of the store is about the one value read, not about the whole file.
 bool AboutTheValue(const ERegistryException& failure) {
-    return failure.Message().starts_with("Invalid data type");
+    return failure.Id() == MessageId::InvalidDataType;
 }
 
 void Show(QLabel* label, const StatusLine& line) {
@@ -51,9 +51,9 @@ StatusLine ZakahYearLine(const QDateTime& now) {
         start = ReadHawlStart(StoreLocation{});
     } catch (const EConvertError& failure) {
         // A date of the right form outside the range says which dates can be used.
-        if (failure.Message().ends_with("YYYY-MM-DD")) return {invalid, false};
+        if (failure.Id() == MessageId::StoredNotADate) return {invalid, false};
         return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
-                    .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
+                    .arg(TranslatedMessage(failure.Content())),
                 false};
     } catch (const ERegistryException& failure) {
         return {AboutTheValue(failure) ? invalid : QString(), false};
@@ -78,7 +78,7 @@ StatusLine ZakahYearLine(const QDateTime& now) {
     } catch (const ERegistryException& failure) {  // HijriAdjust stored as another type
         if (!AboutTheValue(failure)) return {};
         return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
-                    .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
+                    .arg(TranslatedMessage(failure.Content())),
                 false};
     }
     const QDate due(year.due.year, year.due.month, year.due.day);
@@ -146,13 +146,13 @@ void ZakahStatusPanel::CheckNisab(const QString& amountText) {
     QString text;
     try {
         const NisabCheck check = myrtavo::CheckNisab(StoreLocation{}, amount, CurrentFormat());
-        text = QString::fromStdString(NisabLine(check, amount, CurrentFormat()));
+        text = TranslatedMessage(NisabLineMessage(check, amount, CurrentFormat()));
     } catch (const Exception& failure) {
-        text = tr("The nisab cannot be checked: %1")
-                   .arg(TranslatedMessage(QString::fromStdString(failure.Message())));
+        text = TranslatedMessage(
+            tr("The nisab cannot be checked: %1").arg(TranslatedMessage(failure.Content())));
     }
     checkedAmount_ = amountText;
-    SetLabelText(nisab_, ShownFigure(TranslatedMessage(text)));
+    SetLabelText(nisab_, ShownFigure(text));
 }
 
 void ZakahStatusPanel::ClearNisab() {

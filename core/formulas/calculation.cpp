@@ -10,13 +10,36 @@ namespace {
 struct NumberSetting {
     const char* name;
     const char* title;
+    MessageId notANumber;
+    MessageId negative;
 };
 
 constexpr NumberSetting kNumberSettings[] = {
-    {"weightoflira", "The lira weight"},    {"goldprice", "The gold price"},
-    {"dolarprice", "The dollar price"},     {"wofmsqal", "The msqal weight"},
-    {"addition", "The addition per msqal"},
+    {"weightoflira", "The lira weight", MessageId::LiraWeightNotANumber,
+     MessageId::LiraWeightNegative},
+    {"goldprice", "The gold price", MessageId::GoldPriceNotANumber, MessageId::GoldPriceNegative},
+    {"dolarprice", "The dollar price", MessageId::DollarPriceNotANumber,
+     MessageId::DollarPriceNegative},
+    {"wofmsqal", "The msqal weight", MessageId::MsqalWeightNotANumber,
+     MessageId::MsqalWeightNegative},
+    {"addition", "The addition per msqal", MessageId::AdditionNotANumber,
+     MessageId::AdditionNegative},
 };
+
+const NumberSetting* FindNumberSetting(const std::string& name) {
+    for (const NumberSetting& setting : kNumberSettings)
+        if (name == setting.name) return &setting;
+    return nullptr;
+}
+
+// "The gold price is not a valid number: 'abc'" or "... must not be negative: '-3'".
+Message SettingMessage(const std::string& name, const std::string& text, bool negative) {
+    const NumberSetting* setting = FindNumberSetting(name);
+    if (!setting)  // not one of the five: no title to name it by
+        return Message((negative ? " must not be negative: '" : " is not a valid number: '") +
+                       text + "'");
+    return Message(negative ? setting->negative : setting->notANumber, {Typed(text)});
+}
 
 std::string CheckedSettingText(const std::string& name, const std::string& text,
                                const TFormatSettings& settings, bool nameTheField) {
@@ -25,10 +48,10 @@ std::string CheckedSettingText(const std::string& name, const std::string& text,
         stored = StoredNumberText(text, settings);
     } catch (const EConvertError&) {
         if (!nameTheField) throw;
-        throw EConvertError(NumberSettingTitle(name) + " is not a valid number: '" + text + "'");
+        throw EConvertError(SettingMessage(name, text, false));
     }
     if (StrToFloat(stored, TFormatSettings{".", ""}) < 0)
-        throw EConvertError(NumberSettingTitle(name) + " must not be negative: '" + text + "'");
+        throw EConvertError(SettingMessage(name, text, true));
     return stored;
 }
 
@@ -40,8 +63,7 @@ Extended ReadNumber(SettingsStore& store, const char* name, const TFormatSetting
 
 double ReadAmount(const std::string& text, const TFormatSettings& settings) {
     const double amount = Store(StrToFloat(text, settings));
-    if (amount < 0)
-        throw EConvertError("'" + text + "' is not a valid amount: it must not be negative");
+    if (amount < 0) throw EConvertError(Message(MessageId::NegativeAmount, {Typed(text)}));
     return amount;
 }
 
@@ -50,9 +72,8 @@ bool IsNumberSetting(const std::string& name) {
 }
 
 std::string NumberSettingTitle(const std::string& name) {
-    for (const NumberSetting& setting : kNumberSettings)
-        if (name == setting.name) return setting.title;
-    return {};
+    const NumberSetting* setting = FindNumberSetting(name);
+    return setting ? setting->title : "";
 }
 
 std::string NumberSettingText(const std::string& name, const std::string& text,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/messages.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
 
@@ -16,9 +17,12 @@ using Output = std::function<void(const std::string& control, const std::string&
 
 // An information box a sequence shows instead of passing its failure on.
 struct InfoBox {
-    std::string title;
-    std::string text;
-    bool operator==(const InfoBox&) const = default;
+    Message title;
+    Message text;
+    // The same box: the same texts (as the command line prints them).
+    bool operator==(const InfoBox& other) const {
+        return title.English() == other.title.English() && text.English() == other.text.English();
+    }
 };
 
 // A stored text value turned into a number, read at every call (from the state the sequence

@@ -73,7 +73,7 @@ std::optional<InfoBox> ConvertGrade(const std::string& edit1Text, Grade grade,
         if (grade == Grade::Grade9)
             write(GradeUp(origin, 15), GradeUp(origin, 12), GradeUp(origin, 9), origin);
     } catch (const std::exception&) {
-        return InfoBox{"Invalid Number", "Please enter a valid number."};
+        return InfoBox{MessageId::InvalidNumberTitle, MessageId::InvalidNumberText};
     }
     return std::nullopt;
 }

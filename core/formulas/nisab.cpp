@@ -23,8 +23,9 @@ Extended ReadNisabGrams(SettingsStore& store) {
                            ? ReadNumber(store, kNisabGramsName, NisabTextFormat())
                            : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
     if (!NisabInRange(N))
-        throw EConvertError("'" + store.ReadString(kNisabGramsName) + "' stored as " +
-                            kNisabGramsName + " cannot be used: " + NisabRangeRule());
+        throw EConvertError(Message(MessageId::StoredNisabOutOfRange,
+                                    {store.ReadString(kNisabGramsName), kNisabGramsName,
+                                     Figure(kNisabLeastGrams), Figure(kNisabMostGrams)}));
     return N;
 }
 
@@ -48,19 +49,17 @@ NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountTe
     return check;
 }
 
+Message NisabLineMessage(const NisabCheck& check, const std::string& amountText,
+                         const TFormatSettings& settings) {
+    const auto figure = [&](double value) { return Figure(FormatFloat("0.00", value, settings)); };
+    return Message(check.due ? MessageId::ZakahDue : MessageId::BelowNisab,
+                   {Figure(amountText), Figure(check.grade), figure(check.pureGrams),
+                    figure(check.nisabGrams), figure(check.nisabMsqal)});
+}
+
 std::string NisabLine(const NisabCheck& check, const std::string& amountText,
                       const TFormatSettings& settings) {
-    const auto figure = [&](double value) { return FormatFloat("0.00", value, settings); };
-    const std::string grade = "grade " + std::to_string(check.grade);
-    const std::string nisab = figure(check.nisabGrams) + " g";
-    const std::string nisabMsqal = figure(check.nisabMsqal) + " msqal of " + grade;
-    if (check.due)
-        return "Zakah is due: " + amountText + " msqal of " + grade + " hold " +
-               figure(check.pureGrams) + " g of pure gold; the nisab is " + nisab + " (" +
-               nisabMsqal + ").";
-    return "Below the nisab: no zakah is due on " + amountText + " msqal of " + grade + " (" +
-           figure(check.pureGrams) + " g of pure gold; the nisab is " + nisab + ", " + nisabMsqal +
-           ").";
+    return NisabLineMessage(check, amountText, settings).English();
 }
 
 }  // namespace myrtavo

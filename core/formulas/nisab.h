@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/formulas/calculation.h"
+#include "core/messages.h"
 
 namespace myrtavo {
 
@@ -47,5 +48,8 @@ NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountTe
 // gold; the nisab is 85.00 g (19.43 msqal of grade 21)." or "Below the nisab: ...".
 std::string NisabLine(const NisabCheck& check, const std::string& amountText,
                       const TFormatSettings& settings);
+// The same line by identity, for the windows to translate.
+Message NisabLineMessage(const NisabCheck& check, const std::string& amountText,
+                         const TFormatSettings& settings);
 
 }  // namespace myrtavo

@@ -134,7 +134,7 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
 // its own read order.
 bool StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
                 const std::function<void()>& notice,
-                const std::function<void(const std::string&)>& showMessage) {
+                const std::function<void(const Message&)>& showMessage) {
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
     if (store.ValueExists("Grade")) {

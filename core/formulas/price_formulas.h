@@ -33,6 +33,6 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
 // the defaults could not be written: after that one message nothing more is read or shown.
 bool StartPanel(const StoreLocation& location, const TFormatSettings& settings, const Output& out,
                 const std::function<void()>& notice,
-                const std::function<void(const std::string&)>& showMessage);
+                const std::function<void(const Message&)>& showMessage);
 
 }  // namespace myrtavo

@@ -8,10 +8,8 @@
 namespace myrtavo {
 namespace {
 
-const InfoBox kPermissionBox{
-    "Permision Error!",
-    "Unable to create Registry data, Make sure you have Administrator Privilege."};
-const InfoBox kInvalidAmountBox{"Invalid Amount", "Please Enter a valid Number ."};
+const InfoBox kPermissionBox{MessageId::PermissionErrorTitle, MessageId::PermissionErrorText};
+const InfoBox kInvalidAmountBox{MessageId::InvalidAmountTitle, MessageId::InvalidAmountText};
 
 // One row's view of the store: each call reads and converts the value again, so every row
 // reads its values itself, in the order its statements name them (all from one state). That

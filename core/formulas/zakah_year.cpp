@@ -59,8 +59,8 @@ int ReadHijriAdjust(const StoreLocation& location) {
 
 ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today, int hijriAdjust) {
     if (today < start)
-        throw EConvertError("The start of the zakah year, " + IsoDate(start) +
-                            ", is after today, " + IsoDate(today));
+        throw EConvertError(
+            Message(MessageId::StartAfterToday, {Figure(IsoDate(start)), Figure(IsoDate(today))}));
     ZakahYear year;
     year.start = start;
     year.startHijri = HijriOfDay(start, hijriAdjust);
@@ -74,9 +74,10 @@ ZakahYear ZakahYearDue(const CivilDate& start, const CivilDate& today, int hijri
         const int64_t dueDay = JulianDay(DayOfHijri(due, hijriAdjust));
         if (dueDay >= todayDay) {
             if (kLastDate < CivilFromJulianDay(dueDay))
-                throw EConvertError("The zakah year that started on " + IsoDate(start) +
-                                    " falls due after " + IsoDate(kLastDate) + ": " +
-                                    DateRangeRule());
+                throw EConvertError(
+                    Message(MessageId::DueAfterLastDate,
+                            {Figure(IsoDate(start)), Figure(IsoDate(kLastDate)),
+                             Figure(IsoDate(kFirstDate)), Figure(IsoDate(kLastDate))}));
             year.dueHijri = due;
             year.due = CivilFromJulianDay(dueDay);
             year.daysLeft = dueDay - todayDay;
@@ -92,12 +93,11 @@ std::optional<CivilDate> ReadHawlStart(const StoreLocation& location) {
     const std::string text = store.ReadString(kHawlStartName);
     if (text.empty()) return std::nullopt;  // cleared in the settings
     const std::optional<CivilDate> start = ParseIsoDate(text);
-    if (!start)
-        throw EConvertError("'" + text + "' stored as " + kHawlStartName +
-                            " is not a date of the form YYYY-MM-DD");
+    if (!start) throw EConvertError(Message(MessageId::StoredNotADate, {text, kHawlStartName}));
     if (!InDateRange(*start))
-        throw EConvertError("'" + text + "' stored as " + kHawlStartName +
-                            " cannot be used: " + DateRangeRule());
+        throw EConvertError(Message(
+            MessageId::StoredDateOutOfRange,
+            {text, kHawlStartName, Figure(IsoDate(kFirstDate)), Figure(IsoDate(kLastDate))}));
     return start;
 }
 

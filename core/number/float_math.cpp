@@ -11,13 +11,13 @@ namespace myrtavo {
 namespace {
 
 [[noreturn]] void Overflow() {
-    throw EOverflow("Floating point overflow");
+    throw EOverflow(Message(MessageId::FloatOverflow));
 }
 [[noreturn]] void InvalidOp() {
-    throw EInvalidOp("Invalid floating point operation");
+    throw EInvalidOp(Message(MessageId::InvalidFloatOperation));
 }
 [[noreturn]] void ZeroDivide() {
-    throw EZeroDivide("Floating point division by zero");
+    throw EZeroDivide(Message(MessageId::FloatDivisionByZero));
 }
 
 Extended Checked(Extended result) {

@@ -98,7 +98,7 @@ bool At(const std::string& text, std::size_t i, const std::string& what) {
 }
 
 [[noreturn]] void Invalid(const std::string& text) {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw EConvertError(Message(MessageId::NotAFloat, {Typed(text)}));
 }
 
 // The power-of-two exponent b of a nonzero finite value: 2^b <= |v| < 2^(b+1).

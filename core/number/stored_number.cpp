@@ -37,7 +37,7 @@ bool IsDigit(char c) {
 }
 
 [[noreturn]] void NotANumber(const std::string& text) {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw EConvertError(Message(MessageId::NotAFloat, {Typed(text)}));
 }
 
 // The whole part of `number` (after its sign) without its grouping symbols, which must stand

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/messages.h"
+
 #ifndef _WIN32
 #include <sys/types.h>
 #endif
@@ -36,11 +38,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& target);
 
 // Replaces `target` (no link) by `bytes`, with permissions `mode`, through a temporary file in
 // the same folder: a reader sees the old content or the new one, never a mixture, and a failure
-// before the rename leaves the old file as it was. Returns an empty text or the reason of the
-// failure; `renamed` tells whether the new content is in place (the folder is flushed after the
-// rename, and that can still fail).
-std::string ReplaceFile(const std::filesystem::path& target, const std::string& bytes, mode_t mode,
-                        bool& renamed);
+// before the rename leaves the old file as it was. Returns an empty message (an empty Text) or the
+// reason of the failure; `renamed` tells whether the new content is in place (the folder is
+// flushed after the rename, and that can still fail).
+Message ReplaceFile(const std::filesystem::path& target, const std::string& bytes, mode_t mode,
+                    bool& renamed);
 
 // Removes the temporary files of `name` and of its .orig copy that a writer killed midway left
 // in `folder`. Only names this program makes are removed; call it only while holding the lock.

@@ -31,15 +31,15 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-std::string SyncFolder(const fs::path& folder) {
+Message SyncFolder(const fs::path& folder) {
     if (const int injected = StoreStep("sync-folder"))
-        return "written, but the folder could not be flushed: " + Reason(injected);
+        return Message(MessageId::FolderNotFlushed, {Reason(injected)});
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
     const int error = errno;
     if (fd >= 0) ::close(fd);
     if (synced) return {};
-    return "written, but the folder could not be flushed: " + Reason(error);
+    return Message(MessageId::FolderNotFlushed, {Reason(error)});
 }
 
 }  // namespace
@@ -65,8 +65,7 @@ fs::path FolderOf(const fs::path& target) {
     return target.parent_path().empty() ? fs::path(".") : target.parent_path();
 }
 
-std::string ReplaceFile(const fs::path& target, const std::string& bytes, mode_t mode,
-                        bool& renamed) {
+Message ReplaceFile(const fs::path& target, const std::string& bytes, mode_t mode, bool& renamed) {
     renamed = false;
     const fs::path folder = FolderOf(target);
     std::string temporary =
@@ -75,8 +74,8 @@ std::string ReplaceFile(const fs::path& target, const std::string& bytes, mode_t
     int injected = StoreStep("temp");
     const int fd = injected ? -1 : ::mkstemp(temporary.data());
     if (fd < 0)
-        return "cannot create a temporary file in " + folder.string() + ": " +
-               Reason(injected ? injected : errno);
+        return Message(MessageId::NoTemporaryFile,
+                       {folder.string(), Reason(injected ? injected : errno)});
     int error = 0;
     const auto attempt = [&](const char* step, auto&& call) {
         if (error) return;
@@ -119,7 +118,7 @@ std::string WriteFileAtomically(const fs::path& file, const std::string& bytes) 
     struct stat info {};
     const mode_t mode = ::stat(target.c_str(), &info) == 0 ? info.st_mode & 07777 : 0600;
     bool renamed = false;
-    return ReplaceFile(target, bytes, mode, renamed);
+    return ReplaceFile(target, bytes, mode, renamed).English();
 }
 
 }  // namespace myrtavo

@@ -21,7 +21,7 @@ std::string DefaultText(std::string_view name, const std::string& decimalSeparat
 }
 
 bool SaveDefaultDataWith(const StoreFactory& makeBackend,
-                         const std::function<void(const std::string&)>& showMessage) {
+                         const std::function<void(const Message&)>& showMessage) {
     try {
         SettingsStore store(makeBackend());
         store.OpenKey(kSettingsKey, true);
@@ -31,7 +31,7 @@ bool SaveDefaultDataWith(const StoreFactory& makeBackend,
         store.WriteInteger(kDefaultGradeName, kDefaultGrade);
         return true;
     } catch (const Exception& failure) {
-        showMessage(failure.Message());
+        showMessage(failure.Content());
     } catch (const std::exception& failure) {
         showMessage(failure.what());
     }
@@ -39,7 +39,7 @@ bool SaveDefaultDataWith(const StoreFactory& makeBackend,
 }
 
 bool SaveDefaultData(const StoreLocation& location,
-                     const std::function<void(const std::string&)>& showMessage) {
+                     const std::function<void(const Message&)>& showMessage) {
     return SaveDefaultDataWith([&location] { return MakeStoreBackend(location); }, showMessage);
 }
 

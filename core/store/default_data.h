@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/messages.h"
 #include "core/number/number_text.h"
 
 namespace myrtavo {
@@ -41,6 +42,6 @@ using StoreFactory = std::function<std::unique_ptr<StoreBackend>()>;
 // last), the decimal texts with "." whatever the locale. Never passes a failure on: its message
 // goes to showMessage (a plain message), the writes stop there and the result is false.
 bool SaveDefaultDataWith(const StoreFactory& makeBackend,
-                         const std::function<void(const std::string&)>& showMessage);
+                         const std::function<void(const Message&)>& showMessage);
 
 }  // namespace myrtavo

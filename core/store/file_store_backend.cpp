@@ -22,13 +22,15 @@ std::shared_ptr<const RegFile> FileStoreBackend::Current() const {
 bool FileStoreBackend::Open(const std::string& key, bool canCreate) {
     open_ = false;
     held_.reset();
-    failure_.clear();
+    failure_.reset();
     key_ = "HKEY_CURRENT_USER\\" + key;
     const fs::path target = ResolveLinks(file_);
     const fs::path folder = FolderOf(target);
     if (canCreate && !MakeFolders(folder)) {
         // Said by the write that finds the key closed.
-        failure_ = target.string() + ": the folder " + folder.string() + " cannot be made";
+        failure_ =
+            Message(MessageId::FileAndReason,
+                    {target.string(), Message(MessageId::FolderCannotBeMade, {folder.string()})});
         return false;
     }
     if (!canCreate && !fs::is_directory(folder)) return false;
@@ -66,11 +68,11 @@ std::vector<RegNamedValue> FileStoreBackend::Values() {
 }
 
 bool FileStoreBackend::Write(const std::string& name, const RegValue& value) {
-    failure_.clear();  // also when the transaction throws (a damaged file)
+    failure_.reset();  // also when the transaction throws (a damaged file)
     FileWriteResult result = WriteRegFileValue(file_, key_, name, value, kLockTimeoutMs);
     if (result.written && holding_) held_ = std::move(result.written);
     failure_ = std::move(result.failure);
-    return failure_.empty();
+    return !failure_;
 }
 
 }  // namespace myrtavo

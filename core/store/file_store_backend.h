@@ -27,7 +27,7 @@ class FileStoreBackend : public StoreBackend {
     std::vector<RegNamedValue> Values() override;
     bool Write(const std::string& name, const RegValue& value) override;
     void HoldState(bool hold) override;
-    std::string FailureDetail() const override { return failure_; }
+    Message FailureDetail() const override { return failure_.value_or(Message()); }
 
     // How long a writer waits for another one to finish.
     static constexpr int kLockTimeoutMs = 3000;
@@ -47,7 +47,7 @@ class FileStoreBackend : public StoreBackend {
     bool open_ = false;
     bool holding_ = false;
     std::shared_ptr<const RegFile> held_;  // the state every read sees while holding
-    std::string failure_;                  // why the last write failed
+    std::optional<Message> failure_;       // why the last write failed
 };
 
 }  // namespace myrtavo

@@ -28,13 +28,14 @@ FileWriteResult WriteRegFileValue(const fs::path& file, const std::string& key,
     FileWriteResult result;
     const fs::path target = ResolveLinks(file);
     const fs::path folder = FolderOf(target);
-    const auto fail = [&](const std::string& reason) {
-        result.failure = target.string() + ": " + reason;
+    const auto fail = [&](Message reason) {
+        result.failure = Message(MessageId::FileAndReason, {target.string(), std::move(reason)});
         return result;
     };
-    if (!MakeFolders(folder)) return fail("the folder " + folder.string() + " cannot be made");
+    if (!MakeFolders(folder))
+        return fail(Message(MessageId::FolderCannotBeMade, {folder.string()}));
     FileWriteLock lock(target, lockTimeoutMs);
-    if (!lock.Failure().empty()) {
+    if (lock.Failure()) {
         result.failure = lock.Failure();
         return result;
     }
@@ -53,13 +54,12 @@ FileWriteResult WriteRegFileValue(const fs::path& file, const std::string& key,
     const std::string bytes = SerializeRegFile(model);
     // Nothing is written that the reader would refuse.
     if (bytes.size() > kMaxRegFileSize)
-        return fail("the value would make the file larger than a settings file may be (" +
-                    std::to_string(kMaxRegFileSize / 1024) + " KiB); nothing was written");
+        return fail(Message(MessageId::FileWouldBeTooLarge,
+                            {Figure(static_cast<long long>(kMaxRegFileSize / 1024))}));
     try {
         ParseRegFile(bytes);
     } catch (const RegParseError& error) {
-        return fail(std::string("the file would not read back (") + error.what() +
-                    "); nothing was written");
+        return fail(Message(MessageId::FileWouldNotReadBack, {error.Content()}));
     }
 
     // The .orig copy of a file in another layout, made once.
@@ -69,14 +69,14 @@ FileWriteResult WriteRegFileValue(const fs::path& file, const std::string& key,
         std::error_code error;
         if (!fs::exists(fs::symlink_status(orig, error))) {
             StoreStep("orig");
-            if (const std::string failure = ReplaceFile(orig, current->bytes, 0600, renamed);
-                !failure.empty() && !renamed)
+            if (Message failure = ReplaceFile(orig, current->bytes, 0600, renamed);
+                !failure.English().empty() && !renamed)
                 return fail(failure);
         }
     }
-    const std::string failure = ReplaceFile(target, bytes, mode, renamed);
+    Message failure = ReplaceFile(target, bytes, mode, renamed);
     if (renamed) result.written = std::make_shared<const RegFile>(std::move(model));
-    if (!failure.empty()) return fail(failure);
+    if (!failure.English().empty()) return fail(std::move(failure));
     return result;
 }
 

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "core/messages.h"
 
 #include "core/store/reg_file.h"
 #include "core/store/reg_value.h"
@@ -15,7 +18,7 @@ namespace myrtavo {
 bool MakeFolders(const std::filesystem::path& folder);
 
 struct FileWriteResult {
-    std::string failure;                     // empty: written
+    std::optional<Message> failure;          // none: written
     std::shared_ptr<const RegFile> written;  // the content now in place, when it is (a failure
                                              // to flush the folder afterwards still reports)
 };

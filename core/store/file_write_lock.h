@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <optional>
+
+#include "core/messages.h"
 
 namespace myrtavo {
 
@@ -16,11 +18,11 @@ class FileWriteLock {
     FileWriteLock& operator=(const FileWriteLock&) = delete;
 
     // Empty when the lock is held; otherwise the lock file and why it could not be taken.
-    const std::string& Failure() const { return failure_; }
+    const std::optional<Message>& Failure() const { return failure_; }
 
   private:
     int fd_ = -1;
-    std::string failure_;
+    std::optional<Message> failure_;
 };
 
 }  // namespace myrtavo

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "core/errors.h"
 #include "core/store/store_step_hook.h"
@@ -69,15 +70,13 @@ struct CacheEntry {
     Identity identity{};
     bool settled = false;
     std::shared_ptr<const RegFileState> state;  // null when the file is damaged
-    std::string failure;                        // why it cannot be used
+    std::optional<Message> failure;             // why it cannot be used
 };
 
 }  // namespace
 
-std::string DamagedFileMessage(const fs::path& file, const std::string& reason) {
-    return "The settings file " + file.string() + " cannot be used: " + reason +
-           ". The file has not been changed; correct it, or move it away to start again with "
-           "the default settings.";
+Message DamagedFileMessage(const fs::path& file, const Message& reason) {
+    return Message(MessageId::SettingsFileUnusable, {file.string(), reason});
 }
 
 std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
@@ -87,7 +86,7 @@ std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
     static auto& cache = *new std::map<std::string, CacheEntry>;
 
     StoreStep("load");
-    const auto damaged = [&](const std::string& reason) {
+    const auto damaged = [&](const Message& reason) {
         return ERegistryException(DamagedFileMessage(shownName, reason));
     };
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -101,17 +100,17 @@ std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
     } closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0) throw damaged(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) throw damaged("not a regular file");
+    if (!S_ISREG(info.st_mode)) throw damaged(MessageId::NotARegularFile);
     if (static_cast<std::size_t>(info.st_size) > kMaxRegFileSize)
-        throw damaged("file too large for a settings file");
+        throw damaged(MessageId::FileTooLarge);
     const Identity identity{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim),
                             Nanoseconds(info.st_ctim)};
 
     std::lock_guard<std::mutex> guard(mutex);
     CacheEntry& entry = cache[file.string()];
-    const bool same = entry.identity == identity && (entry.state || !entry.failure.empty());
+    const bool same = entry.identity == identity && (entry.state || entry.failure);
     if (same && entry.settled) {
-        if (!entry.state) throw damaged(entry.failure);
+        if (!entry.state) throw damaged(*entry.failure);
         return entry.state;
     }
     std::string bytes;
@@ -121,7 +120,7 @@ std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
         entry.settled = Settled(identity);
         return entry.state;
     }
-    entry = CacheEntry{identity, Settled(identity), nullptr, {}};
+    entry = CacheEntry{identity, Settled(identity), nullptr, std::nullopt};
     try {
         auto state = std::make_shared<RegFileState>();
         state->exists = true;
@@ -130,8 +129,8 @@ std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
         entry.state = std::move(state);
         return entry.state;
     } catch (const RegParseError& error) {
-        entry.failure = error.what();
-        throw damaged(entry.failure);
+        entry.failure = error.Content();
+        throw damaged(*entry.failure);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/messages.h"
 #include "core/store/reg_file.h"
 
 namespace myrtavo {
@@ -26,6 +27,6 @@ std::shared_ptr<const RegFileState> LoadRegFileState(const std::filesystem::path
 
 // The failure for a file that cannot be used: names the file, the line and the reason, and says
 // the file was not changed.
-std::string DamagedFileMessage(const std::filesystem::path& file, const std::string& reason);
+Message DamagedFileMessage(const std::filesystem::path& file, const Message& reason);
 
 }  // namespace myrtavo

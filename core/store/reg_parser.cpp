@@ -209,17 +209,17 @@ class Parser {
                 Line(line);
         }
         if (continuing_)
-            throw RegParseError(line_, "file ends inside the hex value started at line " +
-                                           std::to_string(valueLine_));
+            throw RegParseError(line_,
+                                Message(MessageId::EndsInsideHexValue, {Figure(valueLine_)}));
         state_.Result(keys, index);
     }
 
   private:
-    [[noreturn]] void Fail(const std::string& reason) const {
-        std::string text = reason;
+    [[noreturn]] void Fail(const Message& reason) const {
         if (continuing_ && valueLine_ != line_)
-            text += " (in the value started at line " + std::to_string(valueLine_) + ")";
-        throw RegParseError(line_, text);
+            throw RegParseError(line_,
+                                Message(MessageId::InValueStartedAt, {reason, Figure(valueLine_)}));
+        throw RegParseError(line_, reason);
     }
 
     void CheckHeader(std::string_view line) {
@@ -233,11 +233,8 @@ class Parser {
             regedit4_ = true;
             return;
         }
-        if (header == "WINE REGISTRY Version 2")
-            Fail("a Wine registry file, not a .reg export (export the key with 'wine regedit /e')");
-        Fail(
-            "not a registry file (expected 'Windows Registry Editor Version 5.00' or "
-            "'REGEDIT4')");
+        if (header == "WINE REGISTRY Version 2") Fail(MessageId::WineRegistryFile);
+        Fail(MessageId::NotARegistryFile);
     }
 
     void Line(std::string_view line) {
@@ -246,9 +243,8 @@ class Parser {
         if (line[pos] == '[') return KeyLine(line, pos);
         if (line[pos] == '"' || line[pos] == '@') return ValueLine(line, pos);
         if (IsHexDigit(line[pos]) && LooksLikeByteList(line.substr(pos)))
-            Fail("hex data without a continued value (missing '\\' on line " +
-                 std::to_string(line_ - 1) + "?)");
-        Fail("not a key, value or comment line");
+            Fail(Message(MessageId::HexWithoutContinuation, {Figure(line_ - 1)}));
+        Fail(MessageId::NotKeyValueOrComment);
     }
 
     static bool LooksLikeByteList(std::string_view s) {
@@ -265,11 +261,11 @@ class Parser {
         const std::size_t close = line.rfind(']');
         if (pos >= line.size() || IsBlank(line[pos]) || close == std::string_view::npos ||
             close < pos || !OnlyCommentFollows(line, close + 1))
-            Fail("malformed key line");
+            Fail(MessageId::MalformedKeyLine);
         std::string path = CanonicalKeyPath(line.substr(pos, close - pos));
-        if (path.empty()) Fail("malformed key line");
+        if (path.empty()) Fail(MessageId::MalformedKeyLine);
         const std::string_view root = std::string_view(path).substr(0, path.find('\\'));
-        if (!IsKnownRoot(root)) Fail("unknown root key '" + std::string(root) + "'");
+        if (!IsKnownRoot(root)) Fail(Message(MessageId::UnknownRootKey, {std::string(root)}));
         seenKey_ = true;
         if (remove) {
             state_.RemoveTree(path);
@@ -280,7 +276,7 @@ class Parser {
     }
 
     // Reads a quoted text starting after its opening quote; pos ends after the closing quote.
-    std::string Quoted(std::string_view line, std::size_t& pos, const char* unterminated) {
+    std::string Quoted(std::string_view line, std::size_t& pos, MessageId unterminated) {
         std::string out;
         for (; pos < line.size(); ++pos) {
             std::size_t run = pos;
@@ -310,8 +306,8 @@ class Parser {
                     std::size_t end = pos;
                     uint32_t cp;
                     if (!NextUtf8(line, end, cp)) end = pos + 1;
-                    Fail("invalid escape '\\" + std::string(line.substr(pos, end - pos)) +
-                         "' (write '\\\\' for a backslash)");
+                    Fail(Message(MessageId::InvalidEscape,
+                                 {std::string(line.substr(pos, end - pos))}));
                 }
             }
         }
@@ -319,28 +315,28 @@ class Parser {
     }
 
     void ValueLine(std::string_view line, std::size_t pos) {
-        if (!seenKey_) Fail("value outside a key");
+        if (!seenKey_) Fail(MessageId::ValueOutsideKey);
         std::string name;
         if (line[pos] == '@') {
             ++pos;
         } else {
             ++pos;
-            name = Quoted(line, pos, "value name has no closing quote");
+            name = Quoted(line, pos, MessageId::ValueNameNoClosingQuote);
         }
         pos = SkipBlanks(line, pos);
-        if (pos == line.size() || line[pos] != '=') Fail("value has no data");
+        if (pos == line.size() || line[pos] != '=') Fail(MessageId::ValueHasNoData);
         pos = SkipBlanks(line, pos + 1);
-        if (pos == line.size()) Fail("value has no data");
+        if (pos == line.size()) Fail(MessageId::ValueHasNoData);
         const std::string_view data = line.substr(pos);
         if (data[0] == '-') {
-            if (!OnlyCommentFollows(line, pos + 1)) Fail("unexpected text after '-'");
+            if (!OnlyCommentFollows(line, pos + 1)) Fail(MessageId::TextAfterMinus);
             if (currentKey_) state_.RemoveValue(*currentKey_, name);
             return;
         }
         if (data[0] == '"') {
             ++pos;
-            const std::string text = Quoted(line, pos, "string has no closing quote");
-            if (!OnlyCommentFollows(line, pos)) Fail("unexpected text after the string");
+            const std::string text = Quoted(line, pos, MessageId::StringNoClosingQuote);
+            if (!OnlyCommentFollows(line, pos)) Fail(MessageId::TextAfterString);
             return Store(std::move(name), StringValue(text));
         }
         if (data.starts_with("dword:")) return Dword(line, pos + 6, std::move(name));
@@ -353,15 +349,15 @@ class Parser {
             const std::size_t close = line.find(')', pos);
             const std::size_t digits = close == std::string_view::npos ? 0 : close - pos;
             if (digits == 0 || digits > 8 || close + 1 >= line.size() || line[close + 1] != ':')
-                Fail("bad type number in hex(...)");
+                Fail(MessageId::BadHexType);
             type = 0;
             for (std::size_t k = pos; k < close; ++k) {
-                if (!IsHexDigit(line[k])) Fail("bad type number in hex(...)");
+                if (!IsHexDigit(line[k])) Fail(MessageId::BadHexType);
                 type = type * 16 + static_cast<uint32_t>(HexDigitValue(line[k]));
             }
             pos = close + 2;
         } else {
-            Fail("unknown data type");
+            Fail(MessageId::UnknownDataType);
         }
         valueName_ = std::move(name);
         valueType_ = type;
@@ -383,7 +379,7 @@ class Parser {
             ++digits;
         }
         if (digits == 0 || digits > 8 || !OnlyCommentFollows(line, pos))
-            Fail("dword needs 1 to 8 hex digits");
+            Fail(MessageId::DwordDigits);
         Store(std::move(name), DwordValue(number));
     }
 
@@ -394,17 +390,17 @@ class Parser {
         for (;;) {
             pos = SkipBlanks(line, pos);
             if (pos == line.size() || line[pos] == ';') {
-                if (lineStart) Fail("misplaced continuation backslash");
+                if (lineStart) Fail(MessageId::MisplacedBackslash);
                 return false;
             }
             const char c = line[pos];
             if (c == '\\') {
                 if (state == kAfterByte || lineStart || !OnlyCommentFollows(line, pos + 1))
-                    Fail("misplaced continuation backslash");
+                    Fail(MessageId::MisplacedBackslash);
                 return true;
             }
             if (c == ',') {
-                if (state != kAfterByte) Fail("bad byte '' in hex data (empty element)");
+                if (state != kAfterByte) Fail(MessageId::EmptyHexByte);
                 state = kAfterComma;
                 ++pos;
                 continue;
@@ -416,7 +412,7 @@ class Parser {
             const std::string_view token = line.substr(pos, end - pos);
             if (state == kAfterByte || token.size() > 2 ||
                 !std::all_of(token.begin(), token.end(), IsHexDigit))
-                Fail("bad byte '" + std::string(token) + "' in hex data");
+                Fail(Message(MessageId::BadHexByte, {std::string(token)}));
             uint8_t byte = 0;
             for (char d : token) byte = static_cast<uint8_t>(byte * 16 + HexDigitValue(d));
             bytes_.push_back(byte);
@@ -431,8 +427,7 @@ class Parser {
         if (pos == line.size() || line[pos] == ';') return;
         if (!IsHexDigit(line[pos]) && line[pos] != ',' && line[pos] != '\\') {
             continuing_ = false;
-            Fail("hex data continued from line " + std::to_string(valueLine_) +
-                 " is followed by a non-hex line");
+            Fail(Message(MessageId::HexFollowedByNonHex, {Figure(valueLine_)}));
         }
         if (Bytes(line, pos, false)) return;
         continuing_ = false;
@@ -447,7 +442,7 @@ class Parser {
         if (text && regedit4_) {
             if (std::any_of(value.data.begin(), value.data.end(),
                             [](uint8_t b) { return b >= 0x80; }))
-                Fail("8-bit text in a REGEDIT4 hex value: the code page is unknown");
+                Fail(MessageId::EightBitRegedit4Text);
             std::vector<uint8_t> wide;
             for (uint8_t b : value.data) {
                 wide.push_back(b);

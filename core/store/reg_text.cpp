@@ -7,9 +7,6 @@
 namespace myrtavo {
 namespace {
 
-const char* const kBadEncoding =
-    "not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)";
-
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -48,17 +45,19 @@ int ColumnAt(std::string_view text, std::size_t pos) {
     return static_cast<int>(pos - start + 1);
 }
 
-std::string Where(int line, int column) {
-    if (line <= 0) return {};
-    std::string where = "line " + std::to_string(line);
-    if (column > 0) where += ", column " + std::to_string(column);
-    return where + ": ";
+Message Located(int line, int column, const Message& reason) {
+    if (line <= 0) return reason;
+    if (column > 0)
+        return Message(MessageId::AtLineAndColumn, {Figure(line), Figure(column), reason});
+    return Message(MessageId::AtLine, {Figure(line), reason});
 }
 
 }  // namespace
 
-RegParseError::RegParseError(int line, const std::string& reason, int column)
-    : std::runtime_error(Where(line, column) + reason), line_(line) {}
+RegParseError::RegParseError(int line, const Message& reason, int column)
+    : std::runtime_error(Located(line, column, reason).English()),
+      line_(line),
+      content_(Located(line, column, reason)) {}
 
 bool NextUtf8(std::string_view text, std::size_t& i, uint32_t& cp) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -94,37 +93,34 @@ std::string DecodeRegBytes(const std::string& bytes) {
 }
 
 std::string_view DecodeRegText(const std::string& bytes, std::string& decoded) {
-    if (bytes.size() > kMaxRegFileSize)
-        throw RegParseError(0, "file too large for a settings file");
+    if (bytes.size() > kMaxRegFileSize) throw RegParseError(0, MessageId::FileTooLarge);
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
         std::string& out = decoded;
         out.clear();
         out.reserve(bytes.size() / 2 + bytes.size() / 8);
         // The line of the text decoded so far, for a refusal.
-        const auto fail = [&](const std::string& what) {
-            throw RegParseError(LineAt(out, out.size()), what + ": " + kBadEncoding);
-        };
+        const auto fail = [&](MessageId why) { throw RegParseError(LineAt(out, out.size()), why); };
         const std::size_t end = bytes.size() - bytes.size() % 2;
         for (std::size_t k = 2; k < end; k += 2) {
             uint32_t unit = at(k) | (at(k + 1) << 8);
-            if (unit == 0) fail("a NUL character");
+            if (unit == 0) fail(MessageId::NulCharacter);
             if (unit >= 0xD800 && unit <= 0xDBFF) {
-                if (k + 3 >= end) fail("an unpaired UTF-16 surrogate");
+                if (k + 3 >= end) fail(MessageId::UnpairedSurrogate);
                 const uint32_t low = at(k + 2) | (at(k + 3) << 8);
-                if (low < 0xDC00 || low > 0xDFFF) fail("an unpaired UTF-16 surrogate");
+                if (low < 0xDC00 || low > 0xDFFF) fail(MessageId::UnpairedSurrogate);
                 unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
                 k += 2;
             } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                fail("an unpaired UTF-16 surrogate");
+                fail(MessageId::UnpairedSurrogate);
             }
             AppendUtf8(out, unit);
         }
-        if (end != bytes.size()) fail("the file ends in half a UTF-16 character");
+        if (end != bytes.size()) fail(MessageId::HalfUtf16Character);
         return decoded;
     }
     if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF)
-        throw RegParseError(1, std::string("big-endian UTF-16: ") + kBadEncoding);
+        throw RegParseError(1, MessageId::BigEndianUtf16);
     std::string_view text(bytes);
     if (text.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) text.remove_prefix(3);
     if (IsPlainAscii(text)) return text;
@@ -136,16 +132,12 @@ std::string_view DecodeRegText(const std::string& bytes, std::string& decoded) {
         const std::size_t start = i;
         uint32_t cp;
         if (text[i] == '\0')
-            throw RegParseError(LineAt(text, i), "a NUL byte: " + std::string(kBadEncoding),
-                                ColumnAt(text, i));
+            throw RegParseError(LineAt(text, i), MessageId::NulByte, ColumnAt(text, i));
         if (!NextUtf8(text, i, cp)) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[start]));
-            throw RegParseError(
-                LineAt(text, start),
-                std::string("byte ") + byte +
-                    " is not UTF-8; export the key again in the default (Unicode) format",
-                ColumnAt(text, start));
+            throw RegParseError(LineAt(text, start), Message(MessageId::ByteNotUtf8, {byte}),
+                                ColumnAt(text, start));
         }
     }
     return text;

@@ -8,17 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "core/messages.h"
+
 namespace myrtavo {
 
 // A file that cannot be read. What() is "line N: reason", "line N, column C: reason" when the
 // column of a byte helps, or the reason alone when it concerns the whole file (line 0).
 class RegParseError : public std::runtime_error {
   public:
-    RegParseError(int line, const std::string& reason, int column = 0);
+    RegParseError(int line, const Message& reason, int column = 0);
     int Line() const noexcept { return line_; }
+    // What() by identity.
+    const Message& Content() const noexcept { return content_; }
 
   private:
     int line_;
+    Message content_;
 };
 
 // Larger files are refused: no settings file comes near it.

@@ -17,10 +17,8 @@
 namespace myrtavo {
 namespace {
 
-[[noreturn]] void Fail(const char* format, const std::string& name) {
-    std::string message = format;
-    message.replace(message.find("%s"), 2, name);
-    throw ERegistryException(message);
+[[noreturn]] void Fail(MessageId id, const std::string& name) {
+    throw ERegistryException(Message(id, {name}));
 }
 
 }  // namespace
@@ -59,15 +57,15 @@ std::string SettingsStore::ReadString(const std::string& name) {
     const std::optional<RegValue> value = backend_->Read(name);
     if (!value || value->data.empty()) return {};
     if (value->type != kRegSz && value->type != kRegExpandSz)
-        Fail("Invalid data type for '%s'", name);
+        Fail(MessageId::InvalidDataType, name);
     return Utf16LeToUtf8(value->data);
 }
 
 int32_t SettingsStore::ReadInteger(const std::string& name) {
-    if (!backend_->IsOpen()) Fail("Failed to get data for '%s'", name);
+    if (!backend_->IsOpen()) Fail(MessageId::FailedToGetData, name);
     const std::optional<RegValue> value = backend_->Read(name);
-    if (!value || value->data.size() > 4) Fail("Failed to get data for '%s'", name);
-    if (value->type != kRegDword) Fail("Invalid data type for '%s'", name);
+    if (!value || value->data.size() > 4) Fail(MessageId::FailedToGetData, name);
+    if (value->type != kRegDword) Fail(MessageId::InvalidDataType, name);
     return static_cast<int32_t>(LittleEndianNumber(value->data));
 }
 
@@ -83,9 +81,10 @@ void SettingsStore::WriteInteger(const std::string& name, int32_t value) {
 // /home/u/.config/myrtavo/settings.reg: ..."), so that the one message a user sees is enough.
 void SettingsStore::Write(const std::string& name, const RegValue& value) {
     if (!backend_->IsOpen() || !backend_->Write(name, value)) {
-        const std::string reason = backend_->FailureDetail();
-        if (reason.empty()) Fail("Failed to set data for '%s'", name);
-        Fail(("Failed to set data for '%s': " + reason).c_str(), name);
+        Message reason = backend_->FailureDetail();
+        if (reason.English().empty()) Fail(MessageId::FailedToSetData, name);
+        throw ERegistryException(
+            Message(MessageId::FailedToSetDataBecause, {name, std::move(reason)}));
     }
 }
 

@@ -83,6 +83,6 @@ class OneStoreState {
 
 // SaveDefaultDataWith on the platform's backend over `location`.
 bool SaveDefaultData(const StoreLocation& location,
-                     const std::function<void(const std::string&)>& showMessage);
+                     const std::function<void(const Message&)>& showMessage);
 
 }  // namespace myrtavo

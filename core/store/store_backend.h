@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messages.h"
 #include "core/store/reg_value.h"
 
 namespace myrtavo {
@@ -34,7 +35,7 @@ class StoreBackend {
     virtual void HoldState(bool hold) { (void)hold; }
 
     // Why the last write failed (the file and the system's reason), or empty.
-    virtual std::string FailureDetail() const { return {}; }
+    virtual Message FailureDetail() const { return {}; }
 
     // A failure that is not one of the store's own refusals (a damaged file) is thrown by the
     // backend as ERegistryException and passes through the store unchanged.

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LiraCommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     StoreFolder store;
-    SaveDefaultData(store.file(), [](const std::string& m) { ADD_FAILURE() << m; });
+    SaveDefaultData(store.file(), [](const Message& m) { ADD_FAILURE() << m.English(); });
     Written written;
     ConvertLira(store.file(), "1", kComma, written.output());
     EXPECT_EQ(written.texts, (Texts{{"Edit3", "7,216"},

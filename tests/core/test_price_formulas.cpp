@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommaLocale, DefaultsWrittenWithTheCommaGiveCommaFigures) {
     StoreFolder store;
     std::vector<std::string> messages;
-    SaveDefaultData(store.file(), [&](const std::string& m) { messages.push_back(m); });
+    SaveDefaultData(store.file(), [&](const Message& m) { messages.push_back(m.English()); });
     ASSERT_EQ(messages, std::vector<std::string>{});
 
     EXPECT_EQ(RunPanel(store, kComma), (Texts{{"Label4", "344,43 $"},
@@ -350,7 +350,7 @@ StartRun Start(const StoreFolder& store, const TFormatSettings& settings = kPoin
     run.failure = FailureOf([&] {
         StartPanel(
             store.file(), settings, written.output(), [&] { ++run.notices; },
-            [&](const std::string& m) { run.messages.push_back(m); });
+            [&](const Message& m) { run.messages.push_back(m.English()); });
     });
     run.texts = written.texts;
     return run;

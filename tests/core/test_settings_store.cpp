@@ -141,7 +141,7 @@ TEST_F(StoreTest, DamagedFileFailsEveryOperationAndStaysByteForByte) {
         EXPECT_EQ(FolderEntries().size(), 1u + fs::exists(file_.string() + ".lock"));
     }
     std::vector<std::string> shown;
-    SaveDefaultData({}, [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultData({}, [&](const Message& text) { shown.push_back(text.English()); });
     EXPECT_EQ(shown, std::vector<std::string>{message});
     EXPECT_EQ(Get(), damaged);
 }
@@ -219,7 +219,7 @@ TEST_F(StoreTest, WriterGivesUpWhileAnotherHoldsTheLock) {
 
 TEST_F(StoreTest, FirstStartSeedsTheDefaultsInOrder) {
     std::vector<std::string> shown;
-    SaveDefaultData({}, [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultData({}, [&](const Message& text) { shown.push_back(text.English()); });
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Get(), kDefaults);
 }
@@ -229,7 +229,7 @@ TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
     SettingsStore store;
     store.OpenKey();
     ASSERT_FALSE(store.ValueExists("Grade"));
-    SaveDefaultData({}, [](const std::string&) {});
+    SaveDefaultData({}, [](const Message&) {});
     EXPECT_EQ(Get(), kHead +
                          "\"goldprice\"=\"52\"\n"
                          "\"addition\"=\"0.35\"\n"
@@ -241,7 +241,7 @@ TEST_F(StoreTest, MissingGradeSeedsAgainOverOtherTexts) {
 
 TEST_F(StoreTest, ExplicitLocationLeavesTheUsersStoreAlone) {
     const fs::path other = root_ / "elsewhere" / "store.reg";
-    SaveDefaultData(other, [](const std::string&) {});
+    SaveDefaultData(other, [](const Message&) {});
     EXPECT_EQ(test::FileBytes(other), test::StoreValues::Defaults().FileText());
     EXPECT_FALSE(fs::exists(file_));
 }

@@ -131,7 +131,7 @@ TEST_F(DurabilityTest, SeedingKilledAnywhereLeavesTheStoreNotInstalledOrComplete
                 if (++calls == k) ::raise(SIGKILL);
                 return 0;
             });
-            SaveDefaultData(file_, [](const std::string&) { ::_exit(3); });
+            SaveDefaultData(file_, [](const Message&) { ::_exit(3); });
         });
         SettingsStore store(file_);
         store.OpenKey();

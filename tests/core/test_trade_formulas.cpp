@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SellCommaLocale, FollowsTheSeparators) {
     StoreFolder store;
-    SaveDefaultData(store.file(), [](const std::string& m) { ADD_FAILURE() << m; });
+    SaveDefaultData(store.file(), [](const Message& m) { ADD_FAILURE() << m.English(); });
     Written written;
     EXPECT_EQ(SellGold(store.file(), "2,5", Grade::Grade24, Unit::Msqal, kComma, written.output()),
               std::nullopt);

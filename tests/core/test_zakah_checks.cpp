@@ -80,7 +80,7 @@ TEST(Nisab, TheLineSaysWhetherZakahIsDue) {
 
 TEST(Nisab, TheStoredNisabIsReadWithAPointWhateverTheSeparators) {
     StoreFolder store;
-    SaveDefaultData(store.file(), [](const std::string& m) { ADD_FAILURE() << m; });
+    SaveDefaultData(store.file(), [](const Message& m) { ADD_FAILURE() << m.English(); });
     store.Write(StoreValues::Defaults()
                     .Text("weightoflira", "7,216")
                     .Text("addition", "0,35")

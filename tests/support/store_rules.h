@@ -229,7 +229,8 @@ TYPED_TEST_P(StoreRules, KeyThatCannotBeOpenedReadsNothingAndRefusesWrites) {
     EXPECT_FALSE(store.OpenKey());
     this->ExpectNoKey(store);
     std::vector<std::string> shown;
-    SaveDefaultDataWith(this->Factory(), [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultDataWith(this->Factory(),
+                        [&](const Message& text) { shown.push_back(text.English()); });
     EXPECT_THAT(shown, ::testing::ElementsAre(
                            ::testing::StartsWith("Failed to set data for 'weightoflira'")));
     EXPECT_TRUE(this->setup.Names().empty());
@@ -251,7 +252,8 @@ TYPED_TEST_P(StoreRules, FirstStartSeedsTheDefaults) {
     store.OpenKey();
     ASSERT_FALSE(store.ValueExists("Grade"));
     std::vector<std::string> shown;
-    SaveDefaultDataWith(this->Factory(), [&](const std::string& text) { shown.push_back(text); });
+    SaveDefaultDataWith(this->Factory(),
+                        [&](const Message& text) { shown.push_back(text.English()); });
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(store.ValueExists("Grade"));
     EXPECT_EQ(this->setup.Names(), (std::set<std::string>{"weightoflira", "goldprice", "dolarprice",
@@ -268,7 +270,7 @@ TYPED_TEST_P(StoreRules, MissingGradeSeedsAgainOverOtherTexts) {
     this->setup.Put("goldprice", StringValue("70"));
     this->setup.Put("addition", {kRegExpandSz, StringValue("1").data});
     this->setup.Put("weightoflira", DwordValue(8));
-    SaveDefaultDataWith(this->Factory(), [](const std::string&) {});
+    SaveDefaultDataWith(this->Factory(), [](const Message&) {});
     EXPECT_EQ(this->setup.Get("goldprice"), StringValue("52"));
     EXPECT_EQ(this->setup.Get("addition"), StringValue("0.35"));
     EXPECT_EQ(this->setup.Get("weightoflira"), StringValue("7.216"));
@@ -280,7 +282,7 @@ TYPED_TEST_P(StoreRules, MissingGradeSeedsAgainOverOtherTexts) {
 }
 
 TYPED_TEST_P(StoreRules, DefaultsKeepAPointAndNoGrouping) {
-    SaveDefaultDataWith(this->Factory(), [](const std::string&) {});
+    SaveDefaultDataWith(this->Factory(), [](const Message&) {});
     SettingsStore store = this->Store();
     store.OpenKey();
     EXPECT_EQ(store.ReadString("weightoflira"), "7.216");

@@ -20,11 +20,13 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "core/messages.h"
 #include "core/number/number_text.h"
 #include "tests/support/window_support.h"
 #include "ui/AboutDialog.h"
@@ -54,6 +56,7 @@ Q_DECLARE_METATYPE(ui::Language)
 Q_DECLARE_METATYPE(ui::Digits)
 Q_DECLARE_METATYPE(std::optional<ui::Language>)
 Q_DECLARE_METATYPE(std::optional<ui::Digits>)
+Q_DECLARE_METATYPE(myrtavo::Message)
 
 namespace {
 
@@ -770,35 +773,69 @@ class TestArabic : public QObject {
         QCOMPARE(log_->messages[0].text, QString("\u200f'\u2068abc\u2069' رقم غير صالح."));
     }
 
+    // Every message the core can raise has an Arabic text, with the same arguments as its English
+    // one: no message reaches an Arabic user in English.
+    void everyMessageHasArabic() {
+        QTranslator arabic;
+        QVERIFY(arabic.load(QStringLiteral(":/i18n/myrtavo_ar.qm")));
+        const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        const auto placeholders = [&](const QString& text) {
+            QStringList found;
+            for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+                found << match.captured();
+            found.sort();
+            found.removeDuplicates();
+            return found;
+        };
+        for (int i = 1; i < kMessageIdCount; ++i) {
+            const char* english = EnglishTemplate(static_cast<MessageId>(i));
+            const QString translated = arabic.translate("Message", english);
+            QVERIFY2(!translated.trimmed().isEmpty(), english);
+            QVERIFY2(placeholders(translated) == placeholders(QString::fromUtf8(english)), english);
+        }
+        // And the windows find them.
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QCOMPARE(ui::TranslatedTemplate(MessageId::UnknownRootKey),
+                 arabic.translate("Message", EnglishTemplate(MessageId::UnknownRootKey)));
+    }
+
     // Latin runs and inserted parts of an Arabic message read in their own order: each is
     // isolated. The English texts stay as they are.
     void latinRunsAreIsolated_data() {
-        QTest::addColumn<QString>("english");
+        QTest::addColumn<Message>("message");
         QTest::addColumn<QStringList>("isolated");
         QTest::newRow("typed text")
-            << "'abc def' is not a valid floating point value" << QStringList{"abc def"};
+            << Message(MessageId::NotAFloat, {Typed("abc def")}) << QStringList{"abc def"};
         QTest::newRow("typed Arabic")
-            << "'أأأ آآآ' is not a valid floating point value" << QStringList{"أأأ آآآ"};
-        QTest::newRow("address") << "The chart address must name a host after http://."
+            << Message(MessageId::NotAFloat, {Typed("أأأ آآآ")}) << QStringList{"أأأ آآآ"};
+        QTest::newRow("address") << Message("The chart address must name a host after http://.")
                                  << QStringList{"http://"};
         QTest::newRow("two addresses")
-            << "The chart address must begin with http:// (other kinds of address, https:// "
-               "included, cannot be used)."
+            << Message(
+                   "The chart address must begin with http:// (other kinds of address, "
+                   "https:// included, cannot be used).")
             << QStringList{"http://", "https://"};
         QTest::newRow("file and reason")
-            << "The settings file /tmp/x y/settings.reg cannot be used: line 1: not a registry "
-               "file (expected 'Windows Registry Editor Version 5.00' or 'REGEDIT4'). The file "
-               "has not been changed; correct it, or move it away to start again with the "
-               "default settings."
-            << QStringList{"/tmp/x y/settings.reg", "Windows Registry Editor Version 5.00",
+            << Message(
+                   MessageId::SettingsFileUnusable,
+                   {"/tmp/x y/settings.reg",
+                    Message(MessageId::AtLine, {Figure(1), Message(MessageId::NotARegistryFile)})})
+            << QStringList{"/tmp/x y/settings.reg", "١", "Windows Registry Editor Version 5.00",
                            "REGEDIT4"};
+        QTest::newRow("name, figures and a reason of the system")
+            << Message(MessageId::FailedToSetDataBecause,
+                       {"goldprice",
+                        Message(MessageId::FileAndReason,
+                                {"/home/u/settings.reg",
+                                 Message(MessageId::FileWouldBeTooLarge, {Figure(1024)})})})
+            << QStringList{"goldprice", "/home/u/settings.reg", "١٠٢٤"};
     }
     void latinRunsAreIsolated() {
-        QFETCH(QString, english);
+        QFETCH(Message, message);
         QFETCH(QStringList, isolated);
-        QCOMPARE(ui::TranslatedMessage(english), english);
+        QCOMPARE(ui::TranslatedMessage(message), QString::fromStdString(message.English()));
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
-        const QString arabic = ui::TranslatedMessage(english);
+        const QString arabic = ui::TranslatedMessage(message);
         for (const QString& run : isolated)
             QVERIFY2(arabic.contains(u'\u2068' + run + u'\u2069'), qPrintable(arabic));
         // Nothing else: every isolate holds one of these runs.
@@ -912,17 +949,35 @@ class TestArabic : public QObject {
         QCOMPARE(cancel->x(), 12);
     }
 
-    // A damaged settings file: the message and the reader's reason, its line included.
+    // A damaged settings file: the message and the reader's reason, its line in the digits
+    // chosen, each reason in Arabic.
+    void damagedSettingsFileInArabic_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("dword") << QByteArray("\"Grade\"=dword:xyz\n")
+                               << "القيمة \u2068dword\u2069 تحتاج من 1 إلى 8 أرقام ست عشرية";
+        QTest::newRow("unknown root key") << QByteArray("[HKEY_NOWHERE\\Software]\n")
+                                          << "مفتاح جذر غير معروف '\u2068HKEY_NOWHERE\u2069'";
+        QTest::newRow("bad byte") << QByteArray("\"Pad\"=hex:0g\n")
+                                  << "بايت غير صالح '\u20680g\u2069' في البيانات الست عشرية";
+        QTest::newRow("misplaced backslash")
+            << QByteArray("\"Pad\"=hex:01,\\\n  \\\n") << "شرطة مائلة عكسية للمتابعة في غير موضعها";
+    }
     void damagedSettingsFileInArabic() {
-        config_->writeStore(StoreWith("\"Grade\"=dword:xyz\n"));
+        QFETCH(QByteArray, line);
+        QFETCH(QString, reason);
+        config_->writeStore(StoreWith(line));
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
         Show("main");
         QVERIFY(!log_->messages.isEmpty());
         const QString text = log_->messages[0].text;
         QVERIFY2(text.startsWith(QString("لا يمكن استعمال ملف الإعدادات ")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(
-                     "السطر \\d+: القيمة \u2068dword\u2069 تحتاج من 1 إلى 8 أرقام ست عشرية")),
+        QVERIFY2(text.contains(
+                     QRegularExpression(QStringLiteral("السطر \u2068[\u0660-\u0669]+\u2069(، "
+                                                       "العمود \u2068[\u0660-\u0669]+\u2069)?: ") +
+                                        QRegularExpression::escape(reason))),
                  qPrintable(text));
+        QVERIFY2(!text.contains(QRegularExpression("[a-z]{3,} [a-z]{3,}")), qPrintable(text));
     }
 };
 

@@ -110,7 +110,7 @@ namespace {
 TEST(RegistryStore, LocationNamesAKeyThatStandsInForTheHive) {
     const std::wstring base =
         L"Software\\myrtavo-test\\" + std::to_wstring(::GetCurrentProcessId()) + L"-location";
-    SaveDefaultData(StoreLocation(base), [](const std::string&) {});
+    SaveDefaultData(StoreLocation(base), [](const Message&) {});
     SettingsStore store(StoreLocation{base});
     store.OpenKey();
     EXPECT_EQ(store.ReadInteger("Grade"), 21);

@@ -48,7 +48,7 @@ QString ChartAddressFieldText(bool* stored, QString* problem) {
     } catch (const Exception& failure) {
         *problem =
             QCoreApplication::translate("Message", "The stored chart address cannot be read: %1")
-                .arg(TranslatedMessage(QString::fromStdString(failure.Message())));
+                .arg(TranslatedMessage(failure.Content()));
         return {};
     }
     return QString::fromStdString(net::BuiltInChartAddress());

@@ -12,7 +12,7 @@ void Guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const Exception& failure) {
-        ShowErrorReport(QString::fromStdString(failure.Message()));
+        ShowErrorReport(failure.Content());
     } catch (const std::exception& failure) {
         ShowErrorReport(QString::fromLocal8Bit(failure.what()));
     } catch (...) {

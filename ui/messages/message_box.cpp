@@ -64,9 +64,9 @@ bool RecordMessage(const ShownMessage& message) {
     return true;
 }
 
-void InformationBox(const QString& englishTitle, const QString& englishText) {
-    const QString title = ui::TranslatedMessage(englishTitle);
-    const QString text = ui::TranslatedMessage(englishText);
+namespace {
+
+void ShowInformationBox(const QString& title, const QString& text) {
     if (Record(MessageKind::Information, title, text)) return;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("InformationBox"));
@@ -75,16 +75,7 @@ void InformationBox(const QString& englishTitle, const QString& englishText) {
     box.exec();
 }
 
-PlainMessagesOnce::PlainMessagesOnce() : previous_(ShownOnce()) {
-    ShownOnce() = &shown_;
-}
-
-PlainMessagesOnce::~PlainMessagesOnce() {
-    ShownOnce() = previous_;
-}
-
-void ShowMessage(const QString& englishText) {
-    const QString text = ui::TranslatedMessage(englishText);
+void ShowPlainMessage(const QString& text) {
     if (QStringList* shownOnce = ShownOnce()) {
         if (shownOnce->contains(text)) return;
         shownOnce->append(text);
@@ -103,13 +94,7 @@ void ShowMessage(const QString& englishText) {
     box.exec();
 }
 
-QString ErrorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-    return message;
-}
-
-void ShowErrorReport(const QString& message) {
-    const QString text = ErrorReportText(ui::TranslatedMessage(message));
+void ShowErrorReportText(const QString& text) {
     if (Record(MessageKind::Error, kApplicationTitle, text)) return;
     QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());
@@ -118,6 +103,45 @@ void ShowErrorReport(const QString& message) {
     // Centred on the screen like every other box, its frame included.
     ui::KeepCentred(&box);
     box.exec();
+}
+
+}  // namespace
+
+void InformationBox(const QString& englishTitle, const QString& englishText) {
+    ShowInformationBox(ui::TranslatedMessage(englishTitle), ui::TranslatedMessage(englishText));
+}
+
+void InformationBox(const Message& title, const Message& text) {
+    ShowInformationBox(ui::TranslatedMessage(title), ui::TranslatedMessage(text));
+}
+
+PlainMessagesOnce::PlainMessagesOnce() : previous_(ShownOnce()) {
+    ShownOnce() = &shown_;
+}
+
+PlainMessagesOnce::~PlainMessagesOnce() {
+    ShownOnce() = previous_;
+}
+
+void ShowMessage(const QString& englishText) {
+    ShowPlainMessage(ui::TranslatedMessage(englishText));
+}
+
+void ShowMessage(const Message& message) {
+    ShowPlainMessage(ui::TranslatedMessage(message));
+}
+
+QString ErrorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+void ShowErrorReport(const QString& message) {
+    ShowErrorReportText(ErrorReportText(ui::TranslatedMessage(message)));
+}
+
+void ShowErrorReport(const Message& message) {
+    ShowErrorReportText(ErrorReportText(ui::TranslatedMessage(message)));
 }
 
 }  // namespace myrtavo

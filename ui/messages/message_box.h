@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/messages.h"
+
 class QMessageBox;
 
 namespace myrtavo {
@@ -19,13 +21,27 @@ struct ShownMessage {
     QString text;
 };
 
+// Each box takes a message of the core (translated by its id) or a text of the windows (translated
+// whole when it has a translation in the "Message" context).
 // An information box: no owner window, the information icon, one OK button.
 void InformationBox(const QString& title, const QString& text);
+void InformationBox(const Message& title, const Message& text);
+inline void InformationBox(const char* title, const char* text) {
+    InformationBox(QString::fromUtf8(title), QString::fromUtf8(text));
+}
 // The plain message: titled "Myrtavo", no icon, the text unchanged, OK is default and cancel.
 void ShowMessage(const QString& text);
+void ShowMessage(const Message& message);
+inline void ShowMessage(const char* text) {
+    ShowMessage(QString::fromUtf8(text));
+}
 // The default error report: titled "Myrtavo", the stop icon, the message with a full stop
 // appended when its last character sorts after ".".
 void ShowErrorReport(const QString& message);
+void ShowErrorReport(const Message& message);
+inline void ShowErrorReport(const char* message) {
+    ShowErrorReport(QString::fromUtf8(message));
+}
 // The text the default error report shows for a failure's message.
 QString ErrorReportText(const QString& message);
 

@@ -13,17 +13,21 @@ Output OutputTo(QWidget* window) {
     return [window](const std::string& control, const std::string& text) {
         const QString name = QString::fromStdString(control);
         const QString value = ShownFigure(QString::fromStdString(text));
-        if (auto* edit = window->findChild<QLineEdit*>(name))
+        if (auto* edit = window->findChild<QLineEdit*>(name)) {
             SetResultText(edit, value);
-        else if (auto* label = window->findChild<QLabel*>(name)) {
+        } else if (auto* label = window->findChild<QLabel*>(name)) {
             MarkFigure(label);
             SetLabelText(label, value);
+        } else {
+            // A sequence names only controls of its window: any other name is a fault of the
+            // program. Without the check (a release build) the text is dropped.
+            Q_ASSERT_X(false, "OutputTo", qPrintable(QStringLiteral("no control named ") + name));
         }
     };
 }
 
 void ShowInfoBox(const std::optional<InfoBox>& box) {
-    if (box) InformationBox(QString::fromStdString(box->title), QString::fromStdString(box->text));
+    if (box) InformationBox(box->title, box->text);
 }
 
 }  // namespace myrtavo::ui

@@ -1,13 +1,26 @@
-// The texts of the core's failures and boxes in the interface language. The core writes them in
-// English; each known text (or text pattern) has a translation in the "Message" context, and any
-// other text is shown as it is.
+// The texts of the core's failures and boxes in the interface language. The core hands them over
+// by identity (core/messages.h): each id's English template is the source text of its
+// translation in the "Message" context, and its arguments are inserted into the translation.
 #pragma once
 
 #include <QString>
 
+#include "core/messages.h"
+
 namespace myrtavo::ui {
 
+// A message of the core: its id's translation with its arguments inserted (isolated in Arabic,
+// figures in the digits shown, what the user typed as typed); a free text (id Text) as below.
+QString TranslatedMessage(const Message& message);
+// A whole English text of the windows (or of the chart address rules) translated, when it has a
+// translation in the "Message" context; any other text as it is.
 QString TranslatedMessage(const QString& text);
+inline QString TranslatedMessage(const char* text) {
+    return TranslatedMessage(QString::fromUtf8(text));
+}
+// The translation of an id's template, %1, %2, ... still in it (its English template when the
+// interface is English or the translation is missing).
+QString TranslatedTemplate(MessageId id);
 
 // `part` (a name, an address, a version) as it is inserted into a text of the interface: in
 // Arabic, isolated (U+2068 ... U+2069) so that it reads in its own order; otherwise unchanged.
