@@ -549,68 +549,112 @@
       <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
     </message>
     <message>
-      <source>The weight '%1' is not a number (digits, with "." before any decimals)</source>
-      <translation>الوزن '%1' ليس رقمًا (أرقام فقط، والفاصلة العشرية قبل الكسور)</translation>
+      <source>%1: %2</source>
+      <translation>%1: %2</translation>
     </message>
     <message>
-      <source>The weight '%1' is too large</source>
-      <translation>الوزن '%1' كبير جدًا</translation>
+      <source>the folder %1 cannot be made</source>
+      <translation>تعذر إنشاء المجلد %1</translation>
     </message>
     <message>
-      <source>The weight must be more than zero, not '%1'</source>
-      <translation>يجب أن يكون الوزن أكبر من صفر، لا '%1'</translation>
+      <source>the value would make the file larger than a settings file may be (%1 KiB); nothing was written</source>
+      <translation>القيمة تجعل الملف أكبر مما يجوز لملف الإعدادات (%1 كيلوبايت)؛ لم يُكتب شيء</translation>
     </message>
     <message>
-      <source>Lira coins are grade 22, not %1</source>
-      <translation>الليرة الذهبية عيار 22، لا %1</translation>
+      <source>the file would not read back (%1); nothing was written</source>
+      <translation>تعذرت قراءة الملف بعد كتابته (%1)؛ لم يُكتب شيء</translation>
     </message>
     <message>
-      <source>The file '%1' is not a Myrtavo database; it was left as it is. Move it away or choose another file.</source>
-      <translation>الملف '%1' ليس قاعدة بيانات Myrtavo، وقد تُرك كما هو. انقله إلى مكان آخر أو اختر ملفًا آخر.</translation>
+      <source>another program kept the settings locked</source>
+      <translation>أبقى برنامج آخر الإعدادات مقفلة</translation>
     </message>
     <message>
-      <source>The database '%1' is damaged; it was left as it is. Restore a copy of it or move it away to start a new one.</source>
-      <translation>قاعدة البيانات '%1' تالفة، وقد تُركت كما هي. استرجع نسخة منها أو انقلها إلى مكان آخر لتبدأ قاعدة جديدة.</translation>
+      <source>written, but the folder could not be flushed: %1</source>
+      <translation>كُتب الملف، لكن تعذر حفظ المجلد على القرص: %1</translation>
     </message>
     <message>
-      <source>The database '%1' was written by a newer Myrtavo (version %2; this one reads up to %3); it was left as it is.</source>
-      <translation>قاعدة البيانات '%1' كتبها إصدار أحدث من Myrtavo (الإصدار %2، وهذا البرنامج يقرأ حتى %3)، وقد تُركت كما هي.</translation>
+      <source>cannot create a temporary file in %1: %2</source>
+      <translation>تعذر إنشاء ملف مؤقت في %1: %2</translation>
     </message>
     <message>
-      <source>The database '%1' cannot be opened</source>
-      <translation>تعذر فتح قاعدة البيانات '%1'</translation>
+      <source>%1 (in the value started at line %2)</source>
+      <translation>%1 (في القيمة التي تبدأ في السطر %2)</translation>
     </message>
     <message>
-      <source>The database '%1' cannot be read</source>
-      <translation>تعذرت قراءة قاعدة البيانات '%1'</translation>
+      <source>not a regular file</source>
+      <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
-      <source>The database '%1' could not be written; nothing was changed</source>
-      <translation>تعذرت الكتابة في قاعدة البيانات '%1'؛ لم يتغير شيء</translation>
+      <source>a NUL character: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>محرف NUL: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
     </message>
     <message>
-      <source>The database '%1' is locked by another program for too long; try again</source>
-      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ حاول مرة أخرى</translation>
+      <source>an unpaired UTF-16 surrogate: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>بديل UTF-16 بلا نظير: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
     </message>
     <message>
-      <source>The description is empty</source>
-      <translation>الوصف فارغ</translation>
+      <source>the file ends in half a UTF-16 character: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>ينتهي الملف بنصف محرف UTF-16: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
     </message>
     <message>
-      <source>The description is not UTF-8 text</source>
-      <translation>الوصف ليس نصًا بترميز UTF-8</translation>
+      <source>big-endian UTF-16: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>UTF-16 بترتيب big-endian: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
     </message>
     <message>
-      <source>'%1' is not a valid WornJewellery: it is counted or exempt</source>
-      <translation>'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt</translation>
+      <source>a NUL byte: not a readable text encoding (UTF-16LE with BOM or UTF-8 expected)</source>
+      <translation>بايت NUL: ترميز نص غير مقروء (المتوقع UTF-16LE مع BOM أو UTF-8)</translation>
     </message>
     <message>
-      <source>'%1' stored as %2 cannot be used: the Hijri adjustment must be a whole number of days from %3 to %4</source>
-      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
+      <source>byte %1 is not UTF-8; export the key again in the default (Unicode) format</source>
+      <translation>البايت %1 ليس UTF-8؛ صدِّر المفتاح من جديد بالصيغة الافتراضية (Unicode)</translation>
     </message>
     <message>
-      <source>The amount must be a number more than zero, with "." before any decimals, not '%1'</source>
-      <translation>يجب أن يكون المبلغ عددًا أكبر من صفر، بـ "." قبل الكسور، لا '%1'</translation>
+      <source>file ends inside the hex value started at line %1</source>
+      <translation>ينتهي الملف داخل القيمة الست عشرية التي تبدأ في السطر %1</translation>
+    </message>
+    <message>
+      <source>hex data without a continued value (missing '\' on line %1?)</source>
+      <translation>بيانات ست عشرية لا تُكمل قيمة (هل تنقص '\' في آخر السطر %1؟)</translation>
+    </message>
+    <message>
+      <source>unknown root key '%1'</source>
+      <translation>مفتاح جذر غير معروف '%1'</translation>
+    </message>
+    <message>
+      <source>invalid escape '\%1' (write '\\' for a backslash)</source>
+      <translation>تسلسل هروب غير صالح '\%1' (اكتب '\\' للشرطة المائلة العكسية)</translation>
+    </message>
+    <message>
+      <source>value name has no closing quote</source>
+      <translation>اسم قيمة بلا علامة تنصيص ختامية</translation>
+    </message>
+    <message>
+      <source>unexpected text after '-'</source>
+      <translation>نص غير متوقع بعد '-'</translation>
+    </message>
+    <message>
+      <source>bad type number in hex(...)</source>
+      <translation>رقم نوع غير صالح في hex(...)</translation>
+    </message>
+    <message>
+      <source>misplaced continuation backslash</source>
+      <translation>شرطة مائلة عكسية للمتابعة في غير موضعها</translation>
+    </message>
+    <message>
+      <source>bad byte '' in hex data (empty element)</source>
+      <translation>بايت غير صالح '' في البيانات الست عشرية (عنصر فارغ)</translation>
+    </message>
+    <message>
+      <source>bad byte '%1' in hex data</source>
+      <translation>بايت غير صالح '%1' في البيانات الست عشرية</translation>
+    </message>
+    <message>
+      <source>hex data continued from line %1 is followed by a non-hex line</source>
+      <translation>البيانات الست عشرية المتصلة من السطر %1 يليها سطر ليس ست عشريًا</translation>
+    </message>
+    <message>
+      <source>8-bit text in a REGEDIT4 hex value: the code page is unknown</source>
+      <translation>نص 8 بت في قيمة ست عشرية من REGEDIT4: صفحة الترميز غير معروفة</translation>
     </message>
   </context>
   <context>
