@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     myrtavo::ApplyCarbonStyle();
-    myrtavo::SaveDefaultData({}, [](const std::string&) {});
+    myrtavo::SaveDefaultData({}, [](const myrtavo::Message&) {});
     FillDatabase();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
