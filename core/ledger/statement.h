@@ -58,8 +58,9 @@ struct ClosingSettings {
     int hijriAdjust = 0;        // ReadHijriAdjust
 };
 
-// Reads the prices, the gold price's date and the Hijri adjustment from the store; `now` is the moment of closing, in
-// seconds since 1970 (UTC). Failures of the store pass on as ReadHoldingsPrices gives them.
+// Reads the prices, the gold price's date and the Hijri adjustment from the store; `now` is the
+// moment of closing, in seconds since 1970 (UTC). Failures of the store pass on as
+// ReadHoldingsPrices gives them.
 ClosingSettings ReadClosingSettings(const StoreLocation& location, const TFormatSettings& settings,
                                     int64_t now);
 

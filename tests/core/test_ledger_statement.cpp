@@ -42,8 +42,8 @@ TEST(Statements, StayAsClosedWhateverChangesAfter) {
     EXPECT_TRUE(first.items[0].counted);
 
     // Its Hijri date in the calendar as shifted (HijriAdjust -1: 6 Rajab rather than 7 Rajab).
-    const Statement second =
-        database.CloseStatement({2027, 12, 6}, exempt, "", "2027-12-06T10:00:00Z", "", std::nullopt, -1);
+    const Statement second = database.CloseStatement({2027, 12, 6}, exempt, "",
+                                                     "2027-12-06T10:00:00Z", "", std::nullopt, -1);
     EXPECT_EQ(second.dayHijri, "1449-7-6");
     EXPECT_FALSE(second.items[0].counted);
     EXPECT_TRUE(second.items[1].counted);
