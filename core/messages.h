@@ -97,6 +97,25 @@ enum class MessageId : uint16_t {
     HexFollowedByNonHex,
     EightBitRegedit4Text,
 
+    // The holdings and their database.
+    HoldingDescriptionEmpty,
+    HoldingDescriptionNotUtf8,
+    HoldingWeightNotANumber,
+    HoldingWeightTooLarge,
+    HoldingWeightNotPositive,
+    HoldingUnitUnknown,
+    HoldingGradeUnknown,
+    LiraGradeOnly22,
+    NotAMyrtavoDatabase,
+    DatabaseDamaged,
+    DatabaseNewer,
+    DatabaseCannotOpen,
+    DatabaseCannotRead,
+    DatabaseNotWritten,
+    DatabaseLockedTryAgain,
+    DatabaseLocked,
+    DatabaseLockedNothingChanged,
+
     Count  // not an id: the number of ids
 };
 

@@ -354,6 +354,12 @@ COMMON = {
     "The description is not UTF-8 text": "الوصف ليس نصًا بترميز UTF-8",
     "The weight '%1' is not a number (digits, with \".\" before any decimals)":
         "الوزن '%1' ليس رقمًا (أرقام فقط، والفاصلة العشرية قبل الكسور)",
+    "The unit must be g, msqal or lira, not '%1'": "يجب أن تكون الوحدة g أو msqal أو lira، لا '%1'",
+    "The grade must be 24, 22, 21, 18 or 9, not '%1'": "يجب أن يكون العيار 24 أو 22 أو 21 أو 18 أو 9، لا '%1'",
+    "The database '%1' is locked by another program for too long":
+        "قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة",
+    "The database '%1' is locked by another program for too long; nothing was changed":
+        "قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ لم يتغير شيء",
     "The weight '%1' is too large": "الوزن '%1' كبير جدًا",
     "The weight must be more than zero, not '%1'": "يجب أن يكون الوزن أكبر من صفر، لا '%1'",
     "Lira coins are grade 22, not %1": "الليرة الذهبية عيار 22، لا %1",

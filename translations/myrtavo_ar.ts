@@ -656,6 +656,74 @@
       <source>8-bit text in a REGEDIT4 hex value: the code page is unknown</source>
       <translation>نص 8 بت في قيمة ست عشرية من REGEDIT4: صفحة الترميز غير معروفة</translation>
     </message>
+    <message>
+      <source>The description is empty</source>
+      <translation>الوصف فارغ</translation>
+    </message>
+    <message>
+      <source>The description is not UTF-8 text</source>
+      <translation>الوصف ليس نصًا بترميز UTF-8</translation>
+    </message>
+    <message>
+      <source>The weight '%1' is not a number (digits, with "." before any decimals)</source>
+      <translation>الوزن '%1' ليس رقمًا (أرقام فقط، والفاصلة العشرية قبل الكسور)</translation>
+    </message>
+    <message>
+      <source>The weight '%1' is too large</source>
+      <translation>الوزن '%1' كبير جدًا</translation>
+    </message>
+    <message>
+      <source>The weight must be more than zero, not '%1'</source>
+      <translation>يجب أن يكون الوزن أكبر من صفر، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The unit must be g, msqal or lira, not '%1'</source>
+      <translation>يجب أن تكون الوحدة g أو msqal أو lira، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The grade must be 24, 22, 21, 18 or 9, not '%1'</source>
+      <translation>يجب أن يكون العيار 24 أو 22 أو 21 أو 18 أو 9، لا '%1'</translation>
+    </message>
+    <message>
+      <source>Lira coins are grade 22, not %1</source>
+      <translation>الليرة الذهبية عيار 22، لا %1</translation>
+    </message>
+    <message>
+      <source>The file '%1' is not a Myrtavo database; it was left as it is. Move it away or choose another file.</source>
+      <translation>الملف '%1' ليس قاعدة بيانات Myrtavo، وقد تُرك كما هو. انقله إلى مكان آخر أو اختر ملفًا آخر.</translation>
+    </message>
+    <message>
+      <source>The database '%1' is damaged; it was left as it is. Restore a copy of it or move it away to start a new one.</source>
+      <translation>قاعدة البيانات '%1' تالفة، وقد تُركت كما هي. استرجع نسخة منها أو انقلها إلى مكان آخر لتبدأ قاعدة جديدة.</translation>
+    </message>
+    <message>
+      <source>The database '%1' was written by a newer Myrtavo (version %2; this one reads up to %3); it was left as it is.</source>
+      <translation>قاعدة البيانات '%1' كتبها إصدار أحدث من Myrtavo (الإصدار %2، وهذا البرنامج يقرأ حتى %3)، وقد تُركت كما هي.</translation>
+    </message>
+    <message>
+      <source>The database '%1' cannot be opened</source>
+      <translation>تعذر فتح قاعدة البيانات '%1'</translation>
+    </message>
+    <message>
+      <source>The database '%1' cannot be read</source>
+      <translation>تعذرت قراءة قاعدة البيانات '%1'</translation>
+    </message>
+    <message>
+      <source>The database '%1' could not be written; nothing was changed</source>
+      <translation>تعذرت الكتابة في قاعدة البيانات '%1'؛ لم يتغير شيء</translation>
+    </message>
+    <message>
+      <source>The database '%1' is locked by another program for too long; try again</source>
+      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ حاول مرة أخرى</translation>
+    </message>
+    <message>
+      <source>The database '%1' is locked by another program for too long</source>
+      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة</translation>
+    </message>
+    <message>
+      <source>The database '%1' is locked by another program for too long; nothing was changed</source>
+      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ لم يتغير شيء</translation>
+    </message>
   </context>
   <context>
     <name>MyGoldWindow</name>

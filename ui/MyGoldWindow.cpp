@@ -51,6 +51,15 @@ QString Whole(double value) {
     return ShownDigits(QString::fromStdString(FormatFloat("0", value, kFigures)));
 }
 
+// The message with the weight as read (`read`) shown as the user typed it.
+Message AsTyped(const Message& message, const std::string& read, const std::string& typed) {
+    if (message.Id() == MessageId::Text)
+        return message.Text() == read ? Message(typed, message.Kind()) : message;
+    std::vector<Message> args;
+    for (const Message& arg : message.Args()) args.push_back(AsTyped(arg, read, typed));
+    return Message(message.Id(), std::move(args));
+}
+
 // An item from the texts of the table or the inputs. A refusal is shown, with the weight quoted
 // as the user typed it, and nullopt returned.
 std::optional<HoldingItem> CheckedItem(const QString& description, const QString& typedWeight,
@@ -60,10 +69,7 @@ std::optional<HoldingItem> CheckedItem(const QString& description, const QString
         return MakeHoldingItem(description.toStdString(), weight, UnitName(unit),
                                std::to_string(grade), worn);
     } catch (const EInvalidHolding& failure) {
-        QString message = QString::fromStdString(failure.Message());
-        const QString read = QLatin1Char('\'') + QString::fromStdString(weight) + QLatin1Char('\'');
-        message.replace(read, QLatin1Char('\'') + typedWeight.trimmed() + QLatin1Char('\''));
-        ShowErrorReport(message);
+        ShowErrorReport(AsTyped(failure.Content(), weight, typedWeight.trimmed().toStdString()));
         return std::nullopt;
     }
 }
@@ -283,7 +289,7 @@ MyGoldWindow::MyGoldWindow(QWidget* owner)
     try {
         database_ = std::make_unique<LedgerDatabase>();
     } catch (const Exception& failure) {
-        ShowErrorReport(QString::fromStdString(failure.Message()));
+        ShowErrorReport(failure.Content());
         return;
     }
     ui_->setupUi(this);
@@ -292,7 +298,7 @@ MyGoldWindow::MyGoldWindow(QWidget* owner)
     try {
         items = database_->Items();
     } catch (const Exception& failure) {
-        ShowErrorReport(QString::fromStdString(failure.Message()));
+        ShowErrorReport(failure.Content());
         return;
     }
     model_ = new HoldingsModel(*database_, std::move(items), this);
@@ -361,7 +367,7 @@ void MyGoldWindow::FormCreate() {
     try {
         prices_ = ReadHoldingsPrices(StoreLocation{}, CurrentFormat());
     } catch (const Exception& failure) {
-        pricesProblem_ = QString::fromStdString(failure.Message());
+        pricesProblem_ = TranslatedMessage(failure.Content());
     }
     ShowTotal();
     PlaceFromMainWindow(this, 40, 40);
@@ -425,7 +431,7 @@ void MyGoldWindow::ShowTotal() {
         try {
             total = TotalOf(model_->Items(), *prices_);
         } catch (const Exception& failure) {
-            problem = QString::fromStdString(failure.Message());
+            problem = TranslatedMessage(failure.Content());
         }
     }
     const int grade = prices_ ? prices_->grade : 0;

@@ -153,7 +153,7 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* owner, const std::filesystem::pa
         database_ = std::make_unique<LedgerDatabase>(databaseFile);
     } catch (const Exception& failure) {
         ShowMessage(tr("The price history cannot be opened.") + QStringLiteral("\n\n") +
-                    TranslatedMessage(QString::fromStdString(failure.Message())));
+                    TranslatedMessage(failure.Content()));
         return;
     }
     BuildControls();
@@ -282,7 +282,7 @@ void PriceHistoryWindow::Reload() {
         wofmsqal_ = ReadNumber(store, "wofmsqal", CurrentFormat());
     } catch (const Exception& failure) {
         ShowMessage(tr("The msqal prices cannot be worked out.") + QStringLiteral("\n\n") +
-                    TranslatedMessage(QString::fromStdString(failure.Message())));
+                    TranslatedMessage(failure.Content()));
     }
     ShowRows();
 }
@@ -352,8 +352,7 @@ bool PriceHistoryWindow::AddPrice(const QDate& day, const QString& goldprice,
         const std::string iso = IsoDate(CivilDate{day.year(), day.month(), day.day()});
         database_->AddPrice(MakePriceRow(iso, gold, dollar, added));
     } catch (const Exception& failure) {
-        ShowMessage(TranslatedMessage(QString::fromStdString(failure.Message())) +
-                    QStringLiteral("\n\n") +
+        ShowMessage(TranslatedMessage(failure.Content()) + QStringLiteral("\n\n") +
                     QCoreApplication::translate("Message", "Nothing was saved."));
         return false;
     }

@@ -217,7 +217,7 @@ void SettingsDialog::RecordSavedPrices() {
                         "Message",
                         "The settings were saved, but the prices could not be added to the "
                         "price history.") +
-                    QStringLiteral("\n\n") + QString::fromStdString(failure.Message()));
+                    QStringLiteral("\n\n") + TranslatedMessage(failure.Content()));
     }
 #endif
 }

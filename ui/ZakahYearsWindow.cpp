@@ -32,6 +32,7 @@
 #include "ui/text/current_format.h"
 #include "ui/text/digits.h"
 #include "ui/text/language.h"
+#include "ui/text/message_text.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -69,8 +70,8 @@ ZakahYearsWindow::ZakahYearsWindow(QWidget* owner) : QDialog(owner) {
     try {
         database_ = std::make_unique<LedgerDatabase>();
     } catch (const Exception& failure) {
-        ShowErrorReport(tr("The zakah years cannot be shown: %1")
-                            .arg(QString::fromStdString(failure.Message())));
+        ShowErrorReport(
+            tr("The zakah years cannot be shown: %1").arg(TranslatedMessage(failure.Content())));
         return;
     }
     Build();
@@ -215,7 +216,7 @@ bool ZakahYearsWindow::CloseYear(const QDate& day) {
         Reload(database_->CloseStatement(Civil(day), closing).id);
         return true;
     } catch (const Exception& failure) {
-        ShowErrorReport(QString::fromStdString(failure.Message()));
+        ShowErrorReport(failure.Content());
         return false;
     }
 }
@@ -262,7 +263,7 @@ bool ZakahYearsWindow::RecordPayment(const QString& amount, const QString& curre
         Reload(selected_->id);
         return true;
     } catch (const Exception& failure) {
-        ShowErrorReport(QString::fromStdString(failure.Message()));
+        ShowErrorReport(failure.Content());
         return false;
     }
 }

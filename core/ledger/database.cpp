@@ -212,24 +212,21 @@ LedgerDatabase::~LedgerDatabase() {
     sqlite3_close(db_);
 }
 
-void LedgerDatabase::Fail(const std::string& doing) {
-    EDatabaseError failure("The database '" + file_.string() + "' " + doing);
+void LedgerDatabase::Fail(MessageId id) {
+    EDatabaseError failure(Message(id, {file_.string()}));
     if (db_) failure.SetDetail(file_.string() + ": " + sqlite3_errmsg(db_));
     throw failure;
 }
 
 void LedgerDatabase::Open() {
-    const std::string name = "The database '" + file_.string() + "'";
     if (!LooksLikeDatabase(file_))
-        throw EDatabaseError("The file '" + file_.string() +
-                             "' is not a Myrtavo database; it was left as it is. Move it away "
-                             "or choose another file.");
+        throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {file_.string()}));
     std::error_code error;
     if (!std::filesystem::exists(file_, error) && file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), error);
     if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK)
-        Fail("cannot be opened");
+        Fail(MessageId::DatabaseCannotOpen);
     sqlite3_extended_result_codes(db_, 0);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
@@ -242,18 +239,14 @@ void LedgerDatabase::Open() {
             check += query.Text(0);
         }
     } catch (const Busy&) {
-        Fail("is locked by another program for too long; try again");
+        Fail(MessageId::DatabaseLockedTryAgain);
     } catch (int code) {
         if (code == SQLITE_NOTADB)
-            throw EDatabaseError("The file '" + file_.string() +
-                                 "' is not a Myrtavo database; it was left as it is. Move it "
-                                 "away or choose another file.");
+            throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {file_.string()}));
         check = sqlite3_errmsg(db_);
     }
     if (check != "ok") {
-        EDatabaseError failure(name +
-                               " is damaged; it was left as it is. Restore a copy of it or move "
-                               "it away to start a new one.");
+        EDatabaseError failure(Message(MessageId::DatabaseDamaged, {file_.string()}));
         failure.SetDetail(file_.string() + ": " + check);
         throw failure;
     }
@@ -266,18 +259,15 @@ void LedgerDatabase::Open() {
         Query count(db_, "SELECT count(*) FROM sqlite_master");
         if (count.Step()) tables = count.Integer(0);
     } catch (...) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
     const int version = SchemaVersion();
     if ((application != 0 && application != kApplicationId) ||
         (application == 0 && version == 0 && tables > 0))
-        throw EDatabaseError("The file '" + file_.string() +
-                             "' is not a Myrtavo database; it was left as it is. Move it away "
-                             "or choose another file.");
+        throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {file_.string()}));
     if (version > kLedgerSchemaVersion)
-        throw EDatabaseError(name + " was written by a newer Myrtavo (version " +
-                             std::to_string(version) + "; this one reads up to " +
-                             std::to_string(kLedgerSchemaVersion) + "); it was left as it is.");
+        throw EDatabaseError(Message(MessageId::DatabaseNewer, {file_.string(), Figure(version),
+                                                                Figure(kLedgerSchemaVersion)}));
 
     for (int attempt = 0;; ++attempt) {
         try {
@@ -285,15 +275,15 @@ void LedgerDatabase::Open() {
             if (query.Step() && query.Text(0) == "wal") break;
         } catch (const Busy&) {
         } catch (int) {
-            Fail("cannot be opened");
+            Fail(MessageId::DatabaseCannotOpen);
         }
-        if (attempt + 1 >= kWriteAttempts) Fail("is locked by another program for too long");
+        if (attempt + 1 >= kWriteAttempts) Fail(MessageId::DatabaseLocked);
         std::this_thread::sleep_for(std::chrono::milliseconds(20 * (attempt + 1)));
     }
     try {
         Execute(db_, "PRAGMA foreign_keys = ON");
     } catch (...) {
-        Fail("cannot be opened");
+        Fail(MessageId::DatabaseCannotOpen);
     }
     if (version < kLedgerSchemaVersion) Upgrade();
 }
@@ -303,7 +293,7 @@ int LedgerDatabase::SchemaVersion() {
         Query query(db_, "PRAGMA user_version");
         return query.Step() ? static_cast<int>(query.Integer(0)) : 0;
     } catch (...) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
 }
 
@@ -331,7 +321,7 @@ std::string LedgerDatabase::IntegrityCheck() {
         }
         return result;
     } catch (...) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
 }
 
@@ -345,15 +335,13 @@ void LedgerDatabase::Write(const std::function<void()>& body) {
         } catch (const Busy&) {
             if (!sqlite3_get_autocommit(db_))
                 sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (attempt + 1 >= kWriteAttempts)
-                Fail("is locked by another program for too long; nothing was changed");
+            if (attempt + 1 >= kWriteAttempts) Fail(MessageId::DatabaseLockedNothingChanged);
             std::this_thread::sleep_for(std::chrono::milliseconds(20 * (attempt + 1)));
         } catch (int) {
             const std::string reason = sqlite3_errmsg(db_);
             if (!sqlite3_get_autocommit(db_))
                 sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            EDatabaseError failure("The database '" + file_.string() +
-                                   "' could not be written; nothing was changed");
+            EDatabaseError failure(Message(MessageId::DatabaseNotWritten, {file_.string()}));
             failure.SetDetail(file_.string() + ": " + reason);
             throw failure;
         } catch (...) {
@@ -458,9 +446,9 @@ std::vector<HoldingItem> LedgerDatabase::Items() {
     try {
         return ReadItems(db_);
     } catch (const Busy&) {
-        Fail("is locked by another program for too long");
+        Fail(MessageId::DatabaseLocked);
     } catch (int) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
 }
 
@@ -597,9 +585,9 @@ std::vector<Statement> LedgerDatabase::Statements() {
         while (query.Step()) statements.push_back(StatementAt(query));
         return statements;
     } catch (const Busy&) {
-        Fail("is locked by another program for too long");
+        Fail(MessageId::DatabaseLocked);
     } catch (int) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
 }
 
@@ -623,9 +611,9 @@ std::optional<Statement> LedgerDatabase::FindStatement(int64_t id) {
                                           payments.Text(3), payments.Text(4), payments.Text(5)});
         return statement;
     } catch (const Busy&) {
-        Fail("is locked by another program for too long");
+        Fail(MessageId::DatabaseLocked);
     } catch (int) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
 }
 
@@ -735,9 +723,9 @@ std::vector<PriceRow> LedgerDatabase::Prices(std::optional<CivilDate> from,
         while (query.Step()) rows.push_back(PriceAt(query));
         return rows;
     } catch (const Busy&) {
-        Fail("is locked by another program for too long");
+        Fail(MessageId::DatabaseLocked);
     } catch (int) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
 }
 
@@ -750,9 +738,9 @@ std::optional<PriceRow> LedgerDatabase::LatestPriceOn(const CivilDate& day) {
         if (query.Step()) return PriceAt(query);
         return std::nullopt;
     } catch (const Busy&) {
-        Fail("is locked by another program for too long");
+        Fail(MessageId::DatabaseLocked);
     } catch (int) {
-        Fail("cannot be read");
+        Fail(MessageId::DatabaseCannotRead);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/ledger/holdings.h"
 #include "core/ledger/price_history.h"
 #include "core/ledger/statement.h"
+#include "core/messages.h"
 
 struct sqlite3;
 
@@ -101,7 +102,7 @@ class LedgerDatabase {
     // writes, SQLite waits up to its busy timeout; when that runs out the whole transaction is
     // tried again, a few times, before the failure is reported.
     void Write(const std::function<void()>& body);
-    [[noreturn]] void Fail(const std::string& doing);
+    [[noreturn]] void Fail(MessageId id);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

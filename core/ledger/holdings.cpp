@@ -109,17 +109,17 @@ const char* UnitName(WeightUnit unit) {
 HoldingItem MakeHoldingItem(const std::string& description, const std::string& weight,
                             const std::string& unit, const std::string& grade, bool worn) {
     HoldingItem item;
-    if (OnlySpaces(description)) throw EInvalidHolding("The description is empty");
-    if (!IsUtf8(description)) throw EInvalidHolding("The description is not UTF-8 text");
+    if (OnlySpaces(description)) throw EInvalidHolding(Message(MessageId::HoldingDescriptionEmpty));
+    if (!IsUtf8(description)) throw EInvalidHolding(Message(MessageId::HoldingDescriptionNotUtf8));
     item.description = description;
 
     if (!IsDecimalText(weight))
-        throw EInvalidHolding("The weight '" + weight +
-                              "' is not a number (digits, with \".\" before any decimals)");
+        throw EInvalidHolding(Message(MessageId::HoldingWeightNotANumber, {Typed(weight)}));
     bool tooLarge = false;
     const std::optional<double> value = ParsePositiveDecimal(weight, &tooLarge);
-    if (tooLarge) throw EInvalidHolding("The weight '" + weight + "' is too large");
-    if (!value) throw EInvalidHolding("The weight must be more than zero, not '" + weight + "'");
+    if (tooLarge) throw EInvalidHolding(Message(MessageId::HoldingWeightTooLarge, {Typed(weight)}));
+    if (!value)
+        throw EInvalidHolding(Message(MessageId::HoldingWeightNotPositive, {Typed(weight)}));
     item.weightText = weight;
     item.weight = *value;
 
@@ -130,15 +130,15 @@ HoldingItem MakeHoldingItem(const std::string& description, const std::string& w
     else if (unit == "lira")
         item.unit = WeightUnit::Lira;
     else
-        throw EInvalidHolding("The unit must be g, msqal or lira, not '" + unit + "'");
+        throw EInvalidHolding(Message(MessageId::HoldingUnitUnknown, {Typed(unit)}));
 
     item.grade = 0;
     for (const int known : kHoldingGrades)
         if (grade == std::to_string(known)) item.grade = known;
     if (item.grade == 0)
-        throw EInvalidHolding("The grade must be 24, 22, 21, 18 or 9, not '" + grade + "'");
+        throw EInvalidHolding(Message(MessageId::HoldingGradeUnknown, {Typed(grade)}));
     if (item.unit == WeightUnit::Lira && item.grade != kLiraGrade)
-        throw EInvalidHolding("Lira coins are grade 22, not " + grade);
+        throw EInvalidHolding(Message(MessageId::LiraGradeOnly22, {grade}));
     item.worn = worn;
     return item;
 }

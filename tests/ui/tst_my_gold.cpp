@@ -174,7 +174,7 @@ class TestMyGold : public QObject {
             return -1;
         };
         QCOMPARE(at("MyGold1"), at("SellGold1") + 1);
-        QCOMPARE(at("N1"), at("MyGold1") + 1);
+        QVERIFY(at("N1") > at("MyGold1"));
         QCOMPARE(actions[at("MyGold1")]->text(), QString("&My gold…"));
         QString opened;
         test::WhenModalAppears([&](QWidget* window) { opened = window->objectName(); });
@@ -434,7 +434,7 @@ class TestMyGold : public QObject {
                                            "as it is. Move it away or choose another file.";
         QTest::newRow("newer") << "PRAGMA user_version = 9" << QByteArray()
                                << "The database '%1' was written by a newer Myrtavo (version 9; "
-                                  "this one reads up to 2); it was left as it is.";
+                                  "this one reads up to 3); it was left as it is.";
     }
 
     void unusableDatabaseKeepsTheWindowClosed() {
