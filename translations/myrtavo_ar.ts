@@ -1398,7 +1398,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Currency:</source>
-      <translation>ال&amp;عملة:</translation>
+      <translation>العملة:</translation>
     </message>
     <message>
       <source>Dollars</source>
@@ -1410,7 +1410,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Span:</source>
-      <translation>ال&amp;مدة:</translation>
+      <translation>المدة:</translation>
     </message>
     <message>
       <source>A month</source>
@@ -1426,11 +1426,11 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Hijri month names</source>
-      <translation>أسماء الأشهر ال&amp;هجرية</translation>
+      <translation>&amp;أسماء الأشهر الهجرية</translation>
     </message>
     <message>
       <source>&amp;Add a price for a day…</source>
-      <translation>إ&amp;ضافة سعر ليوم…</translation>
+      <translation>إضافة &amp;سعر ليوم…</translation>
     </message>
     <message>
       <source>&amp;Remove selected</source>
@@ -1438,11 +1438,11 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Import CSV…</source>
-      <translation>ا&amp;ستيراد CSV…</translation>
+      <translation>استيراد CSV…</translation>
     </message>
     <message>
       <source>&amp;Export CSV…</source>
-      <translation>ت&amp;صدير CSV…</translation>
+      <translation>تصدير CSV…</translation>
     </message>
     <message>
       <source>Close</source>
@@ -1643,7 +1643,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Export CSV…</source>
-      <translation>ت&amp;صدير CSV…</translation>
+      <translation>تصدير CSV…</translation>
     </message>
     <message>
       <source>Save as &amp;PDF…</source>
