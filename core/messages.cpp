@@ -217,6 +217,15 @@ constexpr Template kTemplates[] = {
      QT_TRANSLATE_NOOP("Message",
                        "The database '%1' is locked by another program for too long; nothing "
                        "was changed")},
+    {MessageId::PaymentAmountInvalid,
+     QT_TRANSLATE_NOOP(
+         "Message",
+         "The amount must be a number more than zero, with \".\" before any decimals, not '%1'")},
+    {MessageId::PaymentCurrencyInvalid,
+     QT_TRANSLATE_NOOP("Message", "The currency must be usd or iqd, not '%1'")},
+    {MessageId::PaymentDateInvalid,
+     QT_TRANSLATE_NOOP("Message", "The date must be a day YYYY-MM-DD that exists, not '%1'")},
+    {MessageId::PaymentNoteNotUtf8, QT_TRANSLATE_NOOP("Message", "The note is not UTF-8 text")},
 };
 
 #undef QT_TRANSLATE_NOOP

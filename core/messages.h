@@ -115,6 +115,10 @@ enum class MessageId : uint16_t {
     DatabaseLockedTryAgain,
     DatabaseLocked,
     DatabaseLockedNothingChanged,
+    PaymentAmountInvalid,
+    PaymentCurrencyInvalid,
+    PaymentDateInvalid,
+    PaymentNoteNotUtf8,
 
     Count  // not an id: the number of ids
 };

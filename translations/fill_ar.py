@@ -360,6 +360,12 @@ COMMON = {
         "قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة",
     "The database '%1' is locked by another program for too long; nothing was changed":
         "قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ لم يتغير شيء",
+    "The currency must be usd or iqd, not '%1'":
+        "يجب أن تكون العملة usd أو iqd، لا '%1'",
+    "The date must be a day YYYY-MM-DD that exists, not '%1'":
+        "يجب أن يكون التاريخ يومًا موجودًا بالصيغة YYYY-MM-DD، لا '%1'",
+    "The note is not UTF-8 text":
+        "الملاحظة ليست نصًا بترميز UTF-8",
     "The weight '%1' is too large": "الوزن '%1' كبير جدًا",
     "The weight must be more than zero, not '%1'": "يجب أن يكون الوزن أكبر من صفر، لا '%1'",
     "Lira coins are grade 22, not %1": "الليرة الذهبية عيار 22، لا %1",

@@ -724,6 +724,22 @@
       <source>The database '%1' is locked by another program for too long; nothing was changed</source>
       <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ لم يتغير شيء</translation>
     </message>
+    <message>
+      <source>The amount must be a number more than zero, with "." before any decimals, not '%1'</source>
+      <translation>يجب أن يكون المبلغ عددًا أكبر من صفر، بـ "." قبل الكسور، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The currency must be usd or iqd, not '%1'</source>
+      <translation>يجب أن تكون العملة usd أو iqd، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The date must be a day YYYY-MM-DD that exists, not '%1'</source>
+      <translation>يجب أن يكون التاريخ يومًا موجودًا بالصيغة YYYY-MM-DD، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The note is not UTF-8 text</source>
+      <translation>الملاحظة ليست نصًا بترميز UTF-8</translation>
+    </message>
   </context>
   <context>
     <name>MyGoldWindow</name>

@@ -71,17 +71,12 @@ Payment MakePayment(const std::string& amount, const std::string& currency, cons
                     const std::string& note) {
     Payment payment;
     const std::optional<double> value = ParsePositiveDecimal(amount);
-    if (!value)
-        throw EInvalidStatement(
-            "The amount must be a number more than zero, with \".\" before "
-            "any decimals, not '" +
-            amount + "'");
+    if (!value) throw EInvalidStatement(Message(MessageId::PaymentAmountInvalid, {Typed(amount)}));
     if (currency != "usd" && currency != "iqd")
-        throw EInvalidStatement("The currency must be usd or iqd, not '" + currency + "'");
+        throw EInvalidStatement(Message(MessageId::PaymentCurrencyInvalid, {currency}));
     if (!ParseIsoDate(date))
-        throw EInvalidStatement("The date must be a day YYYY-MM-DD that exists, not '" + date +
-                                "'");
-    if (!IsUtf8(note)) throw EInvalidStatement("The note is not UTF-8 text");
+        throw EInvalidStatement(Message(MessageId::PaymentDateInvalid, {Typed(date)}));
+    if (!IsUtf8(note)) throw EInvalidStatement(Message(MessageId::PaymentNoteNotUtf8));
     payment.amountText = amount;
     payment.amount = *value;
     payment.currency = currency;
