@@ -415,7 +415,7 @@ COMMON = {
 
 # The price history window and its plot.
 COMMON.update({
-    "&Price history…": "&سجل الأسعار…",
+    "&Price history…": "سجل الأسعار…",
     "Price history": "سجل الأسعار",
     "A zakah statement was closed on this day": "أُقفل كشف زكاة في هذا اليوم",
     "No prices in this span": "لا أسعار في هذه المدة",

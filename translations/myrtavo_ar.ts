@@ -323,7 +323,7 @@
     </message>
     <message>
       <source>&amp;Price history…</source>
-      <translation>&amp;سجل الأسعار…</translation>
+      <translation>سجل الأسعار…</translation>
     </message>
   </context>
   <context>
