@@ -435,7 +435,7 @@ COMMON.update({
     "A year": "سنة",
     "All": "الكل",
     "&Hijri month names": "&أسماء الأشهر الهجرية",
-    "&Add a price for a day…": "إضافة &سعر ليوم…",
+    "&Add a price for a day…": "&إضافة سعر…",
     "&Remove selected": "&حذف المحدد",
     "&Import CSV…": "استيراد CSV…",
     "&Export CSV…": "تصدير CSV…",

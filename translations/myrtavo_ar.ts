@@ -1446,7 +1446,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Add a price for a day…</source>
-      <translation>إضافة &amp;سعر ليوم…</translation>
+      <translation>&amp;إضافة سعر…</translation>
     </message>
     <message>
       <source>&amp;Remove selected</source>
