@@ -108,8 +108,14 @@ void PriceHistoryPlot::changeEvent(QEvent* event) {
 int PriceHistoryPlot::ValueLabelWidth() const {
     const ValueAxis& axis = Axis();
     const QFontMetrics metrics = fontMetrics();
-    return std::max(metrics.horizontalAdvance(ValueText(axis.low, axis.decimals)),
-                    metrics.horizontalAdvance(ValueText(axis.high, axis.decimals)));
+    // Every label of the axis: digits of one kind need not all have the same width.
+    int widest = 0;
+    for (int i = 0;; ++i) {
+        const double value = axis.low + i * axis.step;
+        if (value > axis.high + axis.step / 2) break;
+        widest = std::max(widest, metrics.horizontalAdvance(ValueText(value, axis.decimals)));
+    }
+    return widest;
 }
 
 QRect PriceHistoryPlot::PlotArea() const {
