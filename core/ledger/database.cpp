@@ -162,6 +162,17 @@ class Query {
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// Binds an item's description, weight text, weight, unit, grade and worn flag to the parameters
+// from `first` on, in that order.
+void BindItem(Query& query, const HoldingItem& item, int first) {
+    query.Bind(first, item.description)
+        .Bind(first + 1, item.weightText)
+        .Bind(first + 2, item.weight)
+        .Bind(first + 3, std::string(UnitName(item.unit)))
+        .Bind(first + 4, static_cast<int64_t>(item.grade))
+        .Bind(first + 5, static_cast<int64_t>(item.worn ? 1 : 0));
+}
+
 void Execute(sqlite3* db, const char* sql) {
     const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy{};
@@ -364,12 +375,7 @@ std::vector<int64_t> LedgerDatabase::AddItems(const std::vector<HoldingItem>& it
             Query insert(db_,
                          "INSERT INTO item (description, weight_text, weight, unit, grade, worn) "
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-            insert.Bind(1, item.description)
-                .Bind(2, item.weightText)
-                .Bind(3, item.weight)
-                .Bind(4, std::string(UnitName(item.unit)))
-                .Bind(5, static_cast<int64_t>(item.grade))
-                .Bind(6, static_cast<int64_t>(item.worn ? 1 : 0));
+            BindItem(insert, item, 1);
             insert.Step();
             ids.push_back(sqlite3_last_insert_rowid(db_));
         }
@@ -453,14 +459,7 @@ std::vector<HoldingItem> LedgerDatabase::Items() {
 }
 
 bool LedgerDatabase::RemoveItem(int64_t id) {
-    bool removed = false;
-    Write([&] {
-        Query remove(db_, "DELETE FROM item WHERE id = ?1");
-        remove.Bind(1, id);
-        remove.Step();
-        removed = sqlite3_changes(db_) > 0;
-    });
-    return removed;
+    return RemoveItems({id}) > 0;
 }
 
 int64_t LedgerDatabase::RemoveItems(const std::vector<int64_t>& ids) {
@@ -484,13 +483,8 @@ bool LedgerDatabase::UpdateItem(const HoldingItem& item) {
         Query update(db_,
                      "UPDATE item SET description = ?2, weight_text = ?3, weight = ?4, unit = ?5, "
                      "grade = ?6, worn = ?7 WHERE id = ?1");
-        update.Bind(1, item.id)
-            .Bind(2, item.description)
-            .Bind(3, item.weightText)
-            .Bind(4, item.weight)
-            .Bind(5, std::string(UnitName(item.unit)))
-            .Bind(6, static_cast<int64_t>(item.grade))
-            .Bind(7, static_cast<int64_t>(item.worn ? 1 : 0));
+        update.Bind(1, item.id);
+        BindItem(update, item, 2);
         update.Step();
         updated = sqlite3_changes(db_) > 0;
     });
@@ -562,15 +556,9 @@ Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPri
                        "INSERT INTO statement_item (statement_id, item_id, description, "
                        "weight_text, weight, unit, grade, worn, counted) VALUES (?1, ?2, ?3, ?4, "
                        "?5, ?6, ?7, ?8, ?9)");
-            kept.Bind(1, statement.id)
-                .Bind(2, item.id)
-                .Bind(3, item.description)
-                .Bind(4, item.weightText)
-                .Bind(5, item.weight)
-                .Bind(6, std::string(UnitName(item.unit)))
-                .Bind(7, static_cast<int64_t>(item.grade))
-                .Bind(8, static_cast<int64_t>(item.worn ? 1 : 0))
-                .Bind(9, static_cast<int64_t>(counted ? 1 : 0));
+            kept.Bind(1, statement.id).Bind(2, item.id);
+            BindItem(kept, item, 3);
+            kept.Bind(9, static_cast<int64_t>(counted ? 1 : 0));
             kept.Step();
             statement.items.push_back({item, counted});
         }
