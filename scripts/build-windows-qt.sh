@@ -51,9 +51,9 @@ build_qt() {
         "$scratch/qtbase/src/plugins/styles/CMakeLists.txt"
     local build=$scratch/qtbase-build
     rm -rf "$build"
-    # Only what the program uses (the windows need no graphics view, document writers or the
-    # standard dialogs beyond message boxes), optimised for size; the third-party libraries are
-    # Qt's bundled copies, so the program needs no other DLL.
+    # Only what the program uses (the windows need no graphics view, no document writer but PDF's
+    # and no standard dialog beyond message boxes and file dialogs), optimised for size; the
+    # third-party libraries are Qt's bundled copies, so the program needs no other DLL.
     cmake -S "$scratch/qtbase" -B "$build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -72,7 +72,7 @@ build_qt() {
         -DFEATURE_png=ON -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_ico=OFF \
         -DFEATURE_optimize_size=ON -DFEATURE_mimetype_database=OFF -DFEATURE_sessionmanager=OFF \
         -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_systemtrayicon=OFF \
-        -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF \
+        -DFEATURE_pdf=ON -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF \
         -DFEATURE_textmarkdownwriter=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF \
         -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF -DFEATURE_graphicsview=OFF \
         -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_fontdialog=OFF \
