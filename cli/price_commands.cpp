@@ -55,7 +55,8 @@ int PricesRemove(Context& context, const std::vector<std::string>& args) {
     ExpectArgs(args, 2, "prices remove ID");
     const long long id = ParseIntArg(args[1], "ID");
     LedgerDatabase database(context.data);
-    if (!database.RemovePrice(id)) throw EInvalidPrice("There is no price " + args[1]);
+    if (!database.RemovePrice(id))
+        throw EInvalidPrice(Message(MessageId::NoSuchPrice, {Figure(args[1])}));
     return 0;
 }
 

@@ -80,6 +80,16 @@ constexpr Template kTemplates[] = {
      QT_TRANSLATE_NOOP("Message",
                        "Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of pure "
                        "gold; the nisab is %4 g, %5 msqal of grade %2).")},
+    {MessageId::HijriAdjustInvalid,
+     QT_TRANSLATE_NOOP("Message",
+                       "'%1' cannot be used as %2: the Hijri adjustment must be a whole number of "
+                       "days from %3 to %4")},
+    {MessageId::HijriAdjustStoredInvalid,
+     QT_TRANSLATE_NOOP("Message",
+                       "'%1' stored as %2 cannot be used: the Hijri adjustment must be a whole "
+                       "number of days from %3 to %4")},
+    {MessageId::WornJewelleryInvalid,
+     QT_TRANSLATE_NOOP("Message", "'%1' is not a valid WornJewellery: it is counted or exempt")},
 
     {MessageId::InvalidDataType, QT_TRANSLATE_NOOP("Message", "Invalid data type for '%1'")},
     {MessageId::FailedToGetData, QT_TRANSLATE_NOOP("Message", "Failed to get data for '%1'")},
@@ -226,6 +236,39 @@ constexpr Template kTemplates[] = {
     {MessageId::PaymentDateInvalid,
      QT_TRANSLATE_NOOP("Message", "The date must be a day YYYY-MM-DD that exists, not '%1'")},
     {MessageId::PaymentNoteNotUtf8, QT_TRANSLATE_NOOP("Message", "The note is not UTF-8 text")},
+    {MessageId::NoSuchStatement, QT_TRANSLATE_NOOP("Message", "There is no statement %1")},
+
+    {MessageId::PriceDateInvalid,
+     QT_TRANSLATE_NOOP("Message",
+                       "The date must be YYYY-MM-DD of a day that exists (dates must be between "
+                       "%1 and %2), not '%3'")},
+    {MessageId::GoldPriceNotPlain,
+     QT_TRANSLATE_NOOP("Message",
+                       "The gold price must be a number of digits with \".\" before any "
+                       "decimals, not '%1'")},
+    {MessageId::DollarPriceNotPlain,
+     QT_TRANSLATE_NOOP("Message",
+                       "The dollar price must be a number of digits with \".\" before any "
+                       "decimals, not '%1'")},
+    {MessageId::AdditionNotPlain,
+     QT_TRANSLATE_NOOP("Message",
+                       "The addition per msqal must be a number of digits with \".\" before any "
+                       "decimals, not '%1'")},
+    {MessageId::GoldPriceTooLarge,
+     QT_TRANSLATE_NOOP("Message", "The gold price '%1' is too large")},
+    {MessageId::DollarPriceTooLarge,
+     QT_TRANSLATE_NOOP("Message", "The dollar price '%1' is too large")},
+    {MessageId::AdditionTooLarge,
+     QT_TRANSLATE_NOOP("Message", "The addition per msqal '%1' is too large")},
+    {MessageId::NoSuchPrice, QT_TRANSLATE_NOOP("Message", "There is no price %1")},
+    {MessageId::CsvFirstLine, QT_TRANSLATE_NOOP("Message", "the first line must be '%1'")},
+    {MessageId::CsvLineEmpty, QT_TRANSLATE_NOOP("Message", "the line is empty")},
+    {MessageId::CsvFieldCount,
+     QT_TRANSLATE_NOOP("Message",
+                       "a line has 4 fields (date,goldprice,dolarprice,addition), not %1")},
+    {MessageId::PriceFileCannotOpen,
+     QT_TRANSLATE_NOOP("Message", "Cannot open file \"%1\". Nothing was imported")},
+    {MessageId::FileCannotCreate, QT_TRANSLATE_NOOP("Message", "Cannot create file \"%1\": %2")},
 };
 
 #undef QT_TRANSLATE_NOOP
@@ -267,7 +310,12 @@ std::string Message::English() const {
     if (id_ == MessageId::Text) return text_;
     std::vector<std::string> args;
     args.reserve(args_.size());
-    for (const Message& arg : args_) args.push_back(arg.English());
+    for (const Message& arg : args_) {
+        args.push_back(arg.English());
+        std::string& text = args.back();
+        if (arg.Kind() == ArgKind::Clause && !text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+            text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
     return FillTemplate(EnglishTemplate(id_), args);
 }
 

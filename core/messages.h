@@ -46,6 +46,9 @@ enum class MessageId : uint16_t {
     DueAfterLastDate,
     ZakahDue,
     BelowNisab,
+    HijriAdjustInvalid,
+    HijriAdjustStoredInvalid,
+    WornJewelleryInvalid,
 
     // The settings store.
     InvalidDataType,
@@ -119,6 +122,22 @@ enum class MessageId : uint16_t {
     PaymentCurrencyInvalid,
     PaymentDateInvalid,
     PaymentNoteNotUtf8,
+    NoSuchStatement,
+
+    // The price history and its CSV files.
+    PriceDateInvalid,
+    GoldPriceNotPlain,
+    DollarPriceNotPlain,
+    AdditionNotPlain,
+    GoldPriceTooLarge,
+    DollarPriceTooLarge,
+    AdditionTooLarge,
+    NoSuchPrice,
+    CsvFirstLine,
+    CsvLineEmpty,
+    CsvFieldCount,
+    PriceFileCannotOpen,
+    FileCannotCreate,
 
     Count  // not an id: the number of ids
 };
@@ -130,6 +149,7 @@ enum class ArgKind : uint8_t {
     Name,    // a name, a file, a stored text, the system's reason: as it is
     Typed,   // what the user typed: as typed
     Figure,  // a number or a date: in the digits the user chose
+    Clause,  // a message after another's "...: ", its English beginning with a small letter
 };
 
 // A message: an id with its arguments, each a plain text or a message of its own (a reason
@@ -153,6 +173,8 @@ class Message {
 
     bool operator==(const Message&) const = default;
 
+    friend Message Clause(Message message);
+
   private:
     MessageId id_ = MessageId::Text;
     std::string text_;
@@ -169,6 +191,11 @@ inline Message Figure(std::string text) {
 }
 inline Message Figure(long long number) {
     return Figure(std::to_string(number));
+}
+// A message set into another after its "...: " (as "line 3: the date must be ...").
+inline Message Clause(Message message) {
+    message.kind_ = ArgKind::Clause;
+    return message;
 }
 
 // The English template of an id, with %1, %2, ... for its arguments ("%1" for Text).

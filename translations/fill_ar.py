@@ -457,6 +457,26 @@ COMMON.update({
     "Import prices": "استيراد الأسعار",
     "Export prices": "تصدير الأسعار",
     "CSV files (*.csv);;All files (*)": "ملفات CSV (*.csv);;كل الملفات (*)",
+    "'%1' cannot be used as %2: the Hijri adjustment must be a whole number of days from %3 to %4":
+        "'%1' لا يمكن استعماله قيمةً للإعداد %2: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4",
+    "There is no statement %1": "لا يوجد كشف رقمه %1",
+    "There is no price %1": "لا يوجد سعر رقمه %1",
+    "The date must be YYYY-MM-DD of a day that exists (dates must be between %1 and %2), not '%3'":
+        "يجب أن يكون التاريخ يومًا موجودًا بالصيغة YYYY-MM-DD (يجب أن تقع التواريخ بين %1 و%2)، لا '%3'",
+    "The gold price must be a number of digits with \".\" before any decimals, not '%1'":
+        "يجب أن يكون سعر غرام الذهب أرقامًا، والنقطة \".\" قبل أي كسور، لا '%1'",
+    "The dollar price must be a number of digits with \".\" before any decimals, not '%1'":
+        "يجب أن يكون سعر الدولار بالدينار أرقامًا، والنقطة \".\" قبل أي كسور، لا '%1'",
+    "The addition per msqal must be a number of digits with \".\" before any decimals, not '%1'":
+        "يجب أن تكون الإضافة لكل مثقال أرقامًا، والنقطة \".\" قبل أي كسور، لا '%1'",
+    "The gold price '%1' is too large": "سعر غرام الذهب '%1' كبير جدًا",
+    "The dollar price '%1' is too large": "سعر الدولار بالدينار '%1' كبير جدًا",
+    "The addition per msqal '%1' is too large": "الإضافة لكل مثقال '%1' كبيرة جدًا",
+    "the first line must be '%1'": "يجب أن يكون السطر الأول '%1'",
+    "the line is empty": "السطر فارغ",
+    "a line has 4 fields (date,goldprice,dolarprice,addition), not %1":
+        "يتكون السطر من 4 حقول (date,goldprice,dolarprice,addition)، لا %1",
+    "Cannot open file \"%1\". Nothing was imported": "تعذر فتح الملف \"%1\". لم يُستورد شيء",
 })
 
 # Arabic plural forms in Qt's order: zero, one, two, few (3-10), many (11-99), other (100+).

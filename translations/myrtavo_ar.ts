@@ -740,6 +740,74 @@
       <source>The note is not UTF-8 text</source>
       <translation>الملاحظة ليست نصًا بترميز UTF-8</translation>
     </message>
+    <message>
+      <source>'%1' cannot be used as %2: the Hijri adjustment must be a whole number of days from %3 to %4</source>
+      <translation>'%1' لا يمكن استعماله قيمةً للإعداد %2: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
+    </message>
+    <message>
+      <source>'%1' stored as %2 cannot be used: the Hijri adjustment must be a whole number of days from %3 to %4</source>
+      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
+    </message>
+    <message>
+      <source>'%1' is not a valid WornJewellery: it is counted or exempt</source>
+      <translation>'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt</translation>
+    </message>
+    <message>
+      <source>There is no statement %1</source>
+      <translation>لا يوجد كشف رقمه %1</translation>
+    </message>
+    <message>
+      <source>The date must be YYYY-MM-DD of a day that exists (dates must be between %1 and %2), not '%3'</source>
+      <translation>يجب أن يكون التاريخ يومًا موجودًا بالصيغة YYYY-MM-DD (يجب أن تقع التواريخ بين %1 و%2)، لا '%3'</translation>
+    </message>
+    <message>
+      <source>The gold price must be a number of digits with "." before any decimals, not '%1'</source>
+      <translation>يجب أن يكون سعر غرام الذهب أرقامًا، والنقطة "." قبل أي كسور، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The dollar price must be a number of digits with "." before any decimals, not '%1'</source>
+      <translation>يجب أن يكون سعر الدولار بالدينار أرقامًا، والنقطة "." قبل أي كسور، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The addition per msqal must be a number of digits with "." before any decimals, not '%1'</source>
+      <translation>يجب أن تكون الإضافة لكل مثقال أرقامًا، والنقطة "." قبل أي كسور، لا '%1'</translation>
+    </message>
+    <message>
+      <source>The gold price '%1' is too large</source>
+      <translation>سعر غرام الذهب '%1' كبير جدًا</translation>
+    </message>
+    <message>
+      <source>The dollar price '%1' is too large</source>
+      <translation>سعر الدولار بالدينار '%1' كبير جدًا</translation>
+    </message>
+    <message>
+      <source>The addition per msqal '%1' is too large</source>
+      <translation>الإضافة لكل مثقال '%1' كبيرة جدًا</translation>
+    </message>
+    <message>
+      <source>There is no price %1</source>
+      <translation>لا يوجد سعر رقمه %1</translation>
+    </message>
+    <message>
+      <source>the first line must be '%1'</source>
+      <translation>يجب أن يكون السطر الأول '%1'</translation>
+    </message>
+    <message>
+      <source>the line is empty</source>
+      <translation>السطر فارغ</translation>
+    </message>
+    <message>
+      <source>a line has 4 fields (date,goldprice,dolarprice,addition), not %1</source>
+      <translation>يتكون السطر من 4 حقول (date,goldprice,dolarprice,addition)، لا %1</translation>
+    </message>
+    <message>
+      <source>Cannot open file "%1". Nothing was imported</source>
+      <translation>تعذر فتح الملف "%1". لم يُستورد شيء</translation>
+    </message>
+    <message>
+      <source>Cannot create file "%1": %2</source>
+      <translation>تعذر إنشاء الملف "%1": %2</translation>
+    </message>
   </context>
   <context>
     <name>MyGoldWindow</name>
@@ -1740,10 +1808,6 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>PDF files (*.pdf)</source>
       <translation>ملفات PDF (*.pdf)</translation>
-    </message>
-    <message>
-      <source>Cannot create file "%1": %2</source>
-      <translation>تعذر إنشاء الملف "%1": %2</translation>
     </message>
   </context>
 </TS>

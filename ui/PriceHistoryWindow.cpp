@@ -334,9 +334,8 @@ void PriceHistoryWindow::ShowRows() {
     table_->scrollToBottom();
 }
 
-void PriceHistoryWindow::ShowFailure(const QString& doing, const std::exception& failure) {
-    ShowMessage(doing + QStringLiteral("\n\n") +
-                TranslatedMessage(QString::fromUtf8(failure.what())));
+void PriceHistoryWindow::ShowFailure(const QString& doing, const Exception& failure) {
+    ShowMessage(doing + QStringLiteral("\n\n") + TranslatedMessage(failure.Content()));
 }
 
 bool PriceHistoryWindow::AddPrice(const QDate& day, const QString& goldprice,
@@ -436,7 +435,7 @@ void PriceHistoryWindow::RemoveClick() {
 bool PriceHistoryWindow::ImportCsv(const QString& file) {
     std::size_t count = 0;
     try {
-        count = ImportPriceCsvFile(*database_, file.toStdString());
+        count = ImportPriceCsvFile(*database_, std::filesystem::path(file.toStdU16String()));
     } catch (const Exception& failure) {
         ShowFailure(tr("No price was imported from %1.").arg(Inserted(file)), failure);
         return false;
@@ -448,7 +447,7 @@ bool PriceHistoryWindow::ImportCsv(const QString& file) {
 
 bool PriceHistoryWindow::ExportCsv(const QString& file) {
     try {
-        ExportPriceCsvFile(*database_, file.toStdString());
+        ExportPriceCsvFile(*database_, std::filesystem::path(file.toStdU16String()));
     } catch (const Exception& failure) {
         ShowFailure(tr("The prices could not be exported."), failure);
         return false;

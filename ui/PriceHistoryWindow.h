@@ -28,8 +28,9 @@ class QPushButton;
 class QTableView;
 
 namespace myrtavo {
+class Exception;
 class LedgerDatabase;
-}
+}  // namespace myrtavo
 
 namespace myrtavo::ui {
 
@@ -73,7 +74,7 @@ class PriceHistoryWindow : public QDialog {
     void RemoveClick();
     void ImportClick();
     void ExportClick();
-    void ShowFailure(const QString& doing, const std::exception& failure);
+    void ShowFailure(const QString& doing, const Exception& failure);
 
     std::unique_ptr<LedgerDatabase> database_;
     std::vector<PriceRow> rows_;          // every row, by time

@@ -73,7 +73,7 @@ StatusLine ZakahYearLine(const QDateTime& now) {
                             ReadHijriAdjust(StoreLocation{}));
     } catch (const EConvertError& failure) {  // a bad HijriAdjust, or due after the range
         return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: %1"))
-                    .arg(TranslatedMessage(QString::fromStdString(failure.Message()))),
+                    .arg(TranslatedMessage(failure.Content())),
                 false};
     } catch (const ERegistryException& failure) {  // HijriAdjust stored as another type
         if (!AboutTheValue(failure)) return {};

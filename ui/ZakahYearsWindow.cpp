@@ -301,8 +301,9 @@ bool ZakahYearsWindow::WriteFile(const QString& file, const QByteArray& bytes) {
     const std::string failure =
         WriteFileAtomically(std::filesystem::path(file.toStdU16String()), bytes.toStdString());
     if (failure.empty()) return true;
-    ShowErrorReport(tr("Cannot create file \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(file), QString::fromStdString(failure)));
+    ShowErrorReport(TranslatedMessage(
+        Message(MessageId::FileCannotCreate,
+                {Message(QDir::toNativeSeparators(file).toStdString()), Message(failure)})));
     return false;
 }
 

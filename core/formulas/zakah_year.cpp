@@ -6,12 +6,6 @@
 #include "core/errors.h"
 
 namespace myrtavo {
-
-std::string HijriAdjustRule() {
-    return "the Hijri adjustment must be a whole number of days from " +
-           std::to_string(kHijriAdjustLeast) + " to " + std::to_string(kHijriAdjustMost);
-}
-
 namespace {
 
 // -2..2 from "-2", "+1", "0", "01"...; nullopt for any other text.
@@ -35,8 +29,9 @@ std::optional<int> HijriAdjustOf(const std::string& text) {
 std::string HijriAdjustText(const std::string& text) {
     const std::optional<int> value = HijriAdjustOf(text);
     if (!value)
-        throw EConvertError("'" + text + "' cannot be used as " + kHijriAdjustName + ": " +
-                            HijriAdjustRule());
+        throw EConvertError(Message(MessageId::HijriAdjustInvalid,
+                                    {Message(text), Message(kHijriAdjustName),
+                                     Figure(kHijriAdjustLeast), Figure(kHijriAdjustMost)}));
     return std::to_string(*value);
 }
 
@@ -46,8 +41,9 @@ int ReadHijriAdjust(SettingsStore& store) {
     if (text.empty()) return 0;
     const std::optional<int> value = HijriAdjustOf(text);
     if (!value)
-        throw EConvertError("'" + text + "' stored as " + kHijriAdjustName +
-                            " cannot be used: " + HijriAdjustRule());
+        throw EConvertError(Message(MessageId::HijriAdjustStoredInvalid,
+                                    {Message(text), Message(kHijriAdjustName),
+                                     Figure(kHijriAdjustLeast), Figure(kHijriAdjustMost)}));
     return *value;
 }
 

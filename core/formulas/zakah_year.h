@@ -17,8 +17,6 @@ inline constexpr const char* kHawlStartName = "HawlStart";
 inline constexpr const char* kHijriAdjustName = "HijriAdjust";
 inline constexpr int kHijriAdjustLeast = -2;
 inline constexpr int kHijriAdjustMost = 2;
-// "the Hijri adjustment must be a whole number of days from -2 to 2"
-std::string HijriAdjustRule();
 // The text `set` stores for a typed adjustment ("+1" and "01" store as "1"); EConvertError
 // "'3' cannot be used as HijriAdjust: the Hijri adjustment must be ..." for anything else.
 std::string HijriAdjustText(const std::string& text);

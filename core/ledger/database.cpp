@@ -625,7 +625,7 @@ int64_t LedgerDatabase::AddPayment(int64_t statementId, const Payment& payment) 
         insert.Step();
         id = sqlite3_last_insert_rowid(db_);
     });
-    if (!found) throw EInvalidStatement("There is no statement " + std::to_string(statementId));
+    if (!found) throw EInvalidStatement(Message(MessageId::NoSuchStatement, {Figure(statementId)}));
     return id;
 }
 

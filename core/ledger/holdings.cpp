@@ -66,15 +66,15 @@ bool IsDecimalText(const std::string& text) {
 }
 
 double Checked(double value) {
-    if (std::isinf(value)) throw EOverflow("Floating point overflow");
-    if (std::isnan(value)) throw EInvalidOp("Invalid floating point operation");
+    if (std::isinf(value)) throw EOverflow(Message(MessageId::FloatOverflow));
+    if (std::isnan(value)) throw EInvalidOp(Message(MessageId::InvalidFloatOperation));
     return value;
 }
 
 double Divided(double a, double b) {
     if (b == 0) {
-        if (a == 0) throw EInvalidOp("Invalid floating point operation");
-        throw EZeroDivide("Floating point division by zero");
+        if (a == 0) throw EInvalidOp(Message(MessageId::InvalidFloatOperation));
+        throw EZeroDivide(Message(MessageId::FloatDivisionByZero));
     }
     return Checked(a / b);
 }
@@ -161,8 +161,7 @@ HoldingsPrices ReadHoldingsPrices(const StoreLocation& location, const TFormatSe
     else if (worn == "exempt")
         prices.wornJewellery = WornJewellery::Exempt;
     else
-        throw EConvertError("'" + worn + "' is not a valid " + kWornJewelleryName +
-                            ": it is counted or exempt");
+        throw EConvertError(Message(MessageId::WornJewelleryInvalid, {Message(worn)}));
     return prices;
 }
 

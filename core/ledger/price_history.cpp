@@ -1,6 +1,5 @@
 #include "core/ledger/price_history.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -30,18 +29,31 @@ bool IsPlainDecimal(const std::string& text) {
     return at > fraction && at == text.size();
 }
 
-double PriceValue(const std::string& text, const char* title) {
+// The messages of one of the three prices: negative, not plain digits, too large.
+struct PriceMessages {
+    MessageId negative, notPlain, tooLarge;
+};
+constexpr PriceMessages kGoldPriceMessages{
+    MessageId::GoldPriceNegative, MessageId::GoldPriceNotPlain, MessageId::GoldPriceTooLarge};
+constexpr PriceMessages kDollarPriceMessages{
+    MessageId::DollarPriceNegative, MessageId::DollarPriceNotPlain, MessageId::DollarPriceTooLarge};
+constexpr PriceMessages kAdditionMessages{MessageId::AdditionNegative, MessageId::AdditionNotPlain,
+                                          MessageId::AdditionTooLarge};
+
+double PriceValue(const std::string& text, const PriceMessages& messages) {
     if (!text.empty() && text[0] == '-' && IsPlainDecimal(text.substr(1)))
-        throw EInvalidPrice(std::string(title) + " must not be negative: '" + text + "'");
-    if (!IsPlainDecimal(text))
-        throw EInvalidPrice(std::string(title) +
-                            " must be a number of digits with \".\" before any decimals, not '" +
-                            text + "'");
+        throw EInvalidPrice(Message(messages.negative, {Typed(text)}));
+    if (!IsPlainDecimal(text)) throw EInvalidPrice(Message(messages.notPlain, {Typed(text)}));
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw EInvalidPrice(std::string(title) + " '" + text + "' is too large");
+        throw EInvalidPrice(Message(messages.tooLarge, {Typed(text)}));
     return value;
+}
+
+Message DateRefused(const std::string& text) {
+    return Message(MessageId::PriceDateInvalid,
+                   {Figure(IsoDate(kFirstDate)), Figure(IsoDate(kLastDate)), Typed(text)});
 }
 
 // "YYYY-MM-DD" of a day in the date range, or nullopt.
@@ -73,12 +85,11 @@ PriceRow MakePriceRow(const std::string& time, const std::string& goldprice,
     const bool timed = time.size() == 20;
     if (!StrictDay(day) || (time.size() != 10 && !timed) ||
         (timed && (time[10] != 'T' || !ParseUtcTimestamp(time))))
-        throw EInvalidPrice("The date must be YYYY-MM-DD of a day that exists (" + DateRangeRule() +
-                            "), not '" + time + "'");
+        throw EInvalidPrice(DateRefused(time));
     row.time = timed ? time : day + "T00:00:00Z";
-    row.goldprice = PriceValue(goldprice, "The gold price");
-    row.dolarprice = PriceValue(dolarprice, "The dollar price");
-    row.addition = PriceValue(addition, "The addition per msqal");
+    row.goldprice = PriceValue(goldprice, kGoldPriceMessages);
+    row.dolarprice = PriceValue(dolarprice, kDollarPriceMessages);
+    row.addition = PriceValue(addition, kAdditionMessages);
     row.goldpriceText = goldprice;
     row.dolarpriceText = dolarprice;
     row.additionText = addition;
@@ -98,13 +109,16 @@ std::vector<PriceRow> ParsePriceCsv(const std::string& bytes) {
         if (stop > at && bytes[stop - 1] == '\r') --stop;
         const std::string line = bytes.substr(at, stop - at);
         at = end + 1;
-        const std::string where = "line " + std::to_string(number) + ": ";
+        // A refusal of this line, "line N: ..." (nothing is imported).
+        const auto refused = [number](Message reason) {
+            return EInvalidPrice(Message(MessageId::AtLine, {Figure(number), Clause(reason)}));
+        };
         if (number == 1) {
             if (line != kCsvHeader)
-                throw EInvalidPrice(where + "the first line must be '" + kCsvHeader + "'");
+                throw refused(Message(MessageId::CsvFirstLine, {Message(kCsvHeader)}));
             continue;
         }
-        if (line.empty()) throw EInvalidPrice(where + "the line is empty");
+        if (line.empty()) throw refused(MessageId::CsvLineEmpty);
         fields.clear();
         for (std::size_t from = 0;;) {
             const std::size_t comma = line.find(',', from);
@@ -113,19 +127,13 @@ std::vector<PriceRow> ParsePriceCsv(const std::string& bytes) {
             from = comma + 1;
         }
         if (fields.size() != 4)
-            throw EInvalidPrice(where +
-                                "a line has 4 fields (date,goldprice,dolarprice,addition)"
-                                ", not " +
-                                std::to_string(fields.size()));
-        if (fields[0].size() != 10)
-            throw EInvalidPrice(where + "the date must be YYYY-MM-DD of a day that exists (" +
-                                DateRangeRule() + "), not '" + fields[0] + "'");
+            throw refused(
+                Message(MessageId::CsvFieldCount, {Figure(static_cast<long long>(fields.size()))}));
+        if (fields[0].size() != 10) throw refused(DateRefused(fields[0]));
         try {
             rows.push_back(MakePriceRow(fields[0], fields[1], fields[2], fields[3]));
-        } catch (const EInvalidPrice& refused) {
-            std::string message = refused.what();
-            if (!message.empty()) message[0] = static_cast<char>(std::tolower(message[0]));
-            throw EInvalidPrice(where + message);
+        } catch (const EInvalidPrice& refusal) {
+            throw refused(refusal.Content());
         }
     }
     return rows;
@@ -153,7 +161,7 @@ std::size_t ImportPriceCsvFile(LedgerDatabase& database, const std::filesystem::
     std::string bytes;
     if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in && !in.eof())
-        throw EFOpenError("Cannot open file \"" + file.string() + "\". Nothing was imported");
+        throw EFOpenError(Message(MessageId::PriceFileCannotOpen, {Message(file.string())}));
     const std::vector<PriceRow> rows = ParsePriceCsv(bytes);
     database.AddPrices(rows);
     return rows.size();
@@ -162,7 +170,8 @@ std::size_t ImportPriceCsvFile(LedgerDatabase& database, const std::filesystem::
 void ExportPriceCsvFile(LedgerDatabase& database, const std::filesystem::path& file) {
     const std::string failure = WriteFileAtomically(file, PriceCsv(database.Prices()));
     if (!failure.empty())
-        throw EFCreateError("Cannot create file \"" + file.string() + "\": " + failure);
+        throw EFCreateError(
+            Message(MessageId::FileCannotCreate, {Message(file.string()), Message(failure)}));
 }
 
 bool IsRecordedPrice(const std::string& settingName) {

@@ -158,7 +158,24 @@ class TestPriceHistory : public QObject {
                  QStringList({"1 Mar 2026", "61.5", "1310", "0.35"}));
     }
 
+    void badCsvLineImportsNothingAndNamesTheLine_data() {
+        QTest::addColumn<bool>("arabic");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("English") << false
+                                 << QStringList{
+                                        "line 3: the gold price must be a number of "
+                                        "digits with \".\" before any decimals, not 'x'"};
+        // In Arabic the line number is in the chosen digits and no English is left.
+        QTest::newRow("Arabic") << true
+                                << QStringList{
+                                       "السطر \u2068\u0663\u2069: يجب أن يكون سعر غرام الذهب",
+                                       "\u2068x\u2069"};
+    }
+
     void badCsvLineImportsNothingAndNamesTheLine() {
+        QFETCH(bool, arabic);
+        QFETCH(QStringList, parts);
+        if (arabic) ui::ApplyLanguage(ui::Language::Arabic, ui::Digits::Arabic);
         StoreTwoPrices();
         QTemporaryDir folder;
         const QString file = folder.filePath("prices.csv");
@@ -173,7 +190,9 @@ class TestPriceHistory : public QObject {
         auto* history = static_cast<ui::PriceHistoryWindow*>(window.get());
         QVERIFY(!history->ImportCsv(file));
         QCOMPARE(log.messages.size(), 1);
-        QVERIFY2(log.messages[0].text.contains("line 3"), qPrintable(log.messages[0].text));
+        for (const QString& part : parts)
+            QVERIFY2(log.messages[0].text.contains(part), qPrintable(log.messages[0].text));
+        if (arabic) QVERIFY(!log.messages[0].text.contains(QStringLiteral("line")));
         QCOMPARE(StoredRows(), size_t{2});
         QCOMPARE(window->findChild<QTableView*>("Table")->model()->rowCount(), 2);
     }

@@ -149,7 +149,12 @@ QString TranslatedById(const Message& message) {
 }
 
 QString InsertedArg(const Message& arg) {
-    if (arg.Id() != MessageId::Text) return TranslatedById(arg);
+    if (arg.Id() != MessageId::Text) {
+        QString inner = TranslatedById(arg);
+        if (arg.Kind() == ArgKind::Clause && !inner.isEmpty() && inner.front().isUpper())
+            inner.front() = inner.front().toLower();
+        return inner;
+    }
     const QString text = QString::fromStdString(arg.Text());
     switch (arg.Kind()) {
         case ArgKind::Typed:
@@ -157,6 +162,7 @@ QString InsertedArg(const Message& arg) {
         case ArgKind::Figure:
             return Inserted(ShownDigits(text));
         case ArgKind::Name:
+        case ArgKind::Clause:
             break;
     }
     return Inserted(text);
