@@ -474,6 +474,7 @@ COMMON.update({
     "The addition per msqal '%1' is too large": "الإضافة لكل مثقال '%1' كبيرة جدًا",
     "the first line must be '%1'": "يجب أن يكون السطر الأول '%1'",
     "the line is empty": "السطر فارغ",
+    "Zakah in msqal:": "الزكاة بالمثقال:",
     "a line has 4 fields (date,goldprice,dolarprice,addition), not %1":
         "يتكون السطر من 4 حقول (date,goldprice,dolarprice,addition)، لا %1",
     "Cannot open file \"%1\". Nothing was imported": "تعذر فتح الملف \"%1\". لم يُستورد شيء",

@@ -1423,6 +1423,10 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>not due (below the nisab)</source>
       <translation>لا تجب (دون النصاب)</translation>
     </message>
+    <message>
+      <source>Zakah in msqal:</source>
+      <translation>الزكاة بالمثقال:</translation>
+    </message>
   </context>
   <context>
     <name>myrtavo::ui::PriceChartWindow</name>

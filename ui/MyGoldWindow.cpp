@@ -434,9 +434,11 @@ void MyGoldWindow::ShowTotal() {
             problem = TranslatedMessage(failure.Content());
         }
     }
-    const int grade = prices_ ? prices_->grade : 0;
+    // Without the settings the zakah grade is not known either.
     ui_->ZakahMsqalCaption->setText(
-        tr("Zakah in msqal of grade %1:").arg(ShownDigits(QString::number(grade))));
+        prices_
+            ? tr("Zakah in msqal of grade %1:").arg(ShownDigits(QString::number(prices_->grade)))
+            : tr("Zakah in msqal:"));
     if (prices_)
         ui_->WornRuleLabel->setText(prices_->wornJewellery == WornJewellery::Counted
                                         ? tr("Worn jewellery is counted in the total.")
