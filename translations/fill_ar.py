@@ -475,6 +475,8 @@ COMMON.update({
     "the first line must be '%1'": "يجب أن يكون السطر الأول '%1'",
     "the line is empty": "السطر فارغ",
     "Zakah in msqal:": "الزكاة بالمثقال:",
+    "The zakah year was already closed on %1. Close it again, with a second statement for that day?":
+        "أُقفل الحول في %1 من قبل. هل تقفله مرة أخرى بكشف ثانٍ لذلك اليوم؟",
     "a line has 4 fields (date,goldprice,dolarprice,addition), not %1":
         "يتكون السطر من 4 حقول (date,goldprice,dolarprice,addition)، لا %1",
     "Cannot open file \"%1\". Nothing was imported": "تعذر فتح الملف \"%1\". لم يُستورد شيء",

@@ -1813,5 +1813,9 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>PDF files (*.pdf)</source>
       <translation>ملفات PDF (*.pdf)</translation>
     </message>
+    <message>
+      <source>The zakah year was already closed on %1. Close it again, with a second statement for that day?</source>
+      <translation>أُقفل الحول في %1 من قبل. هل تقفله مرة أخرى بكشف ثانٍ لذلك اليوم؟</translation>
+    </message>
   </context>
 </TS>

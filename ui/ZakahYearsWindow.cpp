@@ -9,11 +9,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #ifdef MYRTAVO_HAVE_PRINT
 #include <QPrintDialog>
@@ -206,7 +208,22 @@ void ZakahYearsWindow::CloseYearClick() {
     column->addWidget(text);
     column->addLayout(form);
     column->addWidget(Buttons(&dialog, tr("Close the year")));
-    if (dialog.exec() == QDialog::Accepted) CloseYear(day->date());
+    if (dialog.exec() != QDialog::Accepted) return;
+    // A second statement of one day is most often a second click: it is asked for.
+    const std::string iso = day->date().toString(Qt::ISODate).toStdString();
+    const std::vector<Statement> statements = database_->Statements();
+    if (std::any_of(statements.begin(), statements.end(),
+                    [&](const Statement& s) { return s.day == iso; })) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        tr("The zakah year was already closed on %1. Close it again, with a "
+                           "second statement for that day?")
+                            .arg(StatementPage::CivilDate(iso)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        KeepTitleWhole(&box);
+        if (box.exec() != QMessageBox::Yes) return;
+    }
+    CloseYear(day->date());
 }
 
 bool ZakahYearsWindow::CloseYear(const QDate& day) {

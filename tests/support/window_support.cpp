@@ -90,6 +90,19 @@ void WhenModalAppears(std::function<void(QWidget* modal)> inspect) {
     timer->start();
 }
 
+void AnswerNextBox(QMessageBox::StandardButton answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        box->button(answer)->click();
+    });
+    timer->start();
+}
+
 void RecordNextBox(SeenBox& box) {
     WhenModalAppears([&box](QWidget* modal) {
         auto* messageBox = qobject_cast<QMessageBox*>(modal);

@@ -57,6 +57,9 @@ QByteArray DefaultStoreText();
 // (accept). Call before the code that shows the box; returns at once.
 void WhenModalAppears(std::function<void(QWidget* modal)> inspect);
 
+// Starts a timer that, once a modal message box is up, presses its button `answer`.
+void AnswerNextBox(QMessageBox::StandardButton answer);
+
 // What the next real message box showed, filled in by RecordNextBox.
 struct SeenBox {
     bool seen = false;

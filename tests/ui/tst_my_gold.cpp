@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -114,20 +113,6 @@ QStringList ExpectedFigures(const std::vector<HoldingItem>& items) {
     texts[2] = QString::fromStdString(FormatFloat("0", total.valueIqd, figures));
     texts[7] = QString::fromStdString(FormatFloat("0", total.zakahIqd, figures));
     return texts;
-}
-
-// Once a modal box is up, presses its button `answer`.
-void AnswerNextBox(QMessageBox::StandardButton answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        timer->stop();
-        timer->deleteLater();
-        box->button(answer)->click();
-    });
-    timer->start();
 }
 
 }  // namespace
@@ -409,14 +394,14 @@ class TestMyGold : public QObject {
         table->selectionModel()->select(
             QItemSelection(model->index(0, 0), model->index(1, 4)),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        AnswerNextBox(QMessageBox::No);
+        test::AnswerNextBox(QMessageBox::No);
         QTest::mouseClick(Child<QPushButton>(window.get(), "RemoveButton"), Qt::LeftButton);
         QCOMPARE(StoredItems().size(), std::size_t(3));
         // The Delete key of the table asks the same.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         table->setFocus();
-        AnswerNextBox(QMessageBox::Yes);
+        test::AnswerNextBox(QMessageBox::Yes);
         QTest::keyClick(table, Qt::Key_Delete);
         QCOMPARE(StoredItems().size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(StoredItems()[0].description), QString("c"));

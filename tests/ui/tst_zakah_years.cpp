@@ -171,6 +171,27 @@ class TestZakahYears : public QObject {
         QCOMPARE(*database.FindStatement(s.id), s);
     }
 
+    // A second statement for a day already closed is made only when the user says so.
+    void secondCloseOfADayIsAsked() {
+        OpenWithYear();
+        LedgerDatabase database;
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            test::WhenModalAppears([answer](QWidget* modal) {
+                modal->findChild<QDateEdit*>("CloseYearDate")->setDate(QDate(2026, 12, 10));
+                test::AnswerNextBox(answer);
+            });
+            test::Click(window_.get(), "CloseYear");
+            QCOMPARE(database.Statements().size(), std::size_t(answer == QMessageBox::Yes ? 2 : 1));
+        }
+        // Another day is closed without a question.
+        test::WhenModalAppears([](QWidget* modal) {
+            modal->findChild<QDateEdit*>("CloseYearDate")->setDate(QDate(2026, 12, 11));
+        });
+        test::Click(window_.get(), "CloseYear");
+        QCOMPARE(database.Statements().size(), std::size_t(3));
+        QVERIFY2(log_->messages.isEmpty(), qPrintable(log_->messages.value(0).text));
+    }
+
     void payment_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");  // empty: refused

@@ -3,9 +3,10 @@
 # of its own made afresh for each run: the installer installs silently; the installed myrtavo.exe
 # starts, shows the first-start notice, writes the six defaults into the registry, shows the main
 # window with its price panel, and ends with status 0 when the window is closed; a silent uninstall
-# removes the program and keeps the settings.
+# removes the program and keeps the settings. My gold, Zakah years and Price history open from
+# the menu, and the database is made in the local application data folder.
 # Usage: windows_program.sh INSTALLER VERSION WINE WORK-FOLDER
-# Screenshots of the notice and of the main window are left in WORK-FOLDER.
+# Screenshots of the notice and of the windows are left in WORK-FOLDER.
 set -u
 installer=$1
 version=$2
@@ -114,6 +115,35 @@ dolarprice REG_SZ 1250
 goldprice REG_SZ 52
 weightoflira REG_SZ 7.216
 wofmsqal REG_SZ 5" "$(reg_values "$settings_key")"
+
+# The windows over the holdings database, each opened from the Actions menu by its access key
+# and closed with Escape; the first one creates the database in the local application data.
+if [ -n "${main:-}" ]; then
+    for window in "m My gold my-gold" "z Zakah years zakah-years" "p Price history price-history"; do
+        key=${window%% *}
+        rest=${window#* }
+        picture=${rest##* }
+        title=${rest% *}
+        xdotool windowfocus "$main" key alt+a
+        sleep 0.5
+        xdotool key "$key"
+        if opened=$(wait_window "$title"); then
+            echo "ok   $title window shown"
+            sleep 1
+            import -window "$opened" "$work/$picture.png"
+            xdotool windowfocus "$opened" key Escape
+            for _ in $(seq 20); do
+                xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+                sleep 0.5
+            done
+        else
+            fail "$title window shown"
+        fi
+    done
+    database=$(find "$local_app_data/Myrtavo" -maxdepth 1 -name myrtavo.db 2>/dev/null)
+    [ -n "$database" ] && echo "ok   database in the local application data" ||
+        fail "database in the local application data"
+fi
 
 # Closed (WM_CLOSE to its windows), it ends with status 0.
 "$wine" taskkill /im myrtavo.exe >/dev/null 2>&1
