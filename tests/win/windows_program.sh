@@ -4,7 +4,8 @@
 # starts, shows the first-start notice, writes the six defaults into the registry, shows the main
 # window with its price panel, and ends with status 0 when the window is closed; a silent uninstall
 # removes the program and keeps the settings. My gold, Zakah years and Price history open from
-# the menu, and the database is made in the local application data folder.
+# the menu; an item added in My gold is in the database made in the local application data
+# folder, as the installed myrtavo-calc.exe lists it.
 # Usage: windows_program.sh INSTALLER VERSION WINE WORK-FOLDER
 # Screenshots of the notice and of the windows are left in WORK-FOLDER.
 set -u
@@ -130,6 +131,14 @@ if [ -n "${main:-}" ]; then
         if opened=$(wait_window "$title"); then
             echo "ok   $title window shown"
             sleep 1
+            if [ "$picture" = my-gold ]; then
+                # An item typed into the form and added with its button's access key.
+                xdotool windowfocus "$opened" type "Ring"
+                xdotool key Tab
+                xdotool type "10"
+                xdotool key alt+a
+                sleep 1
+            fi
             import -window "$opened" "$work/$picture.png"
             xdotool windowfocus "$opened" key Escape
             for _ in $(seq 20); do
@@ -143,6 +152,8 @@ if [ -n "${main:-}" ]; then
     database=$(find "$local_app_data/Myrtavo" -maxdepth 1 -name myrtavo.db 2>/dev/null)
     [ -n "$database" ] && echo "ok   database in the local application data" ||
         fail "database in the local application data"
+    check "the item added in My gold" "item	1	Ring	10	g	24	kept" \
+        "$(cd "$folder" && "$wine" myrtavo-calc.exe holdings list 2>/dev/null | tr -d '\r')"
 fi
 
 # Closed (WM_CLOSE to its windows), it ends with status 0.
