@@ -25,7 +25,7 @@ deb=$scratch/out/myrtavo_${version}_$(dpkg --print-architecture).deb
 
 # The control fields: the dependencies come from the binaries, fonts-wine and fonts-noto-ui-core are recommended.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libcurl4; do
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libcurl4 libsqlite3-0; do
     echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
         fail "Depends lacks $library: $depends"
 done

@@ -17,11 +17,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#ifdef MYRTAVO_HAVE_PRINT
-#include <QPrintDialog>
-#include <QPrinter>
-#endif
-
 #include "core/errors.h"
 #include "core/ledger/database.h"
 #include "core/store/atomic_file.h"
@@ -29,6 +24,9 @@
 #include "ui/layout/placement.h"
 #include "ui/messages/guarded.h"
 #include "ui/messages/message_box.h"
+#ifdef MYRTAVO_HAVE_PRINT
+#include "ui/print_module.h"
+#endif
 #include "ui/statement_page.h"
 #include "ui/text/clock.h"
 #include "ui/text/current_format.h"
@@ -113,7 +111,7 @@ void ZakahYearsWindow::Build() {
     csv_ = button("ExportCsv", &ZakahYearsWindow::ExportCsvClick);
     pdf_ = button("SavePdf", &ZakahYearsWindow::SavePdfClick);
 #ifdef MYRTAVO_HAVE_PRINT
-    print_ = button("Print", &ZakahYearsWindow::PrintClick);
+    if (CanPrint()) print_ = button("Print", &ZakahYearsWindow::PrintClick);
 #endif
     back_ = new QPushButton(this);
     back_->setObjectName(QStringLiteral("Back"));
@@ -327,13 +325,9 @@ bool ZakahYearsWindow::WriteFile(const QString& file, const QByteArray& bytes) {
 void ZakahYearsWindow::PrintClick() {
 #ifdef MYRTAVO_HAVE_PRINT
     if (!selected_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
     QTextDocument document;
     StatementPage::Prepare(document, *selected_);
-    document.print(&printer);
+    PrintDocument(this, document);
 #endif
 }
 

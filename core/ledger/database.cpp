@@ -1,7 +1,5 @@
 #include "core/ledger/database.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/ledger/price_history.h"
+#include "core/ledger/sqlite_library.h"
 
 #include "core/store/user_folder.h"
 
@@ -105,54 +104,54 @@ struct Busy {};
 class Query {
   public:
     Query(sqlite3* db, const char* sql) {
-        const int code = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+        const int code = Sqlite().prepare_v2(db, sql, -1, &statement_, nullptr);
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy{};
         if (code != SQLITE_OK) throw code;
     }
-    ~Query() { sqlite3_finalize(statement_); }
+    ~Query() { Sqlite().finalize(statement_); }
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
     Query& Bind(int index, const std::string& text) {
-        Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                                SQLITE_TRANSIENT));
+        Check(Sqlite().bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT));
         return *this;
     }
     Query& Bind(int index, double value) {
-        Check(sqlite3_bind_double(statement_, index, value));
+        Check(Sqlite().bind_double(statement_, index, value));
         return *this;
     }
     Query& Bind(int index, int64_t value) {
-        Check(sqlite3_bind_int64(statement_, index, value));
+        Check(Sqlite().bind_int64(statement_, index, value));
         return *this;
     }
     // True while a row is there.
     bool Step() {
-        const int code = sqlite3_step(statement_);
+        const int code = Sqlite().step(statement_);
         if (code == SQLITE_ROW) return true;
         if (code == SQLITE_DONE) return false;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy{};
         throw code;
     }
     std::string Text(int column) {
-        const auto* text = sqlite3_column_text(statement_, column);
-        return text
-                   ? std::string(reinterpret_cast<const char*>(text),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                   : std::string();
+        const auto* text = Sqlite().column_text(statement_, column);
+        return text ? std::string(
+                          reinterpret_cast<const char*>(text),
+                          static_cast<std::size_t>(Sqlite().column_bytes(statement_, column)))
+                    : std::string();
     }
     // Ready to run again, with new values bound.
-    double Real(int column) { return sqlite3_column_double(statement_, column); }
-    int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
-    bool IsNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    double Real(int column) { return Sqlite().column_double(statement_, column); }
+    int64_t Integer(int column) { return Sqlite().column_int64(statement_, column); }
+    bool IsNull(int column) { return Sqlite().column_type(statement_, column) == SQLITE_NULL; }
     Query& BindNull(int index) {
-        Check(sqlite3_bind_null(statement_, index));
+        Check(Sqlite().bind_null(statement_, index));
         return *this;
     }
     // Runs it again with other values.
     void Reset() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
+        Sqlite().reset(statement_);
+        Sqlite().clear_bindings(statement_);
     }
 
   private:
@@ -174,7 +173,7 @@ void BindItem(Query& query, const HoldingItem& item, int first) {
 }
 
 void Execute(sqlite3* db, const char* sql) {
-    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    const int code = Sqlite().exec(db, sql, nullptr, nullptr, nullptr);
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy{};
     if (code != SQLITE_OK) throw code;
 }
@@ -213,19 +212,19 @@ LedgerDatabase::LedgerDatabase(const std::filesystem::path& file)
     try {
         Open();
     } catch (...) {
-        sqlite3_close(db_);
+        if (db_) Sqlite().close(db_);
         db_ = nullptr;
         throw;
     }
 }
 
 LedgerDatabase::~LedgerDatabase() {
-    sqlite3_close(db_);
+    if (db_) Sqlite().close(db_);
 }
 
 void LedgerDatabase::Fail(MessageId id) {
     EDatabaseError failure(Message(id, {file_.string()}));
-    if (db_) failure.SetDetail(file_.string() + ": " + sqlite3_errmsg(db_));
+    if (db_) failure.SetDetail(file_.string() + ": " + Sqlite().errmsg(db_));
     throw failure;
 }
 
@@ -235,11 +234,17 @@ void LedgerDatabase::Open() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error) && file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), error);
-    if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
+    std::string missing;
+    if (!LoadSqlite(missing)) {
+        EDatabaseError failure(Message(MessageId::DatabaseCannotOpen, {file_.string()}));
+        failure.SetDetail(missing);
+        throw failure;
+    }
+    if (Sqlite().open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                         nullptr) != SQLITE_OK)
         Fail(MessageId::DatabaseCannotOpen);
-    sqlite3_extended_result_codes(db_, 0);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    Sqlite().extended_result_codes(db_, 0);
+    Sqlite().busy_timeout(db_, kBusyTimeoutMs);
 
     // Read only, before anything is written: the file's own check and its version.
     std::string check;
@@ -254,7 +259,7 @@ void LedgerDatabase::Open() {
     } catch (int code) {
         if (code == SQLITE_NOTADB)
             throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {file_.string()}));
-        check = sqlite3_errmsg(db_);
+        check = Sqlite().errmsg(db_);
     }
     if (check != "ok") {
         EDatabaseError failure(Message(MessageId::DatabaseDamaged, {file_.string()}));
@@ -344,20 +349,20 @@ void LedgerDatabase::Write(const std::function<void()>& body) {
             Execute(db_, "COMMIT");
             return;
         } catch (const Busy&) {
-            if (!sqlite3_get_autocommit(db_))
-                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!Sqlite().get_autocommit(db_))
+                Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             if (attempt + 1 >= kWriteAttempts) Fail(MessageId::DatabaseLockedNothingChanged);
             std::this_thread::sleep_for(std::chrono::milliseconds(20 * (attempt + 1)));
         } catch (int) {
-            const std::string reason = sqlite3_errmsg(db_);
-            if (!sqlite3_get_autocommit(db_))
-                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            const std::string reason = Sqlite().errmsg(db_);
+            if (!Sqlite().get_autocommit(db_))
+                Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             EDatabaseError failure(Message(MessageId::DatabaseNotWritten, {file_.string()}));
             failure.SetDetail(file_.string() + ": " + reason);
             throw failure;
         } catch (...) {
-            if (!sqlite3_get_autocommit(db_))
-                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!Sqlite().get_autocommit(db_))
+                Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     }
@@ -377,7 +382,7 @@ std::vector<int64_t> LedgerDatabase::AddItems(const std::vector<HoldingItem>& it
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
             BindItem(insert, item, 1);
             insert.Step();
-            ids.push_back(sqlite3_last_insert_rowid(db_));
+            ids.push_back(Sqlite().last_insert_rowid(db_));
         }
     });
     return ids;
@@ -470,7 +475,7 @@ int64_t LedgerDatabase::RemoveItems(const std::vector<int64_t>& ids) {
         for (const int64_t id : ids) {
             remove.Bind(1, id);
             remove.Step();
-            removed += sqlite3_changes(db_);
+            removed += Sqlite().changes(db_);
             remove.Reset();
         }
     });
@@ -486,7 +491,7 @@ bool LedgerDatabase::UpdateItem(const HoldingItem& item) {
         update.Bind(1, item.id);
         BindItem(update, item, 2);
         update.Step();
-        updated = sqlite3_changes(db_) > 0;
+        updated = Sqlite().changes(db_) > 0;
     });
     return updated;
 }
@@ -549,7 +554,7 @@ Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPri
         else
             insert.BindNull(22);
         insert.Step();
-        statement.id = sqlite3_last_insert_rowid(db_);
+        statement.id = Sqlite().last_insert_rowid(db_);
         for (const HoldingItem& item : items) {
             const bool counted = Counts(item, prices);
             Query kept(db_,
@@ -623,7 +628,7 @@ int64_t LedgerDatabase::AddPayment(int64_t statementId, const Payment& payment) 
             .Bind(5, payment.paidOn)
             .Bind(6, payment.note);
         insert.Step();
-        id = sqlite3_last_insert_rowid(db_);
+        id = Sqlite().last_insert_rowid(db_);
     });
     if (!found) throw EInvalidStatement(Message(MessageId::NoSuchStatement, {Figure(statementId)}));
     return id;
@@ -681,7 +686,7 @@ std::vector<int64_t> LedgerDatabase::AddPrices(const std::vector<PriceRow>& rows
                 .Bind(6, row.dolarpriceText)
                 .Bind(7, row.additionText);
             insert.Step();
-            ids.push_back(sqlite3_last_insert_rowid(db_));
+            ids.push_back(Sqlite().last_insert_rowid(db_));
         }
     });
     return ids;
@@ -693,7 +698,7 @@ bool LedgerDatabase::RemovePrice(int64_t id) {
         Query remove(db_, "DELETE FROM price WHERE id = ?1");
         remove.Bind(1, id);
         remove.Step();
-        removed = sqlite3_changes(db_) > 0;
+        removed = Sqlite().changes(db_) > 0;
     });
     return removed;
 }

@@ -17,73 +17,83 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Powers of ten: 10^0..10^31, 10^(32 x 1..15) and 10^(512 x 1..9), each the extended value
-// nearest to it, found once from the exact integer 5^n (10^n = 5^n x 2^n).
+// nearest to it, found from the exact integer 5^n (10^n = 5^n x 2^n). Each of the three rows is
+// found the first time it is needed: most figures need only the first, and the big integers of
+// the last are the costly part.
 
-struct PowerTable {
-    std::array<Extended, 32> small{};   // 10^i
-    std::array<Extended, 16> middle{};  // 10^(32 i)
-    std::array<Extended, 10> large{};   // 10^(512 i)
-
-    // Each entry is 5^n exactly (a big integer) scaled by 2^n and rounded once. The big powers
-    // come from products of smaller ones, not from n multiplications by 5.
-    PowerTable() {
-        std::vector<uint32_t> five{1};  // 5^n, least significant limb first
-        for (int n = 0; n < 32; ++n) {
-            if (n > 0) five = Product(five, {5});
-            small[n] = Nearest(five, n);
+// The product of two big integers (least significant limb first).
+std::vector<uint32_t> Product(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    std::vector<uint32_t> result(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        uint64_t carry = 0;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const uint64_t sum = uint64_t{a[i]} * b[j] + result[i + j] + carry;
+            result[i + j] = static_cast<uint32_t>(sum);
+            carry = sum >> 32;
         }
-        const std::vector<uint32_t> five32 = Product(five, {5});  // 5^32
-        std::vector<uint32_t> power = five32;
-        for (int i = 1; i < 16; ++i, power = Product(power, five32))
-            middle[i] = Nearest(power, 32 * i);
-        const std::vector<uint32_t> five512 = power;  // 5^(32 x 16)
-        for (int i = 1; i < 10; ++i, power = Product(power, five512))
-            large[i] = Nearest(power, 512 * i);
-        middle[0] = 1;
-        large[0] = 1;
+        result[i + b.size()] = static_cast<uint32_t>(carry);
     }
+    while (result.size() > 1 && result.back() == 0) result.pop_back();
+    return result;
+}
 
-    // The product of two big integers (least significant limb first).
-    static std::vector<uint32_t> Product(const std::vector<uint32_t>& a,
-                                         const std::vector<uint32_t>& b) {
-        std::vector<uint32_t> result(a.size() + b.size(), 0);
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            uint64_t carry = 0;
-            for (std::size_t j = 0; j < b.size(); ++j) {
-                const uint64_t sum = uint64_t{a[i]} * b[j] + result[i + j] + carry;
-                result[i + j] = static_cast<uint32_t>(sum);
-                carry = sum >> 32;
-            }
-            result[i + b.size()] = static_cast<uint32_t>(carry);
-        }
-        while (result.size() > 1 && result.back() == 0) result.pop_back();
-        return result;
-    }
-
-    // The extended value nearest to five x 2^twos, ties to even.
-    static Extended Nearest(const std::vector<uint32_t>& five, int twos) {
-        const int top = static_cast<int>(five.size()) * 32 - __builtin_clz(five.back());
-        auto bit = [&](int i) { return i >= 0 && ((five[i / 32] >> (i % 32)) & 1u); };
-        uint64_t significand = 0;
-        for (int i = top - 1; i >= top - 64; --i) significand = (significand << 1) | bit(i);
-        int shift = top - 64;  // significand x 2^shift, truncated
-        if (shift > 0 && bit(shift - 1)) {
-            bool sticky = false;
-            for (int i = shift - 2; i >= 0 && !sticky; --i) sticky = bit(i);
-            if (sticky || (significand & 1)) {
-                if (++significand == 0) {
-                    significand = uint64_t{1} << 63;
-                    ++shift;
-                }
+// The extended value nearest to five x 2^twos, ties to even.
+Extended Nearest(const std::vector<uint32_t>& five, int twos) {
+    const int top = static_cast<int>(five.size()) * 32 - __builtin_clz(five.back());
+    auto bit = [&](int i) { return i >= 0 && ((five[i / 32] >> (i % 32)) & 1u); };
+    uint64_t significand = 0;
+    for (int i = top - 1; i >= top - 64; --i) significand = (significand << 1) | bit(i);
+    int shift = top - 64;  // significand x 2^shift, truncated
+    if (shift > 0 && bit(shift - 1)) {
+        bool sticky = false;
+        for (int i = shift - 2; i >= 0 && !sticky; --i) sticky = bit(i);
+        if (sticky || (significand & 1)) {
+            if (++significand == 0) {
+                significand = uint64_t{1} << 63;
+                ++shift;
             }
         }
-        return std::ldexp(static_cast<Extended>(significand), shift + twos);
     }
-};
+    return std::ldexp(static_cast<Extended>(significand), shift + twos);
+}
 
-const PowerTable& Powers() {
-    static const PowerTable table;
-    return table;
+// 5^n exactly, by repeated squaring: the big powers come from products of smaller ones, not
+// from n multiplications by 5.
+std::vector<uint32_t> FiveToThe(unsigned n) {
+    std::vector<uint32_t> result{1}, square{5};  // square: 5^(2^k)
+    while (true) {
+        if (n & 1) result = Product(result, square);
+        n >>= 1;
+        if (n == 0) return result;
+        square = Product(square, square);
+    }
+}
+
+// 10^(step x i) for i = 0..N-1, each rounded once.
+template <std::size_t N>
+std::array<Extended, N> PowersByStep(unsigned step) {
+    std::array<Extended, N> powers{};
+    powers[0] = 1;
+    const std::vector<uint32_t> factor = FiveToThe(step);
+    std::vector<uint32_t> power = factor;
+    for (std::size_t i = 1; i < N; ++i, power = Product(power, factor))
+        powers[i] = Nearest(power, static_cast<int>(step * i));
+    return powers;
+}
+
+const std::array<Extended, 32>& SmallPowers() {  // 10^i
+    static const std::array<Extended, 32> powers = PowersByStep<32>(1);
+    return powers;
+}
+
+const std::array<Extended, 16>& MiddlePowers() {  // 10^(32 i)
+    static const std::array<Extended, 16> powers = PowersByStep<16>(32);
+    return powers;
+}
+
+const std::array<Extended, 10>& LargePowers() {  // 10^(512 i)
+    static const std::array<Extended, 10> powers = PowersByStep<10>(512);
+    return powers;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,16 +161,15 @@ Extended ScaleByPowerOfTen(Extended value, int k) {
         const Extended limit = k > 0 ? std::numeric_limits<Extended>::infinity() : Extended(0);
         return std::copysign(limit, value);
     }
-    const PowerTable& powers = Powers();
     const unsigned low = m % 32, middle = (m / 32) % 16, high = m / 512;
     if (k > 0) {
-        if (low) value *= powers.small[low];
-        if (middle) value *= powers.middle[middle];
-        if (high) value *= powers.large[high];
+        if (low) value *= SmallPowers()[low];
+        if (middle) value *= MiddlePowers()[middle];
+        if (high) value *= LargePowers()[high];
     } else {
-        if (low) value /= powers.small[low];
-        if (middle) value /= powers.middle[middle];
-        if (high) value /= powers.large[high];
+        if (low) value /= SmallPowers()[low];
+        if (middle) value /= MiddlePowers()[middle];
+        if (high) value /= LargePowers()[high];
     }
     return value;
 }

@@ -1,8 +1,14 @@
 // Start-up: the application icon, and the dialogs created in order, each failure reported
 // without stopping the rest.
+#include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+#ifdef MYRTAVO_HAVE_LEDGER
+#include <dlfcn.h>
+#endif
 
 #include <QPushButton>
 #include "app/startup.h"
@@ -73,6 +79,41 @@ class TestStartup : public QObject {
         QCOMPARE(log_->messages[0].kind, MessageKind::Error);
         QCOMPARE(log_->messages[0].text, QStringLiteral("Floating point division by zero."));
     }
+
+#ifdef MYRTAVO_HAVE_LEDGER
+    // The start neither opens the holdings database nor loads SQLite for it; the first window
+    // over the holdings does both.
+    void theDatabaseLibraryWaitsForTheFirstWindowOverTheHoldings() {
+        myrtavo::test::TempConfig config;
+        config.writeStore(myrtavo::test::DefaultStoreText());
+        QTemporaryDir data;
+        const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
+        const auto sqliteLoaded = [] {
+            void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+            if (library) dlclose(library);
+            return library != nullptr;
+        };
+        {
+            const auto windows = myrtavo::ShowProgramWindows();
+            QTRY_COMPARE(windows->dialogs.size(), myrtavo::ui::Dialogs().size());
+            QVERIFY(!sqliteLoaded());
+            QVERIFY(!QFile::exists(data.path() + "/myrtavo/myrtavo.db"));
+            QString opened;
+            myrtavo::test::WhenModalAppears(
+                [&](QWidget* window) { opened = window->objectName(); });
+            windows->mainWindow->findChild<QAction*>("MyGold1")->trigger();
+            QCOMPARE(opened, QStringLiteral("MyGoldWindow"));
+            QVERIFY(sqliteLoaded());
+            QVERIFY(QFile::exists(data.path() + "/myrtavo/myrtavo.db"));
+        }
+        qunsetenv("MYRTAVO_CHART_URL");
+        qputenv("XDG_DATA_HOME", previousData);
+        myrtavo::ui::SetPlacementAnchor(nullptr);
+        QVERIFY(log_->messages.isEmpty());
+    }
+#endif
 
     // A damaged store is reported once at the start, though the main window and the settings
     // dialog both read it; a later use of the store reports it again.

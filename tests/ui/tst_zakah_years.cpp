@@ -14,6 +14,10 @@
 #include <QtTest>
 #include <memory>
 
+#ifdef MYRTAVO_PRINT_MODULE
+#include <dlfcn.h>
+#endif
+
 #include "core/ledger/database.h"
 #include "tests/support/store_values.h"
 #include "tests/support/window_support.h"
@@ -310,6 +314,33 @@ class TestZakahYears : public QObject {
         // Arabic letters in the program's Arabic font.
         if (language == Language::Arabic) QVERIFY(bytes.contains("NotoSansArabicUI"));
     }
+
+#ifdef MYRTAVO_PRINT_MODULE
+    // Print shows the print dialog over the window; Qt's printing library is loaded for it, not
+    // before.
+    void printShowsThePrintDialog() {
+        const auto printingLoaded = [] {
+            void* library = dlopen("libQt6PrintSupport.so.6", RTLD_NOW | RTLD_NOLOAD);
+            if (library) dlclose(library);
+            return library != nullptr;
+        };
+        OpenWithYear();
+        QVERIFY(!printingLoaded());
+        auto* print = window_->findChild<QPushButton*>("Print");
+        QVERIFY(print);
+        QString shown;
+        QWidget* owner = nullptr;
+        test::WhenModalAppears([&](QWidget* modal) {
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            owner = modal->parentWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        });
+        print->click();
+        QCOMPARE(shown, QStringLiteral("QPrintDialog"));
+        QCOMPARE(owner, window_.get());
+        QVERIFY(printingLoaded());
+    }
+#endif
 
     // The main window's menu item opens the window, modal, and the database only then.
     void openedFromTheMainWindow() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,11 +88,12 @@ void AppendBig32(QByteArray& bytes, quint32 value) {
     bytes.append(big, 4);
 }
 
-// The glyph of each character of the Basic Multilingual Plane in the Windows Unicode character
-// map (format 4) of the TrueType font `font` (0: none); empty when it has no such map or the map
-// is damaged. Read from the bytes, at start-up: opening the font through the toolkit, or any
-// per-character work over the whole plane, costs noticeable time there.
-std::vector<quint16> BasicPlaneGlyphs(const QByteArray& font) {
+// The character map of the TrueType font `font` as one Windows Unicode table (format 12) that
+// leaves out the Arabic letters; empty when the font has no Windows Unicode map of the Basic
+// Multilingual Plane (format 4) or the map is damaged. Read from the bytes, at start-up, a
+// segment of the map at a time: opening the font through the toolkit, or any per-character work
+// over the whole plane, costs noticeable time there.
+QByteArray CharacterMapWithoutArabic(const QByteArray& font) {
     const auto* bytes = reinterpret_cast<const uchar*>(font.constData());
     const qint64 size = font.size();
     const auto u16 = [bytes, size](qint64 at) -> qint64 {
@@ -117,54 +117,49 @@ std::vector<quint16> BasicPlaneGlyphs(const QByteArray& font) {
     const qint64 segments = u16(table + 6) / 2;
     const qint64 ends = table + 14, starts = ends + 2 * segments + 2;
     const qint64 deltas = starts + 2 * segments, offsets = deltas + 2 * segments;
-    std::vector<quint16> glyphs(0x10000, 0);
+    // Groups of consecutive characters drawn by consecutive glyphs: first character, last
+    // character, glyph of the first. The segments come in the order of their characters.
+    QByteArray groups;
+    quint32 groupCount = 0;
+    qint64 first = -1, last = -1, firstGlyph = 0;
+    const auto close = [&] {
+        if (first < 0) return;
+        AppendBig32(groups, quint32(first));
+        AppendBig32(groups, quint32(last));
+        AppendBig32(groups, quint32(firstGlyph));
+        ++groupCount;
+    };
+    qint64 previousEnd = -1;
     for (qint64 i = 0; i < segments; ++i) {
         const qint64 end = u16(ends + 2 * i), start = u16(starts + 2 * i);
         const qint64 delta = u16(deltas + 2 * i), offset = u16(offsets + 2 * i);
-        if (end < 0 || start < 0 || delta < 0 || offset < 0) return {};
-        for (qint64 c = start; c <= end && c <= 0xFFFF; ++c) {
-            const qint64 glyph = offset == 0 ? c : u16(offsets + 2 * i + offset + 2 * (c - start));
-            if (glyph < 0) return {};
-            if (glyph != 0) glyphs[c] = quint16(glyph + delta);
+        if (end < 0 || start < 0 || delta < 0 || offset < 0 || start <= previousEnd) return {};
+        previousEnd = end;
+        for (qint64 c = start; c <= end; ++c) {
+            const qint64 index = offset == 0 ? c : u16(offsets + 2 * i + offset + 2 * (c - start));
+            if (index < 0) return {};
+            const quint16 glyph = quint16(index + delta);
+            if (index == 0 || glyph == 0 || (c >= 0xD800 && c < 0xE000) || IsArabicLetter(c))
+                continue;
+            if (first >= 0 && c == last + 1 && glyph == quint16(firstGlyph + (c - first))) {
+                last = c;
+                continue;
+            }
+            close();
+            first = last = c;
+            firstGlyph = glyph;
         }
     }
-    return glyphs;
-}
-
-// The character map of the TrueType font `font` as one Windows Unicode table (format 12) that
-// leaves out the Arabic letters; empty when the font's own map cannot be read.
-QByteArray CharacterMapWithoutArabic(const QByteArray& font) {
-    std::vector<quint16> glyphs = BasicPlaneGlyphs(font);
-    if (glyphs.empty()) return {};
-    std::fill(glyphs.begin() + 0xD800, glyphs.begin() + 0xE000, 0);  // surrogates
-    for (const auto& block : kArabicBlocks)
-        std::fill(glyphs.begin() + block[0], glyphs.begin() + block[1] + 1, 0);
-    // Groups of consecutive characters drawn by consecutive glyphs.
-    QByteArray groups;
-    quint32 groupCount = 0;
-    const quint16* glyph = glyphs.data();
-    for (char32_t c = 0; c <= 0xFFFF;) {
-        if (glyph[c] == 0) {
-            ++c;
-            continue;
-        }
-        char32_t end = c + 1;
-        while (end <= 0xFFFF && glyph[end] != 0 && glyph[end] == quint16(glyph[end - 1] + 1)) ++end;
-        AppendBig32(groups, c);
-        AppendBig32(groups, end - 1);
-        AppendBig32(groups, glyph[c]);
-        ++groupCount;
-        c = end;
-    }
-    QByteArray table;
-    table.append("\0\0\0\1\0\3\0\12", 8);  // version 0, one table: Windows, Unicode full
-    AppendBig32(table, 12);                // its offset
-    table.append("\0\14\0\0", 4);          // format 12
-    AppendBig32(table, quint32(16 + groups.size()));
-    AppendBig32(table, 0);
-    AppendBig32(table, groupCount);
-    table.append(groups);
-    return table;
+    close();
+    QByteArray map;
+    map.append("\0\0\0\1\0\3\0\12", 8);  // version 0, one table: Windows, Unicode full
+    AppendBig32(map, 12);                // its offset
+    map.append("\0\14\0\0", 4);          // format 12
+    AppendBig32(map, quint32(16 + groups.size()));
+    AppendBig32(map, 0);
+    AppendBig32(map, groupCount);
+    map.append(groups);
+    return map;
 }
 
 // Loads the TrueType font in `file` as an application font, its character map replaced by one
