@@ -40,11 +40,11 @@ int GradeIndex(int grade) {
 }
 
 // The figures of the total as the command line writes them: "." before two decimals, dinars
-// whole, no grouping; shown in the digits of the interface.
+// whole, no grouping; shown in the digits of the interface ("٫" with Arabic-Indic digits).
 const TFormatSettings kFigures{".", ""};
 
 QString Figure(double value) {
-    return ShownDigits(QString::fromStdString(FormatFloat("0.00", value, kFigures)));
+    return ShownPointFigure(QString::fromStdString(FormatFloat("0.00", value, kFigures)));
 }
 
 QString Whole(double value) {
@@ -161,7 +161,7 @@ QVariant HoldingsModel::data(const QModelIndex& index, int role) const {
             case Description:
                 return QString::fromStdString(item.description);
             case Weight:
-                return ShownDigits(QString::fromStdString(item.weightText));
+                return ShownPointFigure(QString::fromStdString(item.weightText));
             case Unit:
                 return UnitTexts().value(UnitIndex(item.unit));
             case Grade:

@@ -38,7 +38,7 @@ QString Timestamp(const std::string& text) {
 
 // A number as stored (the shortest text that reads back the same), in the digits shown now.
 QString Number(double value) {
-    return ShownDigits(QString::fromStdString(FloatToStr(value, kPoint)));
+    return ShownPointFigure(QString::fromStdString(FloatToStr(value, kPoint)));
 }
 
 QString Row(const QStringList& cells, bool header = false) {
@@ -57,7 +57,7 @@ QString Table(const QString& rows) {
 }  // namespace
 
 QString StatementPage::Figure(double value) {
-    return ShownDigits(QString::fromStdString(FormatFloat("0.00", value, kPoint)));
+    return ShownPointFigure(QString::fromStdString(FormatFloat("0.00", value, kPoint)));
 }
 
 QString StatementPage::Whole(double value) {
@@ -110,10 +110,10 @@ QString StatementPage::Html(const Statement& s) {
             true);
     for (const StatementItem& entry : s.items) {
         const HoldingItem& item = entry.item;
-        items +=
-            Row({Escaped(item.description), ShownDigits(QString::fromStdString(item.weightText)),
-                 unit(item.unit), ShownDigits(QString::number(item.grade)),
-                 item.worn ? tr("worn") : tr("kept"), yesNo(entry.counted)});
+        items += Row({Escaped(item.description),
+                      ShownPointFigure(QString::fromStdString(item.weightText)), unit(item.unit),
+                      ShownDigits(QString::number(item.grade)), item.worn ? tr("worn") : tr("kept"),
+                      yesNo(entry.counted)});
     }
     html += Table(items);
 
@@ -140,7 +140,7 @@ QString StatementPage::Html(const Statement& s) {
     html += QStringLiteral("<h3>%1</h3>").arg(tr("Payments"));
     QString payments = Row({tr("Date paid"), tr("Amount paid"), tr("Note")}, true);
     for (const Payment& payment : s.payments) {
-        const QString amount = ShownDigits(QString::fromStdString(payment.amountText));
+        const QString amount = ShownPointFigure(QString::fromStdString(payment.amountText));
         payments +=
             Row({CivilDate(payment.paidOn),
                  payment.currency == "usd" ? tr("%1 $").arg(amount) : tr("%1 IQD").arg(amount),

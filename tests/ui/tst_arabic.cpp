@@ -358,11 +358,11 @@ class TestArabic : public QObject {
                                                << "2.5"
                                                << "12.5";
         QTest::newRow("Arabic-Indic digits, Arabic") << Language::Arabic << Digits::Arabic << "١٠٠"
-                                                     << "٢.٥"
-                                                     << "١٢.٥";
+                                                     << "٢٫٥"
+                                                     << "١٢٫٥";
         QTest::newRow("Western digits, Arabic") << Language::Arabic << Digits::Arabic << "100"
-                                                << "٢.٥"
-                                                << "١٢.٥";
+                                                << "٢٫٥"
+                                                << "١٢٫٥";
         QTest::newRow("decimal in Arabic-Indic, Arabic with Western digits")
             << Language::Arabic << Digits::Western << "٢٠٠.٠"
             << "5"
@@ -411,6 +411,41 @@ class TestArabic : public QObject {
         QCOMPARE(ui::ArabicIndicDigits(ui::WesternDigits(text)), arabic);
     }
 
+    // Beside Arabic-Indic digits a figure's separators are the Arabic ones, whatever the region's;
+    // beside Western digits the region's. Only a separator between two digits is a figure's.
+    void figureSeparators_data() {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("grouping");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma region, Arabic digits") << ","
+                                                     << "." << Digits::Arabic << "1.250,5 $"
+                                                     << "١٬٢٥٠٫٥ $";
+        QTest::newRow("comma region, back to Western") << ","
+                                                       << "." << Digits::Western << "١٬٢٥٠٫٥ $"
+                                                       << "1.250,5 $";
+        QTest::newRow("full-stop region, Arabic digits") << "."
+                                                         << "," << Digits::Arabic << "327.85"
+                                                         << "٣٢٧٫٨٥";
+        QTest::newRow("words keep their commas") << ","
+                                                 << "." << Digits::Arabic << "ring, 2 g"
+                                                 << "ring, ٢ غ";
+    }
+    void figureSeparators() {
+        QFETCH(QString, decimal);
+        QFETCH(QString, grouping);
+        QFETCH(Digits, digits);
+        QFETCH(QString, figure);
+        QFETCH(QString, shown);
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), grouping.toStdString()));
+        ui::ApplyLanguage(Language::Arabic, digits);
+        QCOMPARE(ui::ShownFigure(figure), shown);
+        // A figure written with "." (the database's form) whatever the region.
+        QCOMPARE(ui::ShownPointFigure("10.25"),
+                 QString(digits == Digits::Arabic ? "١٠٫٢٥" : "10.25"));
+    }
+
     // The menu switches the main window in place, keeping the amount and the results.
     void switchingKeepsTypedTextAndResults() {
         auto* main = static_cast<ui::MainWindow*>(Show("main"));
@@ -426,7 +461,7 @@ class TestArabic : public QObject {
         QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(button->x(), 594 - englishButton.x() - englishButton.width());
         QCOMPARE(main->findChild<QLineEdit*>("Edit1")->text(), QString("١٠٠"));
-        QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), QString("٢.٥"));
+        QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), QString("٢٫٥"));
         QVERIFY(config_->readStore().contains("\"Language\"=\"ar\""));
         QCOMPARE(Clipped(main), QString());
 
@@ -616,13 +651,13 @@ class TestArabic : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("Arabic decimal, full-stop region") << Language::Arabic << "."
                                                           << "١٠٠٫٠"
-                                                          << "٢.٥" << QString();
+                                                          << "٢٫٥" << QString();
         QTest::newRow("Arabic decimal with Western digits") << Language::Arabic << "."
                                                             << "100٫0"
-                                                            << "٢.٥" << QString();
+                                                            << "٢٫٥" << QString();
         QTest::newRow("regional decimal") << Language::Arabic << "."
                                           << "١٠٠.٠"
-                                          << "٢.٥" << QString();
+                                          << "٢٫٥" << QString();
         QTest::newRow("refused, quoted as typed")
             << Language::Arabic << "."
             << "١٠٠٫٠x" << QString() << "'١٠٠٫٠x' رقم غير صالح.";

@@ -313,7 +313,11 @@ class TestFigures : public QObject {
         for (const QString& name : shortened) {
             auto* control = window_->findChild<QWidget*>(name);
             QVERIFY2(shortenedOrWhole(control), qPrintable(name));
-            QCOMPARE(ui::WesternDigits(ui::WholeText(control)), before[name]);
+            // The same figure, its separators those of the digits shown ("٫" beside
+            // Arabic-Indic digits).
+            QString whole = ui::WesternDigits(ui::WholeText(control));
+            whole.replace(u'\u066B', decimal).replace(u'\u066C', grouping);
+            QCOMPARE(whole, before[name]);
             if (Shown(control) != ui::WholeText(control))
                 QCOMPARE(ui::WholeText(control), control->toolTip());
         }

@@ -195,11 +195,11 @@ class TestMyGold : public QObject {
             << "," << true;
         QTest::newRow("Arabic digits and separator")
             << Language::Arabic << "٢٫٥" << 0 << 0 << 0 << "2.5"
-            << "٢.٥"
+            << "٢٫٥"
             << "." << true;
         QTest::newRow("Western digits in Arabic")
             << Language::Arabic << "10.25" << 1 << 4 << 1 << "10.25"
-            << "١٠.٢٥"
+            << "١٠٫٢٥"
             << "." << false;
     }
 
@@ -232,7 +232,8 @@ class TestMyGold : public QObject {
         QCOMPARE(Child<QLineEdit>(window.get(), "DescriptionEdit")->text(), QString());
         QStringList expected = ExpectedFigures(items);
         if (language == Language::Arabic)
-            for (QString& figure : expected) figure = ui::ArabicIndicDigits(figure);
+            for (QString& figure : expected)
+                figure = ui::ArabicIndicDigits(figure).replace(u'.', u'\u066B');
         QCOMPARE(FigureTexts(window.get()), expected);
     }
 
@@ -331,7 +332,8 @@ class TestMyGold : public QObject {
         auto window = Opened();
         QStringList expected = ExpectedFigures(StoredItems());
         if (language == Language::Arabic && digits == Digits::Arabic)
-            for (QString& figure : expected) figure = ui::ArabicIndicDigits(figure);
+            for (QString& figure : expected)
+                figure = ui::ArabicIndicDigits(figure).replace(u'.', u'\u066B');
         QCOMPARE(FigureTexts(window.get()), expected);
         QCOMPARE(Child<QLabel>(window.get(), "DueValue")->text(), due);
         QCOMPARE(Child<QLabel>(window.get(), "WornRuleLabel")->text(), rule);
@@ -349,7 +351,8 @@ class TestMyGold : public QObject {
         QCOMPARE(QString::fromStdString(StoredItems()[1].weightText), QString("2000"));
         expected = ExpectedFigures(StoredItems());
         if (language == Language::Arabic && digits == Digits::Arabic)
-            for (QString& figure : expected) figure = ui::ArabicIndicDigits(figure);
+            for (QString& figure : expected)
+                figure = ui::ArabicIndicDigits(figure).replace(u'.', u'\u066B');
         QCOMPARE(FigureTexts(window.get()), expected);
         QVERIFY(log.messages.isEmpty());
     }

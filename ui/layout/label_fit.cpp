@@ -13,7 +13,7 @@
 
 #include "ui/layout/mirror.h"
 #include "ui/layout/short_figure.h"
-#include "ui/text/current_format.h"
+#include "ui/text/digits.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -42,11 +42,11 @@ void ShowText(QWidget* control, const QString& whole, const QString& form) {
 }
 
 QString FormatDecimal() {
-    return QString::fromStdString(CurrentFormat().DecimalSeparator);
+    return ShownDecimalSeparator();
 }
 
 QString FormatGrouping() {
-    return QString::fromStdString(CurrentFormat().ThousandSeparator);
+    return ShownGroupingSeparator();
 }
 
 bool FitsItsText(const QLabel* label) {

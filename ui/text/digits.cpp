@@ -24,6 +24,33 @@ void RememberTyped(const QString& read, const QString& typed) {
     if (inputs.size() > kTypedInputsKept) inputs.erase(inputs.begin());
 }
 
+bool ArabicDigitsShown() {
+    return CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic;
+}
+
+// Each `from` that stands between two digits (of either kind) becomes `to`.
+void ReplaceBetweenDigits(QString& text, QChar from, QChar to) {
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text.at(i) == from && text.at(i - 1).isDigit() && text.at(i + 1).isDigit())
+            text[i] = to;
+}
+
+// The separators of a figure as the digits shown need them: with Arabic-Indic digits the Arabic
+// decimal and thousands separators stand for the regional ones, with Western digits the regional
+// ones for the Arabic ones. Only a separator between two digits is a figure's.
+void ShowSeparators(QString& figure) {
+    const TFormatSettings& format = CurrentFormat();
+    const QString decimal = QString::fromStdString(format.DecimalSeparator);
+    const QString grouping = QString::fromStdString(format.ThousandSeparator);
+    const bool arabic = ArabicDigitsShown();
+    if (decimal.size() == 1 && decimal.at(0) != kArabicDecimalSeparator)
+        arabic ? ReplaceBetweenDigits(figure, decimal.at(0), kArabicDecimalSeparator)
+               : ReplaceBetweenDigits(figure, kArabicDecimalSeparator, decimal.at(0));
+    if (grouping.size() == 1 && grouping.at(0) != kArabicThousandsSeparator)
+        arabic ? ReplaceBetweenDigits(figure, grouping.at(0), kArabicThousandsSeparator)
+               : ReplaceBetweenDigits(figure, kArabicThousandsSeparator, grouping.at(0));
+}
+
 }  // namespace
 
 QString WesternDigits(QString text) {
@@ -54,15 +81,33 @@ QString ShownFigure(const QString& text) {
         shown = shown.chopped(englishGram.size()) + arabicGram;
     else if (CurrentLanguage() == Language::English && shown.endsWith(arabicGram))
         shown = shown.chopped(arabicGram.size()) + englishGram;
-    if (CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic)
-        return ArabicIndicDigits(shown);
-    return WesternDigits(shown);
+    shown = ArabicDigitsShown() ? ArabicIndicDigits(shown) : WesternDigits(shown);
+    ShowSeparators(shown);
+    return shown;
 }
 
 QString ShownDigits(const QString& text) {
     if (CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic)
         return ArabicIndicDigits(text);
     return WesternDigits(text);
+}
+
+QString ShownPointFigure(const QString& text) {
+    QString shown = ShownDigits(text);
+    if (ArabicDigitsShown()) ReplaceBetweenDigits(shown, u'.', kArabicDecimalSeparator);
+    return shown;
+}
+
+QString ShownDecimalSeparator() {
+    if (ArabicDigitsShown()) return QString(QChar(kArabicDecimalSeparator));
+    return QString::fromStdString(CurrentFormat().DecimalSeparator);
+}
+
+QString ShownGroupingSeparator() {
+    const QString regional = QString::fromStdString(CurrentFormat().ThousandSeparator);
+    if (ArabicDigitsShown() && !regional.isEmpty())
+        return QString(QChar(kArabicThousandsSeparator));
+    return regional;
 }
 
 QString InputText(const QLineEdit* field) {

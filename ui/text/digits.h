@@ -19,6 +19,14 @@ QString ArabicIndicDigits(QString text);
 QString ShownFigure(const QString& text);
 // The text with its digits in the digits shown now (see ShownFigure), nothing else changed.
 QString ShownDigits(const QString& text);
+// A figure written with "." before its decimals (the database's and the command line's form) as
+// shown now: its digits as ShownDigits shows them, and with Arabic-Indic digits the Arabic decimal
+// separator "٫" for a "." between two digits.
+QString ShownPointFigure(const QString& text);
+// The decimal and grouping separators of the figures ShownFigure shows now: the regional ones
+// (CurrentFormat()), or with Arabic-Indic digits "٫" and "٬" (none where the region groups none).
+QString ShownDecimalSeparator();
+QString ShownGroupingSeparator();
 // What an input field holds, with Western digits: the text the number rules read. In the Arabic
 // interface the Arabic decimal and thousands separators (U+066B, U+066C) read as the regional
 // ones (CurrentFormat()), which are read too.
