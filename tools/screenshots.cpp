@@ -31,20 +31,9 @@
 #include <map>
 #include <memory>
 #include <string>
-
-#ifdef MYRTAVO_HAVE_LEDGER
-#include "core/ledger/database.h"
-#include "ui/ZakahYearsWindow.h"
-#include "ui/text/clock.h"
-#endif
 #include <vector>
 
 #include "core/number/number_text.h"
-#ifdef MYRTAVO_HAVE_LEDGER
-#include "core/ledger/database.h"
-#include "core/ledger/holdings.h"
-#include "ui/MyGoldWindow.h"
-#endif
 #include "core/store/settings_store.h"
 #include "platform/regional_settings.h"
 #include "ui/MainWindow.h"
@@ -61,7 +50,9 @@
 #include "core/ledger/database.h"
 #include "core/ledger/holdings.h"
 #include "core/ledger/price_history.h"
+#include "ui/MyGoldWindow.h"
 #include "ui/PriceHistoryWindow.h"
+#include "ui/ZakahYearsWindow.h"
 #endif
 
 namespace {

@@ -23,17 +23,13 @@
 #include "ui/FixedDialog.h"
 #include "ui/GradeConverterDialog.h"
 #include "ui/LiraConverterDialog.h"
-#ifdef MYRTAVO_HAVE_LEDGER
-#include "ui/MyGoldWindow.h"
-#endif
 #include "ui/OpenWindow.h"
-#ifdef MYRTAVO_HAVE_LEDGER
-#include "ui/PriceHistoryWindow.h"
-#endif
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ZakahStatusPanel.h"
 #ifdef MYRTAVO_HAVE_LEDGER
+#include "ui/MyGoldWindow.h"
+#include "ui/PriceHistoryWindow.h"
 #include "ui/ZakahYearsWindow.h"
 #endif
 #include "ui/chart/chart_opening.h"

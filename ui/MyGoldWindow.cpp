@@ -445,8 +445,7 @@ void MyGoldWindow::ShowTotal() {
                                         : tr("Worn jewellery is exempt: it is not counted."));
     if (!problem.isEmpty()) {
         for (QLabel* figure : figures) figure->clear();
-        ui_->TotalProblem->setText(
-            tr("No total: %1").arg(ErrorReportText(TranslatedMessage(problem))));
+        ui_->TotalProblem->setText(tr("No total: %1").arg(ErrorReportText(problem)));
         ui_->TotalProblem->show();
         return;
     }

@@ -87,9 +87,7 @@ QString ShownFigure(const QString& text) {
 }
 
 QString ShownDigits(const QString& text) {
-    if (CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic)
-        return ArabicIndicDigits(text);
-    return WesternDigits(text);
+    return ArabicDigitsShown() ? ArabicIndicDigits(text) : WesternDigits(text);
 }
 
 QString ShownPointFigure(const QString& text) {
