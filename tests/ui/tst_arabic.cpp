@@ -442,8 +442,9 @@ class TestArabic : public QObject {
         ui::ApplyLanguage(Language::Arabic, digits);
         QCOMPARE(ui::ShownFigure(figure), shown);
         // A figure written with "." (the database's form) whatever the region.
-        QCOMPARE(ui::ShownPointFigure("10.25"),
-                 QString(digits == Digits::Arabic ? "١٠٫٢٥" : "10.25"));
+        const QString point = digits == Digits::Arabic ? "١٠٫٢٥" : "10.25";
+        QCOMPARE(ui::ShownPointFigure("10.25"), point);
+        QCOMPARE(ui::ShownPointFigure("١٠٫٢٥"), point);
     }
 
     // The menu switches the main window in place, keeping the amount and the results.
@@ -496,6 +497,11 @@ class TestArabic : public QObject {
         QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("24")));
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
         QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("٢٤")));
+        // A decimal point in a window's own text follows the digits too.
+        auto* addition = Show("settings")->findChild<QLabel*>("Label5");
+        QVERIFY2(addition->text().contains(QString("(٠٫٣٥)")), qPrintable(addition->text()));
+        ui::ApplyLanguage(Language::Arabic, Digits::Western);
+        QVERIFY2(addition->text().contains(QString("(0.35)")), qPrintable(addition->text()));
     }
 
     // A switch from the menu redraws the main window's translated texts in the chosen digits.

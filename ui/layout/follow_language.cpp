@@ -20,13 +20,14 @@ namespace {
 
 constexpr const char* kFigureProperty = "myrtavoFigure";
 
-// The digits of a plain text change with the choice unless the text holds Latin letters: a
-// version "V 0.1" or an address keeps its digits (an Arabic-Indic 7 looks like a V).
+// The digits of a plain text change with the choice, a decimal point with them, unless the text
+// holds Latin letters: a version "V 0.1" or an address keeps its digits (an Arabic-Indic 7 looks
+// like a V).
 QString ShownPlainDigits(const QString& text) {
     const bool latin = std::any_of(text.begin(), text.end(), [](QChar c) {
         return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
     });
-    return latin ? text : ShownDigits(text);
+    return latin ? text : ShownPointFigure(text);
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ QString ShownDigits(const QString& text) {
 
 QString ShownPointFigure(const QString& text) {
     QString shown = ShownDigits(text);
-    if (ArabicDigitsShown()) ReplaceBetweenDigits(shown, u'.', kArabicDecimalSeparator);
+    if (ArabicDigitsShown())
+        ReplaceBetweenDigits(shown, u'.', kArabicDecimalSeparator);
+    else
+        ReplaceBetweenDigits(shown, kArabicDecimalSeparator, u'.');
     return shown;
 }
 

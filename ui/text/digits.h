@@ -19,9 +19,9 @@ QString ArabicIndicDigits(QString text);
 QString ShownFigure(const QString& text);
 // The text with its digits in the digits shown now (see ShownFigure), nothing else changed.
 QString ShownDigits(const QString& text);
-// A figure written with "." before its decimals (the database's and the command line's form) as
-// shown now: its digits as ShownDigits shows them, and with Arabic-Indic digits the Arabic decimal
-// separator "٫" for a "." between two digits.
+// A figure written with "." before its decimals (the database's and the command line's form, and
+// the figures inside the windows' own texts) as shown now: its digits as ShownDigits shows them,
+// and "٫" between two Arabic-Indic digits where "." stands between two Western ones.
 QString ShownPointFigure(const QString& text);
 // The decimal and grouping separators of the figures ShownFigure shows now: the regional ones
 // (CurrentFormat()), or with Arabic-Indic digits "٫" and "٬" (none where the region groups none).
