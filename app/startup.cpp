@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QIconEngine>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "ui/messages/guarded.h"
 #include "ui/messages/message_box.h"
 #include "ui/style/carbon_style.h"
+#include "ui/style/deferred_icon.h"
 #include "ui/text/current_format.h"
 #include "ui/text/language.h"
 
@@ -58,46 +58,6 @@ class AfterFirstPaint : public QObject {
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
 
-// The icon's pictures are decoded the first time one is asked for, not at start-up: reading
-// them (and the image plugins that reading loads) is the whole cost of an icon that a window
-// system without icons never draws.
-class DeferredIconEngine : public QIconEngine {
-  public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        return Loaded().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().availableSizes(mode, state);
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("myrtavo-deferred"); }
-    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
-
-  private:
-    const QIcon& Loaded() {
-        if (icon_.isNull()) {
-            InitResources();
-            for (int size : kIconSizes)
-                icon_.addFile(QStringLiteral(":/icons/%1/myrtavo.png").arg(size),
-                              QSize(size, size));
-        }
-        return icon_;
-    }
-
-    QIcon icon_;
-};
-
 }  // namespace
 
 std::unique_ptr<ProgramWindows> ShowProgramWindows() {
@@ -116,7 +76,13 @@ std::unique_ptr<ProgramWindows> ShowProgramWindows() {
 }
 
 QIcon ApplicationIcon() {
-    return QIcon(new DeferredIconEngine);
+    return DeferredIcon([] {
+        InitResources();
+        QIcon icon;
+        for (int size : kIconSizes)
+            icon.addFile(QStringLiteral(":/icons/%1/myrtavo.png").arg(size), QSize(size, size));
+        return icon;
+    });
 }
 
 int RunApplication(int& argc, char** argv) {

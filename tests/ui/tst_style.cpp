@@ -9,10 +9,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "tests/support/window_support.h"
 #include "ui/AboutDialog.h"
@@ -23,6 +26,7 @@
 #include "ui/layout/placement.h"
 #include "ui/messages/message_box.h"
 #include "ui/style/carbon_style.h"
+#include "ui/style/deferred_icon.h"
 
 using myrtavo::MessageKind;
 
@@ -80,6 +84,46 @@ class TestStyle : public QObject {
         QVERIFY(!qApp->styleSheet().isEmpty());
         QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 80);
         QVERIFY(QApplication::palette().color(QPalette::WindowText).lightness() > 180);
+    }
+
+    // The menu bar's overflow arrow is read only when first drawn, and is then the arrow of the
+    // style below, pointing the way the interface reads when the menu bar was made.
+    void menuOverflowArrowIsTheUnderlyingStyles_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void menuOverflowArrowIsTheUnderlyingStyles() {
+        QFETCH(Qt::LayoutDirection, direction);
+        QVERIFY(myrtavo::ApplyCarbonStyle());
+        QApplication::setLayoutDirection(direction);
+        const QIcon arrow =
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QStyleOption option;
+        option.direction = direction;
+        const QIcon expected =
+            fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+        QCOMPARE(arrow.availableSizes(), expected.availableSizes());
+        QCOMPARE(arrow.pixmap(16).toImage(), expected.pixmap(16).toImage());
+    }
+
+    void deferredIconIsMadeOnceOnFirstUse() {
+        int made = 0;
+        const QIcon icon = myrtavo::DeferredIcon([&made] {
+            ++made;
+            QPixmap picture(8, 8);
+            picture.fill(Qt::red);
+            return QIcon(picture);
+        });
+        QIcon copy = icon;
+        copy.detach();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(made, 0);
+        QCOMPARE(icon.pixmap(8).toImage().pixelColor(4, 4), QColor(Qt::red));
+        QCOMPARE(copy.actualSize(QSize(8, 8)), QSize(8, 8));
+        QCOMPARE(made, 1);
     }
 
     // Under the style sheet the closed drop-down shows its text at the designed height, as its

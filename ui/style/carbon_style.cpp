@@ -10,16 +10,20 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextLayout>
 #include <QtEndian>
 
 #include "ui/messages/message_box.h"
+#include "ui/style/deferred_icon.h"
 
 static void InitMyrtavoResources() {
     Q_INIT_RESOURCE(myrtavo);
@@ -218,6 +222,21 @@ QFont ArabicFont(const QFont& font) {
 class CarbonStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
+
+    // Every menu bar asks for its overflow arrow when it is made, and reading the arrow's images
+    // is a tenth of the time to the main window's first show; our menus always fit, so the
+    // arrow is read only if it is ever drawn, as it would have been for the direction of now.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton &&
+            icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QStyleOption own;
+        own.direction = option ? option->direction : QGuiApplication::layoutDirection();
+        return DeferredIcon([base = QPointer<QStyle>(baseStyle()), icon, own] {
+            return base ? base->standardIcon(icon, &own) : QIcon();
+        });
+    }
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                       bool enabled, const QString& text,
