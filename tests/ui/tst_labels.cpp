@@ -21,6 +21,7 @@
 #include "ui/PriceChartWindow.h"
 #include "ui/SellGoldDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/layout/label_fit.h"
 #include "ui/style/carbon_style.h"
 
 using namespace myrtavo;
@@ -100,6 +101,62 @@ class TestLabels : public QObject {
         QApplication::processEvents();
         QCOMPARE(test::ClippedLabels(shown), QString());
         QCOMPARE(Positions(shown), designed);
+    }
+
+    // A label sized to its text has exactly the size QLabel asks for it, the size being worked
+    // out without QLabel's help for plain texts: the labels of every window, and labels of the
+    // kinds the windows do not have.
+    void fittedLabelsHaveTheSizeQLabelAsks_data() { WindowRows(); }
+    void fittedLabelsHaveTheSizeQLabelAsks() {
+        QFETCH(QString, window);
+        QStringList different;
+        for (QLabel* label : test::TextLabels(Show(window))) {
+            if (!label->toolTip().isEmpty() || label->parentWidget()->layout()) continue;
+            if (label->size() != label->sizeHint())
+                different << QStringLiteral("%1 %2x%3, asks %4x%5")
+                                 .arg(label->objectName())
+                                 .arg(label->width())
+                                 .arg(label->height())
+                                 .arg(label->sizeHint().width())
+                                 .arg(label->sizeHint().height());
+        }
+        QCOMPARE(different.join(QStringLiteral("; ")), QString());
+    }
+
+    void labelKindsHaveTheSizeQLabelAsks() {
+        QWidget holder;
+        holder.resize(1200, 600);
+        const auto label = [&holder](const QString& text, const std::function<void(QLabel*)>& set) {
+            auto* made = new QLabel(text, &holder);
+            set(made);
+            return made;
+        };
+        const QList<QLabel*> labels{
+            label("plain", [](QLabel*) {}),
+            label("two\nlines", [](QLabel*) {}),
+            label("a\ttab", [](QLabel*) {}),
+            label("centred", [](QLabel* l) { l->setAlignment(Qt::AlignCenter); }),
+            label("right", [](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignBottom); }),
+            label("margin", [](QLabel* l) { l->setMargin(3); }),
+            label("contents margins", [](QLabel* l) { l->setContentsMargins(1, 2, 3, 4); }),
+            label("at least wide", [](QLabel* l) { l->setMinimumWidth(300); }),
+            label("at least high", [](QLabel* l) { l->setMinimumHeight(40); }),
+            label("&mnemonic", [](QLabel*) {}),
+            label("&buddy", [&holder](QLabel* l) { l->setBuddy(new QLineEdit(&holder)); }),
+            label("framed", [](QLabel* l) { l->setFrameStyle(QFrame::Box | QFrame::Plain); }),
+            label("indented", [](QLabel* l) { l->setIndent(7); }),
+            label("<b>rich</b> text", [](QLabel*) {}),
+            label(QStringLiteral("سعر عيار ٢٤: ٢٦٠٫٣٥ $"), [](QLabel*) {}),
+            label("big", [](QLabel* l) {
+                QFont font(QStringLiteral("Tahoma"));
+                font.setPixelSize(33);
+                l->setFont(font);
+            }),
+        };
+        for (QLabel* made : labels) {
+            ui::FitLabel(made);
+            QCOMPARE(made->size(), made->sizeHint());
+        }
     }
 
     void mainWindowResultsFitAtOnce() {

@@ -5,11 +5,15 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMargins>
+#include <QPixmap>
+#include <QTextDocument>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
+#include <optional>
 
 #include "ui/layout/mirror.h"
 #include "ui/layout/short_figure.h"
@@ -78,6 +82,41 @@ class LabelFitter : public QObject {
     QWidget* window_;
 };
 
+// The size QLabel's size hint gives `label`, for a label of plain text that does not wrap and has
+// no frame, indent or buddy, measured with one layout of its text where QLabel, working out its
+// minimum size hint alongside, lays out the same text three times. nullopt for any other label.
+std::optional<QSize> PlainTextSize(const QLabel* label) {
+    const QString text = label->text();
+    const Qt::TextFormat format = label->textFormat();
+    if (label->wordWrap() || label->buddy() || label->indent() > 0 || label->frameWidth() > 0 ||
+        !label->pixmap().isNull() || format == Qt::RichText || format == Qt::MarkdownText ||
+        (format == Qt::AutoText && Qt::mightBeRichText(text)))
+        return std::nullopt;
+    const int extra = 2 * label->margin();
+    const QMargins margins = label->contentsMargins();
+    const int width = label->minimumWidth() > 0 ? label->minimumWidth() : 2000;
+    const Qt::LayoutDirection direction =
+        text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        int(QStyle::visualAlignment(direction, label->alignment()) &
+            ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+        Qt::TextExpandTabs;
+    const QRect bounds = label->fontMetrics().boundingRect(
+        0, 0, width - (extra + margins.left() + margins.right()), 2000, flags, text);
+    return QSize(bounds.width() + extra + margins.left() + margins.right(),
+                 bounds.height() + extra + margins.top() + margins.bottom())
+        .expandedTo(label->minimumSize());
+}
+
+// What QWidget::adjustSize does for a label, measuring a plain text once.
+void SizeToText(QLabel* label) {
+    label->ensurePolished();
+    if (const std::optional<QSize> size = PlainTextSize(label))
+        label->resize(*size);
+    else
+        label->adjustSize();
+}
+
 }  // namespace
 
 void FitLabel(QLabel* label) {
@@ -85,13 +124,13 @@ void FitLabel(QLabel* label) {
     const QString whole = WholeText(label);
     const QWidget* holder = label->parentWidget();
     // Resizes only: the top stays, and the left edge (the right one in a mirrored window).
-    label->adjustSize();
+    SizeToText(label);
     const std::optional<int> right = MirroredRightEdge(label);
-    const auto place = [label, right] {
-        label->adjustSize();
+    const auto place = [label, right](bool measure) {
+        if (measure) SizeToText(label);
         if (right) label->move(*right - label->width(), label->y());
     };
-    place();
+    place(false);
     const QRect room = holder ? holder->contentsRect() : QRect();
     const int roomWidth = right ? *right - room.left() : room.right() + 1 - label->x();
     bool fits = !holder || label->width() <= roomWidth;
@@ -109,7 +148,7 @@ void FitLabel(QLabel* label) {
             const bool last = &form == &forms.back();
             if (!last && metrics.horizontalAdvance(form) + margins > roomWidth) continue;
             ShowText(label, whole, form);
-            place();
+            place(true);
             fits = !holder || label->width() <= roomWidth;
             if (fits || last) break;
         }
