@@ -147,11 +147,12 @@ class TestLabels : public QObject {
             label("indented", [](QLabel* l) { l->setIndent(7); }),
             label("<b>rich</b> text", [](QLabel*) {}),
             label(QStringLiteral("سعر عيار ٢٤: ٢٦٠٫٣٥ $"), [](QLabel*) {}),
-            label("big", [](QLabel* l) {
-                QFont font(QStringLiteral("Tahoma"));
-                font.setPixelSize(33);
-                l->setFont(font);
-            }),
+            label("big",
+                  [](QLabel* l) {
+                      QFont font(QStringLiteral("Tahoma"));
+                      font.setPixelSize(33);
+                      l->setFont(font);
+                  }),
         };
         for (QLabel* made : labels) {
             ui::FitLabel(made);

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QPixmap>
-#include <QTextDocument>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 #include <optional>
@@ -95,12 +95,10 @@ std::optional<QSize> PlainTextSize(const QLabel* label) {
     const int extra = 2 * label->margin();
     const QMargins margins = label->contentsMargins();
     const int width = label->minimumWidth() > 0 ? label->minimumWidth() : 2000;
-    const Qt::LayoutDirection direction =
-        text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int flags =
-        int(QStyle::visualAlignment(direction, label->alignment()) &
-            ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
-        Qt::TextExpandTabs;
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(direction, label->alignment()) &
+                          ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+                      Qt::TextExpandTabs;
     const QRect bounds = label->fontMetrics().boundingRect(
         0, 0, width - (extra + margins.left() + margins.right()), 2000, flags, text);
     return QSize(bounds.width() + extra + margins.left() + margins.right(),
