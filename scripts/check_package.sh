@@ -66,6 +66,15 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo has no release $version"
 
+# No program carries a library search path: the libraries are the system's. (An empty entry
+# would have the loader look in the current folder; $ORIGIN ones, in /usr/bin and /usr/lib.)
+for program in "$root"/usr/bin/* "$build/app/myrtavo" "$build/cli/myrtavo-calc"; do
+    [ -f "$program" ] || continue
+    if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
+        fail "$program has a library search path: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
+    fi
+done
+
 # The unpacked myrtavo-calc writes the defaults into a settings folder of its own and prints the
 # price panel, exactly as the one in the build tree does.
 panel() {
