@@ -158,6 +158,24 @@ class TestLabels : public QObject {
             ui::FitLabel(made);
             QCOMPARE(made->size(), made->sizeHint());
         }
+        // Fitted again after a change of font, text or margin, it is measured anew.
+        QLabel* plain = labels.front();
+        const std::function<void()> changes[] = {
+            [plain] {
+                QFont font = plain->font();
+                font.setPixelSize(20);
+                plain->setFont(font);
+            },
+            [plain] { plain->setText(QStringLiteral("plain\ttab")); },
+            [plain] { plain->setMargin(5); },
+        };
+        for (const auto& change : changes) {
+            const QSize before = plain->size();
+            change();
+            ui::FitLabel(plain);
+            QCOMPARE(plain->size(), plain->sizeHint());
+            QVERIFY(plain->size() != before);
+        }
     }
 
     void mainWindowResultsFitAtOnce() {

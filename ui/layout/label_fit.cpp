@@ -28,6 +28,8 @@ constexpr const char* kDesignedAlignment = "myrtavoDesignedAlignment";
 // The whole text of a control that shows a shorter form of it, and the form shown.
 constexpr const char* kWholeText = "myrtavoWholeText";
 constexpr const char* kShownForm = "myrtavoShownForm";
+// A label's plain text, the font and the flags it was measured with, and its extent.
+constexpr const char* kMeasuredText = "myrtavoMeasuredText";
 // Marks an edit field that shows results.
 constexpr const char* kResult = "myrtavoResult";
 
@@ -85,7 +87,7 @@ class LabelFitter : public QObject {
 // The size QLabel's size hint gives `label`, for a label of plain text that does not wrap and has
 // no frame, indent or buddy, measured with one layout of its text where QLabel, working out its
 // minimum size hint alongside, lays out the same text three times. nullopt for any other label.
-std::optional<QSize> PlainTextSize(const QLabel* label) {
+std::optional<QSize> PlainTextSize(QLabel* label) {
     const QString text = label->text();
     const Qt::TextFormat format = label->textFormat();
     if (label->wordWrap() || label->buddy() || label->indent() > 0 || label->frameWidth() > 0 ||
@@ -99,8 +101,18 @@ std::optional<QSize> PlainTextSize(const QLabel* label) {
     const int flags = int(QStyle::visualAlignment(direction, label->alignment()) &
                           ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
                       Qt::TextExpandTabs;
-    const QRect bounds = label->fontMetrics().boundingRect(
-        0, 0, width - (extra + margins.left() + margins.right()), 2000, flags, text);
+    // The text's extent, kept with what it depends on: fitting again a label whose text and font
+    // did not change (its holder fits all its labels when one of them changes) measures nothing.
+    const QVariantList key{text, label->font(), flags, label->logicalDpiY()};
+    const QVariantList kept = label->property(kMeasuredText).toList();
+    QRect bounds;
+    if (kept.size() == key.size() + 1 && kept.mid(0, key.size()) == key) {
+        bounds = kept.back().toRect();
+    } else {
+        bounds = label->fontMetrics().boundingRect(
+            0, 0, width - (extra + margins.left() + margins.right()), 2000, flags, text);
+        label->setProperty(kMeasuredText, QVariantList(key) << bounds);
+    }
     return QSize(bounds.width() + extra + margins.left() + margins.right(),
                  bounds.height() + extra + margins.top() + margins.bottom())
         .expandedTo(label->minimumSize());
