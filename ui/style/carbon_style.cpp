@@ -224,8 +224,9 @@ class CarbonStyle : public QProxyStyle {
     using QProxyStyle::QProxyStyle;
 
     // Every menu bar asks for its overflow arrow when it is made, and reading the arrow's images
-    // is a tenth of the time to the main window's first show; our menus always fit, so the
-    // arrow is read only if it is ever drawn, as it would have been for the direction of now.
+    // costs a few per cent of the time to the main window's first show; our menus always fit,
+    // so the arrow is read only if it is ever drawn, as it would have been for the direction of
+    // now.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton &&

@@ -35,20 +35,24 @@ void ReplaceBetweenDigits(QString& text, QChar from, QChar to) {
             text[i] = to;
 }
 
-// The separators of a figure as the digits shown need them: with Arabic-Indic digits the Arabic
-// decimal and thousands separators stand for the regional ones, with Western digits the regional
-// ones for the Arabic ones. Only a separator between two digits is a figure's.
+// One separator of a figure as the digits shown need it: with Arabic-Indic digits `arabic`
+// stands for `western`, with Western digits `western` for `arabic`. Only a separator between two
+// digits is a figure's.
+void ShowSeparator(QString& figure, const QString& western, QChar arabic) {
+    if (western.size() != 1 || western.at(0) == arabic) return;
+    if (ArabicDigitsShown())
+        ReplaceBetweenDigits(figure, western.at(0), arabic);
+    else
+        ReplaceBetweenDigits(figure, arabic, western.at(0));
+}
+
+// A figure's decimal and thousands separators as the digits shown need them: the Arabic ones
+// with Arabic-Indic digits, the regional ones with Western digits.
 void ShowSeparators(QString& figure) {
     const TFormatSettings& format = CurrentFormat();
-    const QString decimal = QString::fromStdString(format.DecimalSeparator);
-    const QString grouping = QString::fromStdString(format.ThousandSeparator);
-    const bool arabic = ArabicDigitsShown();
-    if (decimal.size() == 1 && decimal.at(0) != kArabicDecimalSeparator)
-        arabic ? ReplaceBetweenDigits(figure, decimal.at(0), kArabicDecimalSeparator)
-               : ReplaceBetweenDigits(figure, kArabicDecimalSeparator, decimal.at(0));
-    if (grouping.size() == 1 && grouping.at(0) != kArabicThousandsSeparator)
-        arabic ? ReplaceBetweenDigits(figure, grouping.at(0), kArabicThousandsSeparator)
-               : ReplaceBetweenDigits(figure, kArabicThousandsSeparator, grouping.at(0));
+    ShowSeparator(figure, QString::fromStdString(format.DecimalSeparator), kArabicDecimalSeparator);
+    ShowSeparator(figure, QString::fromStdString(format.ThousandSeparator),
+                  kArabicThousandsSeparator);
 }
 
 }  // namespace
@@ -92,10 +96,7 @@ QString ShownDigits(const QString& text) {
 
 QString ShownPointFigure(const QString& text) {
     QString shown = ShownDigits(text);
-    if (ArabicDigitsShown())
-        ReplaceBetweenDigits(shown, u'.', kArabicDecimalSeparator);
-    else
-        ReplaceBetweenDigits(shown, kArabicDecimalSeparator, u'.');
+    ShowSeparator(shown, QStringLiteral("."), kArabicDecimalSeparator);
     return shown;
 }
 
