@@ -79,6 +79,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     zakah_->setGeometry(8, 340, 409, 200);
     setFixedSize(width(), 548);
     KeepCheckedButtonTheTabStop({ui_->Radio1, ui_->Radio2, ui_->Radio3});
+    MarkText(ui_->Edit6);
     Guarded([this] { FormCreate(); });
     FollowLanguage(this);
 }
@@ -110,8 +111,13 @@ void SettingsDialog::LoadChartAddress() {
     ui_->Edit6->setPlaceholderText(problem);
 }
 
+QString SettingsDialog::TypedChartAddress() const {
+    // An address typed with Arabic-Indic digits means the same address in Western ones.
+    return WesternDigits(ui_->Edit6->text());
+}
+
 void SettingsDialog::SaveChartAddress(SettingsStore& store) {
-    const QString text = ui_->Edit6->text();
+    const QString text = TypedChartAddress();
     if (chartAddressStored_ || text != QString::fromStdString(net::BuiltInChartAddress()))
         store.WriteString(kChartUrlName, text.toStdString());
 }
@@ -144,8 +150,9 @@ void SettingsDialog::LoadSettings() {
 }
 
 bool SettingsDialog::SaveSettings() {
-    if (const QString problem = ChartAddressFieldProblem(ui_->Edit6->text()); !problem.isEmpty()) {
-        ShowMessage(problem + QStringLiteral("\n\nNothing was saved."));
+    if (const QString problem = ChartAddressFieldProblem(TypedChartAddress()); !problem.isEmpty()) {
+        ShowMessage(problem + QStringLiteral("\n\n") +
+                    QCoreApplication::translate("Message", "Nothing was saved."));
         ui_->Edit6->setFocus();
         return false;
     }

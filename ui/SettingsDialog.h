@@ -58,6 +58,8 @@ class SettingsDialog : public FixedDialog {
     // or differs from the built-in address.
     void LoadChartAddress();
     void SaveChartAddress(SettingsStore& store);
+    // The address field's text as it is checked and stored: its digits Western.
+    QString TypedChartAddress() const;
 
     std::unique_ptr<Ui::SettingsDialog> ui_;
     ZakahSettingsGroup* zakah_ = nullptr;

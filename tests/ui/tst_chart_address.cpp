@@ -10,6 +10,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/chart/chart_address_setting.h"
 #include "ui/chart/chart_opening.h"
+#include "ui/layout/follow_language.h"
 #include "ui/layout/placement.h"
 
 using namespace myrtavo::ui;
@@ -31,6 +32,7 @@ class ChartAddressTest : public QObject {
         log_.reset();
         config_.reset();
         qunsetenv("MYRTAVO_CHART_URL");
+        ApplyLanguage(Language::English, Digits::Western);
         QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window leaked");
     }
 
@@ -210,6 +212,49 @@ class ChartAddressTest : public QObject {
         QTest::qWait(200);  // time enough for a request that should not come
         QVERIFY(server.requests().empty());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());  // no progress window either
+    }
+
+    // The Arabic interface with Arabic-Indic digits: the stored address shows as stored and saves
+    // again unchanged; one typed with Arabic-Indic digits is checked and stored in Western ones.
+    void arabicInterfaceKeepsTheAddress_data() {
+        QTest::addColumn<QString>("typed");  // empty: the field left as shown
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("untouched")
+            << ""
+            << "" << QByteArray("\"ChartUrl\"=\"http://127.0.0.1:8799/chart.png\"\n");
+        QTest::newRow("typed in Arabic-Indic digits")
+            << QStringLiteral("http://١٢٧.٠.٠.١:٨٠٨٠/c.png") << ""
+            << QByteArray("\"ChartUrl\"=\"http://127.0.0.1:8080/c.png\"\n");
+        QTest::newRow("refused, in Arabic")
+            << QStringLiteral("http://127.0.0.1:٠/c.png")
+            << QStringLiteral("في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.\n\nلم يُحفظ شيء.")
+            << QByteArray();
+    }
+    void arabicInterfaceKeepsTheAddress() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, stored);
+        const QByteArray before = myrtavo::test::DefaultStoreText() +
+                                  "\"ChartUrl\"=\"http://127.0.0.1:8799/chart.png\"\n";
+        config_->writeStore(before);
+        ApplyLanguage(Language::Arabic, Digits::Arabic);
+        auto dialog = myrtavo::test::Shown(new SettingsDialog);
+        auto* field = dialog->findChild<QLineEdit*>("Edit6");
+        QCOMPARE(field->text(), QStringLiteral("http://127.0.0.1:8799/chart.png"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("٥٢"));
+        if (!typed.isEmpty()) field->setText(typed);
+        dialog->findChild<QPushButton*>("Button1")->click();
+        if (message.isEmpty()) {
+            QCOMPARE(log_->messages.size(), 0);
+            QVERIFY(!dialog->isVisible());
+            QVERIFY2(config_->readStore().contains(stored), config_->readStore().constData());
+        } else {
+            QCOMPARE(log_->messages.size(), 1);
+            QCOMPARE(log_->messages[0].text, message);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(config_->readStore(), before);
+        }
     }
 
     void untouchedFieldStoresNothing() {

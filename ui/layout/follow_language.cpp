@@ -19,15 +19,19 @@ namespace myrtavo::ui {
 namespace {
 
 constexpr const char* kFigureProperty = "myrtavoFigure";
+constexpr const char* kTextProperty = "myrtavoText";
+
+bool HoldsLatinLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    });
+}
 
 // The digits of a plain text change with the choice, a decimal point with them, unless the text
 // holds Latin letters: a version "V 0.1" or an address keeps its digits (an Arabic-Indic 7 looks
 // like a V).
 QString ShownPlainDigits(const QString& text) {
-    const bool latin = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    });
-    return latin ? text : ShownPointFigure(text);
+    return HoldsLatinLetters(text) ? text : ShownPointFigure(text);
 }
 
 }  // namespace
@@ -36,13 +40,21 @@ void MarkFigure(QWidget* control) {
     control->setProperty(kFigureProperty, true);
 }
 
+void MarkText(QWidget* field) {
+    field->setProperty(kTextProperty, true);
+}
+
 void RedrawFigures(QWidget* window) {
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         // The text of a drop-down or a date field is the control's own.
         if (qobject_cast<QComboBox*>(edit->parentWidget()) ||
             qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
             continue;
+        // An address, a path or a note is text: an Arabic-Indic digit in "127.0.0.1" would
+        // change what it says.
+        if (edit->property(kTextProperty).toBool()) continue;
         const QString whole = WholeText(edit);
+        if (HoldsLatinLetters(whole)) continue;
         const QString shown = ShownFigure(whole);
         if (IsResult(edit))
             SetResultText(edit, shown);  // the room for the figure changes with its digits
