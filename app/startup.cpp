@@ -99,8 +99,8 @@ int RunApplication(int& argc, char** argv) {
     // The stored language, or the system's, before the first box or window.
     ui::ApplyLanguage(ui::ChosenLanguage(), ui::ChosenDigits());
     ApplyCarbonStyle();
-    // The icon of every window. (The title "Myrtavo" of the plain messages and error reports is
-    // theirs alone, not Qt's display name, which the X11 platform would append to every title.)
+    // The icon of every window. (No display name: the X11 platform would append it to every
+    // title, the boxes' own titles included.)
     QApplication::setWindowIcon(ApplicationIcon());
 
     ui::SetCurrentFormat(ReadRegionalSettings());

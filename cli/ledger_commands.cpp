@@ -18,7 +18,7 @@ namespace {
 
 const char* const kStatementUsage =
     "statement close [YYYY-MM-DD] | statement list | statement show ID | statement paid ID "
-    "AMOUNT usd|iqd YYYY-MM-DD [NOTE] | statement export ID FILE";
+    "AMOUNT usd|iqd YYYY-MM-DD [NOTE] | statement export ID FILE [--language en|ar]";
 
 const char* const kHoldingsUsage =
     "holdings add DESCRIPTION WEIGHT UNIT GRADE [--worn] | holdings list | holdings remove ID | "
@@ -172,16 +172,36 @@ int StatementPaid(Context& context, const std::vector<std::string>& args) {
     return 0;
 }
 
+// "statement export ID FILE", with "--language en|ar" anywhere after "export" (English when
+// not given).
 int StatementExport(Context& context, const std::vector<std::string>& args) {
-    ExpectArgs(args, 3, "statement export ID FILE");
+    const char* const usage = "statement export ID FILE [--language en|ar]";
+    std::vector<std::string> operands;
+    std::optional<CsvLanguage> language;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--language") {
+            operands.push_back(args[i]);
+            continue;
+        }
+        if (language) throw UsageError("--language is given twice");
+        if (++i == args.size()) throw UsageError("--language needs a value: en or ar");
+        if (args[i] != "en" && args[i] != "ar")
+            throw UsageError("--language takes en or ar, not '" + args[i] + "'");
+        language = args[i] == "ar" ? CsvLanguage::Arabic : CsvLanguage::English;
+    }
+    if (operands.size() != 2) throw UsageError(std::string("usage: myrtavo-calc ") + usage);
+    const std::string& idText = operands[0];
+    const std::string& fileName = operands[1];
     std::string csv;
     {
         LedgerDatabase database(context.data);
-        csv = StatementCsv(FoundStatement(database, args[1]));
+        csv =
+            StatementCsv(FoundStatement(database, idText), language.value_or(CsvLanguage::English));
     }
-    const std::filesystem::path file(std::u8string(args[2].begin(), args[2].end()));
+    const std::filesystem::path file(std::u8string(fileName.begin(), fileName.end()));
     const std::string failure = WriteFileAtomically(file, csv);
-    if (!failure.empty()) throw EFCreateError("Cannot create file \"" + args[2] + "\": " + failure);
+    if (!failure.empty())
+        throw EFCreateError("Cannot create file \"" + fileName + "\": " + failure);
     return 0;
 }
 #endif

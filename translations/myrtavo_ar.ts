@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
       <source>About Me</source>
-      <translation>من نحن</translation>
+      <translation>حول البرنامج</translation>
     </message>
     <message>
       <source>Crated by : Orlenvik</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
       <source>Amount of Money</source>
-      <translation>مبلغ المال</translation>
+      <translation>المبلغ</translation>
     </message>
     <message>
       <source>Currency type</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
       <source>Options</source>
-      <translation>الخيارات</translation>
+      <translation>وحدة النتيجة</translation>
     </message>
     <message>
       <source>Result in Msqal</source>
@@ -79,7 +79,7 @@
     <name>CarbonStyle</name>
     <message>
       <source>Style '%1' not found</source>
-      <translation>لم يُعثر على المظهر '%1'</translation>
+      <translation>لم يُعثر على المظهر «%1»</translation>
     </message>
     <message>
       <source>Error</source>
@@ -107,6 +107,25 @@
     <message>
       <source>Cancel</source>
       <translation>إلغاء</translation>
+    </message>
+  </context>
+  <context>
+    <name>FileDialog</name>
+    <message>
+      <source>Drive</source>
+      <translation>قرص</translation>
+    </message>
+    <message>
+      <source>Folder</source>
+      <translation>مجلد</translation>
+    </message>
+    <message>
+      <source>%1 file</source>
+      <translation>ملف %1</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>ملف</translation>
     </message>
   </context>
   <context>
@@ -156,7 +175,7 @@
     </message>
     <message>
       <source>Amount in Msqal Grade (22)</source>
-      <translation>المقدار بالمثقال عيار (22)</translation>
+      <translation>المقدار بمثاقيل عيار 22</translation>
     </message>
     <message>
       <source>Amount in Gram</source>
@@ -168,15 +187,15 @@
     </message>
     <message>
       <source>Grade (21)</source>
-      <translation>عيار (21)</translation>
+      <translation>عيار 21</translation>
     </message>
     <message>
       <source>Grade (18)</source>
-      <translation>عيار (18)</translation>
+      <translation>عيار 18</translation>
     </message>
     <message>
       <source>Grade (24)</source>
-      <translation>عيار (24)</translation>
+      <translation>عيار 24</translation>
     </message>
     <message>
       <source>Price in dollar</source>
@@ -263,7 +282,7 @@
     </message>
     <message>
       <source>Amount in IQD</source>
-      <translation>المقدار بـ د.ع</translation>
+      <translation>المقدار بالدينار</translation>
     </message>
     <message>
       <source>Amount in gram</source>
@@ -287,11 +306,11 @@
     </message>
     <message>
       <source>&amp;Actions</source>
-      <translation>&amp;عمليات</translation>
+      <translation>عمليا&amp;ت</translation>
     </message>
     <message>
       <source>&amp;Help</source>
-      <translation>&amp;مساعدة</translation>
+      <translation>مساعد&amp;ة</translation>
     </message>
     <message>
       <source>&amp;Settings</source>
@@ -311,7 +330,7 @@
     </message>
     <message>
       <source>About Us</source>
-      <translation>من نحن</translation>
+      <translation>حول البرنامج</translation>
     </message>
     <message>
       <source>&amp;My gold…</source>
@@ -319,34 +338,34 @@
     </message>
     <message>
       <source>&amp;Zakah years…</source>
-      <translation>&amp;سنوات الزكاة…</translation>
+      <translation>سنوا&amp;ت الزكاة…</translation>
     </message>
     <message>
       <source>&amp;Price history…</source>
-      <translation>سجل الأسعار…</translation>
+      <translation>سجل الأسعا&amp;ر…</translation>
     </message>
   </context>
   <context>
     <name>Message</name>
     <message>
       <source>'%1' is not a valid floating point value</source>
-      <translation>'%1' رقم غير صالح</translation>
+      <translation>«%1» رقم غير صالح</translation>
     </message>
     <message>
       <source>Invalid data type for '%1'</source>
-      <translation>نوع البيانات المحفوظة في '%1' غير صالح</translation>
+      <translation>نوع البيانات المحفوظة في «%1» غير صالح</translation>
     </message>
     <message>
       <source>Failed to get data for '%1'</source>
-      <translation>تعذرت قراءة '%1' من الإعدادات</translation>
+      <translation>تعذرت قراءة «%1» من الإعدادات</translation>
     </message>
     <message>
       <source>Failed to set data for '%1'</source>
-      <translation>تعذر حفظ '%1' في الإعدادات</translation>
+      <translation>تعذر حفظ «%1» في الإعدادات</translation>
     </message>
     <message>
       <source>'%1' stored as %2 is not a date of the form YYYY-MM-DD</source>
-      <translation>'%1' المحفوظ في %2 ليس تاريخًا بالصيغة YYYY-MM-DD</translation>
+      <translation>«%1» المحفوظ في %2 ليس تاريخًا بالصيغة سنة-شهر-يوم، مثل 2026-12-17</translation>
     </message>
     <message>
       <source>The settings file %1 cannot be used: %2. The file has not been changed; correct it, or move it away to start again with the default settings.</source>
@@ -354,11 +373,11 @@
     </message>
     <message>
       <source>Zakah is due: %1 msqal of grade %2 hold %3 g of pure gold; the nisab is %4 g (%5 msqal of grade %2).</source>
-      <translation>تجب الزكاة: في %1 مثقال عيار %2 ما وزنه %3 غ ذهب خالص؛ والنصاب %4 غ (%5 مثقال عيار %2).</translation>
+      <translation>تجب الزكاة: في %1 مثقال عيار %2 ‏%3 غم من الذهب الخالص؛ والنصاب %4 غم (%5 مثقال عيار %2).</translation>
     </message>
     <message>
       <source>Below the nisab: no zakah is due on %1 msqal of grade %2 (%3 g of pure gold; the nisab is %4 g, %5 msqal of grade %2).</source>
-      <translation>دون النصاب، لا تجب الزكاة في %1 مثقال عيار %2 (%3 غ ذهب خالص؛ والنصاب %4 غ، أي %5 مثقال عيار %2).</translation>
+      <translation>دون النصاب، لا تجب الزكاة في %1 مثقال عيار %2 (%3 غم ذهب خالص؛ والنصاب %4 غم، أي %5 مثقال عيار %2).</translation>
     </message>
     <message>
       <source>Floating point overflow</source>
@@ -422,11 +441,11 @@
     </message>
     <message>
       <source>not a registry file (expected 'Windows Registry Editor Version 5.00' or 'REGEDIT4')</source>
-      <translation>ليس ملف سجل (المتوقع 'Windows Registry Editor Version 5.00' أو 'REGEDIT4')</translation>
+      <translation>ليس ملف سجل (المتوقع «Windows Registry Editor Version 5.00» أو «REGEDIT4»)</translation>
     </message>
     <message>
       <source>a Wine registry file, not a .reg export (export the key with 'wine regedit /e')</source>
-      <translation>ملف سجل من Wine وليس ملف .reg مُصدَّرًا (صدِّر المفتاح بالأمر 'wine regedit /e')</translation>
+      <translation>ملف سجل من Wine وليس ملف .reg مُصدَّرًا (صدِّر المفتاح بالأمر «wine regedit /e»)</translation>
     </message>
     <message>
       <source>not a key, value or comment line</source>
@@ -478,11 +497,11 @@
     </message>
     <message>
       <source>'%1' stored as %2 cannot be used: dates must be between %3 and %4</source>
-      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن تقع التواريخ بين %3 و%4</translation>
+      <translation>«%1» المحفوظ في %2 لا يمكن استعماله: يجب أن تقع التواريخ بين %3 و%4</translation>
     </message>
     <message>
       <source>'%1' stored as %2 cannot be used: the nisab must be from %3 to %4 grams of pure gold</source>
-      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون النصاب من %3 إلى %4 غرام ذهب خالص</translation>
+      <translation>«%1» المحفوظ في %2 لا يمكن استعماله: يجب أن يكون النصاب من %3 إلى %4 غرام ذهب خالص</translation>
     </message>
     <message>
       <source>The start of the zakah year, %1, is after today, %2</source>
@@ -502,51 +521,51 @@
     </message>
     <message>
       <source>'%1' is not a valid amount: it must not be negative</source>
-      <translation>'%1' ليس مقدارًا صالحًا: يجب ألا يكون سالبًا</translation>
+      <translation>«%1» ليس مقدارًا صالحًا: يجب ألا يكون سالبًا</translation>
     </message>
     <message>
       <source>Failed to set data for '%1': %2</source>
-      <translation>تعذر حفظ '%1' في الإعدادات: %2</translation>
+      <translation>تعذر حفظ «%1» في الإعدادات: %2</translation>
     </message>
     <message>
       <source>The lira weight is not a valid number: '%1'</source>
-      <translation>وزن الليرة ليس رقمًا صالحًا: '%1'</translation>
+      <translation>وزن الليرة ليس رقمًا صالحًا: «%1»</translation>
     </message>
     <message>
       <source>The lira weight must not be negative: '%1'</source>
-      <translation>يجب ألا يكون وزن الليرة سالبًا: '%1'</translation>
+      <translation>يجب ألا يكون وزن الليرة سالبًا: «%1»</translation>
     </message>
     <message>
       <source>The gold price is not a valid number: '%1'</source>
-      <translation>سعر غرام الذهب ليس رقمًا صالحًا: '%1'</translation>
+      <translation>سعر غرام الذهب ليس رقمًا صالحًا: «%1»</translation>
     </message>
     <message>
       <source>The gold price must not be negative: '%1'</source>
-      <translation>يجب ألا يكون سعر غرام الذهب سالبًا: '%1'</translation>
+      <translation>يجب ألا يكون سعر غرام الذهب سالبًا: «%1»</translation>
     </message>
     <message>
       <source>The dollar price is not a valid number: '%1'</source>
-      <translation>سعر الدولار بالدينار ليس رقمًا صالحًا: '%1'</translation>
+      <translation>سعر الدولار بالدينار ليس رقمًا صالحًا: «%1»</translation>
     </message>
     <message>
       <source>The dollar price must not be negative: '%1'</source>
-      <translation>يجب ألا يكون سعر الدولار بالدينار سالبًا: '%1'</translation>
+      <translation>يجب ألا يكون سعر الدولار بالدينار سالبًا: «%1»</translation>
     </message>
     <message>
       <source>The msqal weight is not a valid number: '%1'</source>
-      <translation>وزن المثقال ليس رقمًا صالحًا: '%1'</translation>
+      <translation>وزن المثقال ليس رقمًا صالحًا: «%1»</translation>
     </message>
     <message>
       <source>The msqal weight must not be negative: '%1'</source>
-      <translation>يجب ألا يكون وزن المثقال سالبًا: '%1'</translation>
+      <translation>يجب ألا يكون وزن المثقال سالبًا: «%1»</translation>
     </message>
     <message>
       <source>The addition per msqal is not a valid number: '%1'</source>
-      <translation>الإضافة لكل مثقال ليست رقمًا صالحًا: '%1'</translation>
+      <translation>ربح التاجر لكل مثقال ليس رقمًا صالحًا: «%1»</translation>
     </message>
     <message>
       <source>The addition per msqal must not be negative: '%1'</source>
-      <translation>يجب ألا تكون الإضافة لكل مثقال سالبة: '%1'</translation>
+      <translation>يجب ألا يكون ربح التاجر لكل مثقال سالبًا: «%1»</translation>
     </message>
     <message>
       <source>%1: %2</source>
@@ -614,15 +633,15 @@
     </message>
     <message>
       <source>hex data without a continued value (missing '\' on line %1?)</source>
-      <translation>بيانات ست عشرية لا تُكمل قيمة (هل تنقص '\' في آخر السطر %1؟)</translation>
+      <translation>بيانات ست عشرية لا تُكمل قيمة (هل تنقص «\» في آخر السطر %1؟)</translation>
     </message>
     <message>
       <source>unknown root key '%1'</source>
-      <translation>مفتاح جذر غير معروف '%1'</translation>
+      <translation>مفتاح جذر غير معروف «%1»</translation>
     </message>
     <message>
       <source>invalid escape '\%1' (write '\\' for a backslash)</source>
-      <translation>تسلسل هروب غير صالح '\%1' (اكتب '\\' للشرطة المائلة العكسية)</translation>
+      <translation>تسلسل هروب غير صالح «\%1» (اكتب «\\» للشرطة المائلة العكسية)</translation>
     </message>
     <message>
       <source>value name has no closing quote</source>
@@ -630,7 +649,7 @@
     </message>
     <message>
       <source>unexpected text after '-'</source>
-      <translation>نص غير متوقع بعد '-'</translation>
+      <translation>نص غير متوقع بعد «-»</translation>
     </message>
     <message>
       <source>bad type number in hex(...)</source>
@@ -642,11 +661,11 @@
     </message>
     <message>
       <source>bad byte '' in hex data (empty element)</source>
-      <translation>بايت غير صالح '' في البيانات الست عشرية (عنصر فارغ)</translation>
+      <translation>بايت غير صالح «» في البيانات الست عشرية (عنصر فارغ)</translation>
     </message>
     <message>
       <source>bad byte '%1' in hex data</source>
-      <translation>بايت غير صالح '%1' في البيانات الست عشرية</translation>
+      <translation>بايت غير صالح «%1» في البيانات الست عشرية</translation>
     </message>
     <message>
       <source>hex data continued from line %1 is followed by a non-hex line</source>
@@ -666,23 +685,23 @@
     </message>
     <message>
       <source>The weight '%1' is not a number (digits, with "." before any decimals)</source>
-      <translation>الوزن '%1' ليس رقمًا (أرقام فقط، والفاصلة العشرية قبل الكسور)</translation>
+      <translation>الوزن «%1» ليس رقمًا (أرقام فقط، والفاصلة العشرية قبل الكسور)</translation>
     </message>
     <message>
       <source>The weight '%1' is too large</source>
-      <translation>الوزن '%1' كبير جدًا</translation>
+      <translation>الوزن «%1» كبير جدًا</translation>
     </message>
     <message>
       <source>The weight must be more than zero, not '%1'</source>
-      <translation>يجب أن يكون الوزن أكبر من صفر، لا '%1'</translation>
+      <translation>يجب أن يكون الوزن أكبر من صفر، لا «%1»</translation>
     </message>
     <message>
       <source>The unit must be g, msqal or lira, not '%1'</source>
-      <translation>يجب أن تكون الوحدة g أو msqal أو lira، لا '%1'</translation>
+      <translation>يجب أن تكون الوحدة g أو msqal أو lira، لا «%1»</translation>
     </message>
     <message>
       <source>The grade must be 24, 22, 21, 18 or 9, not '%1'</source>
-      <translation>يجب أن يكون العيار 24 أو 22 أو 21 أو 18 أو 9، لا '%1'</translation>
+      <translation>يجب أن يكون العيار 24 أو 22 أو 21 أو 18 أو 9، لا «%1»</translation>
     </message>
     <message>
       <source>Lira coins are grade 22, not %1</source>
@@ -690,51 +709,51 @@
     </message>
     <message>
       <source>The file '%1' is not a Myrtavo database; it was left as it is. Move it away or choose another file.</source>
-      <translation>الملف '%1' ليس قاعدة بيانات Myrtavo، وقد تُرك كما هو. انقله إلى مكان آخر أو اختر ملفًا آخر.</translation>
+      <translation>الملف «%1» ليس قاعدة بيانات Myrtavo، وقد تُرك كما هو. انقله إلى مكان آخر أو اختر ملفًا آخر.</translation>
     </message>
     <message>
       <source>The database '%1' is damaged; it was left as it is. Restore a copy of it or move it away to start a new one.</source>
-      <translation>قاعدة البيانات '%1' تالفة، وقد تُركت كما هي. استرجع نسخة منها أو انقلها إلى مكان آخر لتبدأ قاعدة جديدة.</translation>
+      <translation>قاعدة البيانات «%1» تالفة، وقد تُركت كما هي. استرجع نسخة منها أو انقلها إلى مكان آخر لتبدأ قاعدة جديدة.</translation>
     </message>
     <message>
       <source>The database '%1' was written by a newer Myrtavo (version %2; this one reads up to %3); it was left as it is.</source>
-      <translation>قاعدة البيانات '%1' كتبها إصدار أحدث من Myrtavo (الإصدار %2، وهذا البرنامج يقرأ حتى %3)، وقد تُركت كما هي.</translation>
+      <translation>قاعدة البيانات «%1» كتبها إصدار أحدث من Myrtavo (الإصدار %2، وهذا البرنامج يقرأ حتى %3)، وقد تُركت كما هي.</translation>
     </message>
     <message>
       <source>The database '%1' cannot be opened</source>
-      <translation>تعذر فتح قاعدة البيانات '%1'</translation>
+      <translation>تعذر فتح قاعدة البيانات «%1»</translation>
     </message>
     <message>
       <source>The database '%1' cannot be read</source>
-      <translation>تعذرت قراءة قاعدة البيانات '%1'</translation>
+      <translation>تعذرت قراءة قاعدة البيانات «%1»</translation>
     </message>
     <message>
       <source>The database '%1' could not be written; nothing was changed</source>
-      <translation>تعذرت الكتابة في قاعدة البيانات '%1'؛ لم يتغير شيء</translation>
+      <translation>تعذرت الكتابة في قاعدة البيانات «%1»؛ لم يتغير شيء</translation>
     </message>
     <message>
       <source>The database '%1' is locked by another program for too long; try again</source>
-      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ حاول مرة أخرى</translation>
+      <translation>قاعدة البيانات «%1» مقفلة من برنامج آخر مدة طويلة؛ حاول مرة أخرى</translation>
     </message>
     <message>
       <source>The database '%1' is locked by another program for too long</source>
-      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة</translation>
+      <translation>قاعدة البيانات «%1» مقفلة من برنامج آخر مدة طويلة</translation>
     </message>
     <message>
       <source>The database '%1' is locked by another program for too long; nothing was changed</source>
-      <translation>قاعدة البيانات '%1' مقفلة من برنامج آخر مدة طويلة؛ لم يتغير شيء</translation>
+      <translation>قاعدة البيانات «%1» مقفلة من برنامج آخر مدة طويلة؛ لم يتغير شيء</translation>
     </message>
     <message>
       <source>The amount must be a number more than zero, with "." before any decimals, not '%1'</source>
-      <translation>يجب أن يكون المبلغ عددًا أكبر من صفر، بـ "." قبل الكسور، لا '%1'</translation>
+      <translation>يجب أن يكون المبلغ عددًا أكبر من صفر، والفاصلة العشرية «٫» قبل الكسور، لا «%1»</translation>
     </message>
     <message>
       <source>The currency must be usd or iqd, not '%1'</source>
-      <translation>يجب أن تكون العملة usd أو iqd، لا '%1'</translation>
+      <translation>يجب أن تكون العملة usd أو iqd، لا «%1»</translation>
     </message>
     <message>
       <source>The date must be a day YYYY-MM-DD that exists, not '%1'</source>
-      <translation>يجب أن يكون التاريخ يومًا موجودًا بالصيغة YYYY-MM-DD، لا '%1'</translation>
+      <translation>يجب أن يكون التاريخ يومًا موجودًا بالصيغة سنة-شهر-يوم، مثل 2026-12-17، لا «%1»</translation>
     </message>
     <message>
       <source>The note is not UTF-8 text</source>
@@ -742,15 +761,15 @@
     </message>
     <message>
       <source>'%1' cannot be used as %2: the Hijri adjustment must be a whole number of days from %3 to %4</source>
-      <translation>'%1' لا يمكن استعماله قيمةً للإعداد %2: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
+      <translation>«%1» لا يمكن استعماله قيمةً للإعداد %2: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
     </message>
     <message>
       <source>'%1' stored as %2 cannot be used: the Hijri adjustment must be a whole number of days from %3 to %4</source>
-      <translation>'%1' المحفوظ في %2 لا يمكن استعماله: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
+      <translation>«%1» المحفوظ في %2 لا يمكن استعماله: يجب أن يكون تعديل التاريخ الهجري عددًا صحيحًا من الأيام من %3 إلى %4</translation>
     </message>
     <message>
       <source>'%1' is not a valid WornJewellery: it is counted or exempt</source>
-      <translation>'%1' ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt</translation>
+      <translation>«%1» ليست قيمة صالحة للإعداد WornJewellery: قيمته counted أو exempt</translation>
     </message>
     <message>
       <source>There is no statement %1</source>
@@ -758,31 +777,31 @@
     </message>
     <message>
       <source>The date must be YYYY-MM-DD of a day that exists (dates must be between %1 and %2), not '%3'</source>
-      <translation>يجب أن يكون التاريخ يومًا موجودًا بالصيغة YYYY-MM-DD (يجب أن تقع التواريخ بين %1 و%2)، لا '%3'</translation>
+      <translation>يجب أن يكون التاريخ يومًا موجودًا بالصيغة سنة-شهر-يوم، مثل 2026-12-17 (يجب أن تقع التواريخ بين %1 و%2)، لا «%3»</translation>
     </message>
     <message>
       <source>The gold price must be a number of digits with "." before any decimals, not '%1'</source>
-      <translation>يجب أن يكون سعر غرام الذهب أرقامًا، والنقطة "." قبل أي كسور، لا '%1'</translation>
+      <translation>يجب أن يكون سعر غرام الذهب أرقامًا، والنقطة «.» قبل أي كسور، لا «%1»</translation>
     </message>
     <message>
       <source>The dollar price must be a number of digits with "." before any decimals, not '%1'</source>
-      <translation>يجب أن يكون سعر الدولار بالدينار أرقامًا، والنقطة "." قبل أي كسور، لا '%1'</translation>
+      <translation>يجب أن يكون سعر الدولار بالدينار أرقامًا، والنقطة «.» قبل أي كسور، لا «%1»</translation>
     </message>
     <message>
       <source>The addition per msqal must be a number of digits with "." before any decimals, not '%1'</source>
-      <translation>يجب أن تكون الإضافة لكل مثقال أرقامًا، والنقطة "." قبل أي كسور، لا '%1'</translation>
+      <translation>يجب أن يكون ربح التاجر لكل مثقال أرقامًا، والنقطة «.» قبل أي كسور، لا «%1»</translation>
     </message>
     <message>
       <source>The gold price '%1' is too large</source>
-      <translation>سعر غرام الذهب '%1' كبير جدًا</translation>
+      <translation>سعر غرام الذهب «%1» كبير جدًا</translation>
     </message>
     <message>
       <source>The dollar price '%1' is too large</source>
-      <translation>سعر الدولار بالدينار '%1' كبير جدًا</translation>
+      <translation>سعر الدولار بالدينار «%1» كبير جدًا</translation>
     </message>
     <message>
       <source>The addition per msqal '%1' is too large</source>
-      <translation>الإضافة لكل مثقال '%1' كبيرة جدًا</translation>
+      <translation>ربح التاجر لكل مثقال «%1» كبير جدًا</translation>
     </message>
     <message>
       <source>There is no price %1</source>
@@ -790,7 +809,7 @@
     </message>
     <message>
       <source>the first line must be '%1'</source>
-      <translation>يجب أن يكون السطر الأول '%1'</translation>
+      <translation>يجب أن يكون السطر الأول «%1»</translation>
     </message>
     <message>
       <source>the line is empty</source>
@@ -802,11 +821,15 @@
     </message>
     <message>
       <source>Cannot open file "%1". Nothing was imported</source>
-      <translation>تعذر فتح الملف "%1". لم يُستورد شيء</translation>
+      <translation>تعذر فتح الملف «%1». لم يُستورد شيء</translation>
     </message>
     <message>
       <source>Cannot create file "%1": %2</source>
-      <translation>تعذر إنشاء الملف "%1": %2</translation>
+      <translation>تعذر إنشاء الملف «%1»: %2</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>خطأ</translation>
     </message>
   </context>
   <context>
@@ -821,23 +844,23 @@
     </message>
     <message>
       <source>&amp;Description</source>
-      <translation>الوصف</translation>
+      <translation>&amp;الوصف</translation>
     </message>
     <message>
       <source>&amp;Weight</source>
-      <translation>الوزن</translation>
+      <translation>الو&amp;زن</translation>
     </message>
     <message>
       <source>&amp;Unit</source>
-      <translation>الوحدة</translation>
+      <translation>الوحد&amp;ة</translation>
     </message>
     <message>
       <source>&amp;Grade</source>
-      <translation>العيار</translation>
+      <translation>العيا&amp;ر</translation>
     </message>
     <message>
       <source>&amp;Kind</source>
-      <translation>النوع</translation>
+      <translation>النو&amp;ع</translation>
     </message>
     <message>
       <source>&amp;Add</source>
@@ -845,7 +868,7 @@
     </message>
     <message>
       <source>&amp;Remove the selected items</source>
-      <translation>&amp;حذف القطع المحددة</translation>
+      <translation>حذ&amp;ف القطع المحددة</translation>
     </message>
     <message>
       <source>Total</source>
@@ -853,7 +876,7 @@
     </message>
     <message>
       <source>Pure gold (g):</source>
-      <translation>الذهب الخالص (غ):</translation>
+      <translation>الذهب الخالص (غم):</translation>
     </message>
     <message>
       <source>Value in US dollars:</source>
@@ -865,7 +888,7 @@
     </message>
     <message>
       <source>Nisab (g of pure gold):</source>
-      <translation>النصاب (غ ذهب خالص):</translation>
+      <translation>النصاب (غم ذهب خالص):</translation>
     </message>
     <message>
       <source>Zakah:</source>
@@ -892,7 +915,7 @@
     </message>
     <message>
       <source>Alloy :1 (Means Grade 24)</source>
-      <translation>السبيكة: 1 (أي عيار 24)</translation>
+      <translation>النقاوة: 1 (أي عيار 24)</translation>
     </message>
     <message>
       <source>&amp;Back</source>
@@ -920,7 +943,7 @@
 To set one, choose Actions → Settings, type the chart's http:// address in "Chart address" and press Save Settings.</source>
       <translation>لم يُضبط عنوان للمخطط، فلا يمكن تنزيل مخطط سعر الذهب.
 
-لضبطه اختر عمليات ← الإعدادات، واكتب عنوان المخطط الذي يبدأ بـ http:// في "عنوان المخطط" ثم اضغط حفظ الإعدادات.</translation>
+لضبطه اختر عمليات ← الإعدادات، واكتب عنوان المخطط الذي يبدأ بـ http:// في «عنوان المخطط» ثم اضغط حفظ الإعدادات.</translation>
     </message>
     <message>
       <source>It comes from the environment variable MYRTAVO_CHART_URL.</source>
@@ -928,11 +951,26 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Correct it in Actions → Settings, "Chart address", and press Save Settings.</source>
-      <translation>صحّحه في عمليات ← الإعدادات، "عنوان المخطط"، ثم اضغط حفظ الإعدادات.</translation>
+      <translation>صحّحه في عمليات ← الإعدادات، «عنوان المخطط»، ثم اضغط حفظ الإعدادات.</translation>
     </message>
     <message>
       <source>Chart Address Not Usable</source>
       <translation>عنوان المخطط غير صالح</translation>
+    </message>
+  </context>
+  <context>
+    <name>QFileDialog</name>
+    <message>
+      <source>&amp;Open</source>
+      <translation>افتح</translation>
+    </message>
+    <message>
+      <source>&amp;Save</source>
+      <translation>احفظ</translation>
+    </message>
+    <message>
+      <source>File &amp;name:</source>
+      <translation>&amp;اسم الملف:</translation>
     </message>
   </context>
   <context>
@@ -962,7 +1000,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Price in $</source>
-      <translation>السعر بـ $</translation>
+      <translation>السعر بالدولار</translation>
     </message>
     <message>
       <source>Price in Dinar</source>
@@ -989,7 +1027,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>(Important: The value of each parameters should carefully changed, like Gold Price, Dollar price And Addition value, because they have important role in the equations.) </source>
-      <translation>(مهم: غيّر كل قيمة بعناية، مثل سعر الذهب وسعر الدولار والإضافة، لأن لها دورًا مهمًا في الحساب.) </translation>
+      <translation>(مهم: غيّر كل قيمة بعناية، مثل سعر الذهب وسعر الدولار وربح التاجر، لأن لها دورًا مهمًا في الحساب.) </translation>
     </message>
     <message>
       <source>Save Settings</source>
@@ -1005,7 +1043,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Default Weight of lira (g)</source>
-      <translation>وزن الليرة (غ)</translation>
+      <translation>وزن الليرة (غم)</translation>
     </message>
     <message>
       <source>Default Gold Price (1g/$)</source>
@@ -1025,11 +1063,11 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Weight of Misqal (g)</source>
-      <translation>وزن المثقال (غ)</translation>
+      <translation>وزن المثقال (غم)</translation>
     </message>
     <message>
       <source>Addition Per Msqal (Default 0.35)</source>
-      <translation>الإضافة لكل مثقال (0.35)</translation>
+      <translation>ربح التاجر لكل مثقال (الافتراضي 0.35)</translation>
     </message>
     <message>
       <source>(Note: This Value is used to add an amount of price in dollar, to each msqal as benifit value.) </source>
@@ -1059,6 +1097,14 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
   <context>
     <name>StatementPage</name>
     <message>
+      <source>yes</source>
+      <translation>نعم</translation>
+    </message>
+    <message>
+      <source>no</source>
+      <translation>لا</translation>
+    </message>
+    <message>
       <source>%1 $</source>
       <translation>%1 $</translation>
     </message>
@@ -1068,7 +1114,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>g</source>
-      <translation>غ</translation>
+      <translation>غم</translation>
     </message>
     <message>
       <source>msqal</source>
@@ -1076,15 +1122,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>lira</source>
-      <translation>ليرة</translation>
-    </message>
-    <message>
-      <source>yes</source>
-      <translation>نعم</translation>
-    </message>
-    <message>
-      <source>no</source>
-      <translation>لا</translation>
+      <translation>ليرة ذهبية</translation>
     </message>
     <message>
       <source>Yearly zakah statement</source>
@@ -1128,11 +1166,11 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>worn</source>
-      <translation>مستعملة للّبس</translation>
+      <translation>حُليّ ملبوسة</translation>
     </message>
     <message>
       <source>kept</source>
-      <translation>مدّخر</translation>
+      <translation>ذهب مدّخر</translation>
     </message>
     <message>
       <source>Prices and settings used</source>
@@ -1148,19 +1186,19 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Date of the gold price (UTC)</source>
-      <translation>تاريخ سعر الذهب (UTC)</translation>
+      <translation>تاريخ سعر الذهب (بتوقيت غرينتش)</translation>
     </message>
     <message>
       <source>Addition per msqal (USD)</source>
-      <translation>الإضافة لكل مثقال (بالدولار)</translation>
+      <translation>ربح التاجر لكل مثقال (بالدولار)</translation>
     </message>
     <message>
       <source>Weight of a msqal (g)</source>
-      <translation>وزن المثقال (غ)</translation>
+      <translation>وزن المثقال (غم)</translation>
     </message>
     <message>
       <source>Weight of a lira (g)</source>
-      <translation>وزن الليرة (غ)</translation>
+      <translation>وزن الليرة (غم)</translation>
     </message>
     <message>
       <source>Dollar price in dinars</source>
@@ -1172,7 +1210,8 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Worn jewellery</source>
-      <translation>الحُليّ المستعملة للّبس</translation>
+      <comment>statement row</comment>
+      <translation>الحُليّ الملبوسة</translation>
     </message>
     <message>
       <source>exempt</source>
@@ -1188,7 +1227,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Pure gold (g)</source>
-      <translation>الذهب الخالص (غ)</translation>
+      <translation>الذهب الخالص (غم)</translation>
     </message>
     <message>
       <source>Value (USD)</source>
@@ -1200,15 +1239,26 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Nisab (g)</source>
-      <translation>النصاب (غ)</translation>
+      <translation>النصاب (غم)</translation>
     </message>
     <message>
       <source>Zakah is due</source>
-      <translation>تجب الزكاة</translation>
+      <comment>zakah due</comment>
+      <translation>الزكاة</translation>
+    </message>
+    <message>
+      <source>yes</source>
+      <comment>zakah due</comment>
+      <translation>واجبة</translation>
+    </message>
+    <message>
+      <source>no</source>
+      <comment>zakah due</comment>
+      <translation>غير واجبة (دون النصاب)</translation>
     </message>
     <message>
       <source>Zakah (g)</source>
-      <translation>الزكاة (غ)</translation>
+      <translation>الزكاة (غم)</translation>
     </message>
     <message>
       <source>Zakah (msqal)</source>
@@ -1244,7 +1294,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Closed at %1 (UTC)</source>
-      <translation>أُقفل في %1 (UTC)</translation>
+      <translation>أُقفل في %1 بتوقيت غرينتش</translation>
     </message>
     <message>
       <source>The Hijri dates follow the tabular Islamic calendar, which can differ by a day or two from the month announced by the sighting of the moon.</source>
@@ -1274,11 +1324,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>today</source>
-      <translation>اليوم</translation>
-    </message>
-    <message>
-      <source>in %1</source>
-      <translation>بعد %1</translation>
+      <translation>أي اليوم</translation>
     </message>
     <message>
       <source>Zakah year: due on %1 (%2), %3</source>
@@ -1308,6 +1354,28 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>Gold price: its date %1 is in the future; update it in Settings</source>
       <translation>سعر الذهب: تاريخه %1 في المستقبل؛ حدّثه من الإعدادات</translation>
     </message>
+    <message>
+      <source>in 1 day</source>
+      <translation>غدًا</translation>
+    </message>
+    <message numerus="yes">
+      <source>in %n days</source>
+      <translation>
+        <numerusform>بعد %n يوم</numerusform>
+        <numerusform>غدًا</numerusform>
+        <numerusform>بعد يومين</numerusform>
+        <numerusform>بعد %n أيام</numerusform>
+        <numerusform>بعد %n يومًا</numerusform>
+        <numerusform>بعد %n يوم</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>myrtavo::ui::AboutDialog</name>
+    <message>
+      <source>V %1</source>
+      <translation>الإصدار %1</translation>
+    </message>
   </context>
   <context>
     <name>myrtavo::ui::ChartProgressDialog</name>
@@ -1336,11 +1404,11 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>kept</source>
-      <translation>مدّخر</translation>
+      <translation>ذهب مدّخر</translation>
     </message>
     <message>
       <source>worn jewellery</source>
-      <translation>حُليّ مستعملة للّبس</translation>
+      <translation>حُليّ ملبوسة</translation>
     </message>
     <message>
       <source>Description</source>
@@ -1404,16 +1472,20 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <translation>الزكاة بالمثقال عيار %1:</translation>
     </message>
     <message>
+      <source>Zakah in msqal:</source>
+      <translation>الزكاة بالمثقال:</translation>
+    </message>
+    <message>
       <source>Worn jewellery is counted in the total.</source>
-      <translation>الحُليّ المستعملة للّبس تُحسب في المجموع.</translation>
+      <translation>الحُليّ الملبوسة تُحسب في المجموع.</translation>
     </message>
     <message>
       <source>Worn jewellery is exempt: it is not counted.</source>
-      <translation>الحُليّ المستعملة للّبس مُعفاة: لا تُحسب.</translation>
+      <translation>الحُليّ الملبوسة مُعفاة: لا تُحسب.</translation>
     </message>
     <message>
       <source>No total: %1</source>
-      <translation>لا مجموع: %1</translation>
+      <translation>تعذّر حساب المجموع: %1</translation>
     </message>
     <message>
       <source>due</source>
@@ -1423,16 +1495,16 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>not due (below the nisab)</source>
       <translation>لا تجب (دون النصاب)</translation>
     </message>
-    <message>
-      <source>Zakah in msqal:</source>
-      <translation>الزكاة بالمثقال:</translation>
-    </message>
   </context>
   <context>
     <name>myrtavo::ui::PriceChartWindow</name>
     <message>
       <source>Data Imported from %1</source>
       <translation>البيانات مأخوذة من %1</translation>
+    </message>
+    <message>
+      <source>Gold Price (Saved)</source>
+      <translation>سعر الذهب (محفوظ)</translation>
     </message>
   </context>
   <context>
@@ -1462,7 +1534,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Addition ($ per msqal)</source>
-      <translation>الإضافة ($ للمثقال)</translation>
+      <translation>ربح التاجر ($ للمثقال)</translation>
     </message>
     <message>
       <source>Msqal of grade %1 (dinars)</source>
@@ -1482,11 +1554,11 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Grade:</source>
-      <translation>&amp;العيار:</translation>
+      <translation>العيا&amp;ر:</translation>
     </message>
     <message>
       <source>&amp;Currency:</source>
-      <translation>العملة:</translation>
+      <translation>&amp;العملة:</translation>
     </message>
     <message>
       <source>Dollars</source>
@@ -1498,7 +1570,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Span:</source>
-      <translation>المدة:</translation>
+      <translation>المد&amp;ة:</translation>
     </message>
     <message>
       <source>A month</source>
@@ -1522,15 +1594,15 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Remove selected</source>
-      <translation>&amp;حذف المحدد</translation>
+      <translation>حذ&amp;ف المحدد</translation>
     </message>
     <message>
       <source>&amp;Import CSV…</source>
-      <translation>استيراد CSV…</translation>
+      <translation>استيرا&amp;د CSV…</translation>
     </message>
     <message>
       <source>&amp;Export CSV…</source>
-      <translation>تصدير CSV…</translation>
+      <translation>تصدير &amp;CSV…</translation>
     </message>
     <message>
       <source>Close</source>
@@ -1558,7 +1630,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Addition ($ per msqal):</source>
-      <translation>الإضافة لكل مثقال ($):</translation>
+      <translation>ربح التاجر لكل مثقال ($):</translation>
     </message>
     <message>
       <source>Add</source>
@@ -1572,9 +1644,16 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>Select the prices to remove in the table first.</source>
       <translation>حدد في الجدول الأسعار التي تريد حذفها أولًا.</translation>
     </message>
-    <message>
-      <source>Remove the selected prices (%1)? This cannot be undone.</source>
-      <translation>هل تحذف الأسعار المحددة (%1)؟ لا يمكن التراجع عن ذلك.</translation>
+    <message numerus="yes">
+      <source>Remove the selected prices (%n)? This cannot be undone.</source>
+      <translation>
+        <numerusform>هل تحذف الأسعار المحددة؟ لا يمكن التراجع عن ذلك.</numerusform>
+        <numerusform>هل تحذف السعر المحدد؟ لا يمكن التراجع عن ذلك.</numerusform>
+        <numerusform>هل تحذف السعرين المحددين؟ لا يمكن التراجع عن ذلك.</numerusform>
+        <numerusform>هل تحذف الأسعار المحددة (%n أسعار)؟ لا يمكن التراجع عن ذلك.</numerusform>
+        <numerusform>هل تحذف الأسعار المحددة (%n سعرًا)؟ لا يمكن التراجع عن ذلك.</numerusform>
+        <numerusform>هل تحذف الأسعار المحددة (%n سعر)؟ لا يمكن التراجع عن ذلك.</numerusform>
+      </translation>
     </message>
     <message>
       <source>Remove</source>
@@ -1588,9 +1667,16 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>No price was imported from %1.</source>
       <translation>لم يُستورد أي سعر من %1.</translation>
     </message>
-    <message>
-      <source>Prices imported: %1</source>
-      <translation>الأسعار المستوردة: %1</translation>
+    <message numerus="yes">
+      <source>Prices imported: %n</source>
+      <translation>
+        <numerusform>لم يُستورد أي سعر</numerusform>
+        <numerusform>استُورد سعر واحد</numerusform>
+        <numerusform>استُورد سعران</numerusform>
+        <numerusform>استُوردت %n أسعار</numerusform>
+        <numerusform>استُورد %n سعرًا</numerusform>
+        <numerusform>استُورد %n سعر</numerusform>
+      </translation>
     </message>
     <message>
       <source>The prices could not be exported.</source>
@@ -1629,7 +1715,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>The nisab must be a number of grams of pure gold from 1 to 100000, not '%1'. Nothing was saved.</source>
-      <translation>يجب أن يكون النصاب عدد غرامات ذهب خالص من 1 إلى 100000، لا '%1'. لم يُحفظ شيء.</translation>
+      <translation>يجب أن يكون النصاب عدد غرامات ذهب خالص من 1 إلى 100000، لا «%1». لم يُحفظ شيء.</translation>
     </message>
     <message>
       <source>The start of the zakah year must be between %1 and %2, not %3. Nothing was saved.</source>
@@ -1649,7 +1735,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Worn jewellery</source>
-      <translation>الحُليّ المستعملة للّبس</translation>
+      <translation>الحُليّ الملبوسة</translation>
     </message>
     <message>
       <source>Counted</source>
@@ -1703,7 +1789,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>Pure gold (g)</source>
-      <translation>الذهب الخالص (غ)</translation>
+      <translation>الذهب الخالص (غم)</translation>
     </message>
     <message>
       <source>Zakah is due</source>
@@ -1727,23 +1813,27 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>&amp;Record a payment…</source>
-      <translation>&amp;تسجيل دفعة…</translation>
+      <translation>تسجيل &amp;دفعة…</translation>
     </message>
     <message>
       <source>&amp;Export CSV…</source>
-      <translation>تصدير CSV…</translation>
+      <translation>تصدير &amp;CSV…</translation>
     </message>
     <message>
       <source>Save as &amp;PDF…</source>
-      <translation>&amp;حفظ بصيغة PDF…</translation>
+      <translation>حفظ بصيغة &amp;PDF…</translation>
     </message>
     <message>
       <source>Pr&amp;int…</source>
-      <translation>&amp;طباعة…</translation>
+      <translation>طباعة &amp;الكشف…</translation>
     </message>
     <message>
       <source>&amp;Back</source>
       <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+      <source>Choose a year to see its statement.</source>
+      <translation>اختر حولًا لعرض كشفه.</translation>
     </message>
     <message>
       <source>No zakah year has been closed yet.</source>
@@ -1766,8 +1856,12 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <translation>أقفل الحول</translation>
     </message>
     <message>
+      <source>The zakah year was already closed on %1. Close it again, with a second statement for that day?</source>
+      <translation>أُقفل الحول في %1 من قبل. هل تقفله مرة أخرى بكشف ثانٍ لذلك اليوم؟</translation>
+    </message>
+    <message>
       <source>Payment on the zakah year of %1</source>
-      <translation>دفعة على حول %1</translation>
+      <translation>دفعة من زكاة حول %1</translation>
     </message>
     <message>
       <source>US dollars</source>
@@ -1812,10 +1906,6 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>PDF files (*.pdf)</source>
       <translation>ملفات PDF (*.pdf)</translation>
-    </message>
-    <message>
-      <source>The zakah year was already closed on %1. Close it again, with a second statement for that day?</source>
-      <translation>أُقفل الحول في %1 من قبل. هل تقفله مرة أخرى بكشف ثانٍ لذلك اليوم؟</translation>
     </message>
   </context>
 </TS>

@@ -9,7 +9,7 @@
 #include "ui/layout/placement.h"
 #include "ui/messages/guarded.h"
 #include "ui/messages/message_box.h"
-#include "ui/text/message_text.h"
+#include "ui/text/digits.h"
 #include "ui_AboutDialog.h"
 
 namespace myrtavo::ui {
@@ -54,7 +54,8 @@ void AboutDialog::changeEvent(QEvent* event) {
 }
 
 void AboutDialog::ShowVersion() {
-    ui_->Label2->setText(Inserted(QStringLiteral("V " MYRTAVO_VERSION)));  // the project's version
+    // The project's version, in the digits chosen.
+    ui_->Label2->setText(tr("V %1").arg(ShownPointFigure(QStringLiteral(MYRTAVO_VERSION))));
 }
 
 void AboutDialog::FormCreate() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/layout/designed_font.h"
 #include "ui/layout/frame_hints.h"
 
 #include "ui/layout/label_fit.h"
@@ -138,16 +139,6 @@ bool PressFocusedButton(QWidget* window, const QKeyEvent* event) {
     if (!button || !button->isEnabled() || !button->isVisible()) return false;
     button->click();
     return true;
-}
-
-void SetTahoma(QWidget* widget, int pixelSize) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    widget->setFont(font);
-    // The edit of an editable drop-down does not take its font from the drop-down under a style
-    // sheet: give it the same one, so the closed drop-down shows its text at the designed size.
-    if (auto* comboBox = qobject_cast<QComboBox*>(widget); comboBox && comboBox->lineEdit())
-        comboBox->lineEdit()->setFont(font);
 }
 
 }  // namespace myrtavo::ui

@@ -43,7 +43,4 @@ void SelectInputOnFocus(QWidget* window);
 // true when a button was pressed. Nothing happens when another kind of control has the focus.
 bool PressFocusedButton(QWidget* window, const QKeyEvent* event);
 
-// Tahoma at a character height of `pixelSize` pixels.
-void SetTahoma(QWidget* widget, int pixelSize);
-
 }  // namespace myrtavo::ui

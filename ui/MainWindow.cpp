@@ -34,6 +34,7 @@
 #endif
 #include "ui/chart/chart_opening.h"
 #include "ui/layout/centring.h"
+#include "ui/layout/designed_font.h"
 #include "ui/layout/follow_language.h"
 #include "ui/layout/frame_hints.h"
 #include "ui/layout/label_fit.h"
@@ -68,6 +69,18 @@ MainWindow::MainWindow(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowSiteNames();
     ShowWebItems();
+    // The version in the title has the digits chosen; the name stays as it is.
+    FollowInterface(this, [this] {
+        setWindowTitle(QStringLiteral("Myrtavo ") +
+                       ShownPointFigure(QStringLiteral(MYRTAVO_VERSION)));
+        // Tab follows the reading order: Refresh, at the foot of the window, comes after the
+        // row of buttons above it in Arabic, read from the right; in English where it was
+        // designed, after the result.
+        if (CurrentLanguage() == Language::Arabic)
+            setTabOrder(ui_->Button7, ui_->Button3);
+        else
+            setTabOrder(ui_->Edit2, ui_->Button3);
+    });
 #ifndef MYRTAVO_HAVE_LEDGER
     ui_->PriceHistory1->setVisible(false);  // a build without the database keeps no prices
 #endif
@@ -80,8 +93,9 @@ MainWindow::MainWindow(QWidget* parent)
     connectHandlers();
     // Every dialog places itself from this window.
     SetPlacementAnchor(this);
-    Guarded([this] { FormCreate(); });
+    // In the language's size before the window is centred on its size.
     FollowLanguage(this);
+    Guarded([this] { FormCreate(); });
 }
 
 void MainWindow::ShowSiteNames() {

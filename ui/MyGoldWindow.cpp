@@ -14,6 +14,7 @@
 #include "core/ledger/database.h"
 #include "core/number/number_text.h"
 #include "ui/FixedDialog.h"
+#include "ui/layout/designed_font.h"
 #include "ui/layout/follow_language.h"
 #include "ui/layout/placement.h"
 #include "ui/messages/guarded.h"
@@ -39,16 +40,13 @@ int GradeIndex(int grade) {
                             std::begin(kHoldingGrades));
 }
 
-// The figures of the total as the command line writes them: "." before two decimals, dinars
-// whole, no grouping; shown in the digits of the interface ("٫" with Arabic-Indic digits).
-const TFormatSettings kFigures{".", ""};
-
+// The figures of the total: two decimals, dinars whole, grouped by thousands.
 QString Figure(double value) {
-    return ShownPointFigure(QString::fromStdString(FormatFloat("0.00", value, kFigures)));
+    return GroupedFigure(value, 2);
 }
 
 QString Whole(double value) {
-    return ShownDigits(QString::fromStdString(FormatFloat("0", value, kFigures)));
+    return GroupedFigure(value, 0);
 }
 
 // The message with the weight as read (`read`) shown as the user typed it.
@@ -120,11 +118,7 @@ class ChoiceDelegate : public QStyledItemDelegate {
 }  // namespace
 
 std::string HoldingWeightText(const QString& typed) {
-    QString text = WesternDigits(typed.trimmed());
-    text.replace(QChar(u'\u066B'), QLatin1Char('.'));
-    const QString regional = QString::fromStdString(CurrentFormat().DecimalSeparator);
-    if (!regional.isEmpty() && regional != QLatin1String(".")) text.replace(regional, ".");
-    return text.toStdString();
+    return PointInputText(typed).toStdString();
 }
 
 HoldingsModel::HoldingsModel(LedgerDatabase& database, std::vector<HoldingItem> items,
@@ -161,7 +155,7 @@ QVariant HoldingsModel::data(const QModelIndex& index, int role) const {
             case Description:
                 return QString::fromStdString(item.description);
             case Weight:
-                return ShownPointFigure(QString::fromStdString(item.weightText));
+                return ShownPointNumber(QString::fromStdString(item.weightText));
             case Unit:
                 return UnitTexts().value(UnitIndex(item.unit));
             case Grade:
@@ -174,7 +168,7 @@ QVariant HoldingsModel::data(const QModelIndex& index, int role) const {
             case Description:
                 return QString::fromStdString(item.description);
             case Weight:
-                return ShownDigits(QString::fromStdString(item.weightText));
+                return ShownPointNumber(QString::fromStdString(item.weightText));
             case Unit:
                 return UnitIndex(item.unit);
             case Grade:
@@ -317,7 +311,16 @@ MyGoldWindow::MyGoldWindow(QWidget* owner)
         new QShortcut(QKeySequence::Delete, ui_->ItemsView, nullptr, nullptr, Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this,
             [this] { Guarded([this] { RemoveButtonClick(); }); });
+    for (QLabel* figure :
+         {ui_->PureValue, ui_->ValueUsdValue, ui_->ValueIqdValue, ui_->NisabValue,
+          ui_->ZakahGramsValue, ui_->ZakahMsqalValue, ui_->ZakahUsdValue, ui_->ZakahIqdValue})
+        MarkFigure(figure);
     FollowLanguage(this);
+    // The figures are written again in the digits chosen, the table's too.
+    ui::FollowInterface(this, [this] {
+        ShowTotal();
+        ui_->ItemsView->viewport()->update();
+    });
     created_ = true;
 }
 
@@ -329,6 +332,7 @@ void MyGoldWindow::changeEvent(QEvent* event) {
         FillChoices();
         ShowTotal();
     }
+    if (event->type() == QEvent::LayoutDirectionChange && model_) AlignFigures();
     QDialog::changeEvent(event);
 }
 
@@ -364,6 +368,7 @@ void MyGoldWindow::FormCreate() {
          {ui_->PureValue, ui_->ValueUsdValue, ui_->ValueIqdValue, ui_->NisabValue,
           ui_->ZakahGramsValue, ui_->ZakahMsqalValue, ui_->ZakahUsdValue, ui_->ZakahIqdValue})
         figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AlignFigures();
     try {
         prices_ = ReadHoldingsPrices(StoreLocation{}, CurrentFormat());
     } catch (const Exception& failure) {
@@ -419,6 +424,18 @@ void MyGoldWindow::RemoveButtonClick() {
     KeepTitleWhole(&box);
     if (box.exec() != QMessageBox::Yes) return;
     model_->Remove(rows);
+}
+
+void MyGoldWindow::AlignFigures() {
+    // A label of digits alone lays its text out left to right, and would start it at the left
+    // edge of its column in a right-to-left window, away from its caption: the side is set
+    // whatever the text.
+    const Qt::Alignment start =
+        layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel* figure :
+         {ui_->PureValue, ui_->ValueUsdValue, ui_->ValueIqdValue, ui_->NisabValue, ui_->DueValue,
+          ui_->ZakahGramsValue, ui_->ZakahMsqalValue, ui_->ZakahUsdValue, ui_->ZakahIqdValue})
+        figure->setAlignment(Qt::AlignAbsolute | start | Qt::AlignVCenter);
 }
 
 void MyGoldWindow::ShowTotal() {

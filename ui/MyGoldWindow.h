@@ -31,8 +31,8 @@ class LedgerDatabase;
 
 namespace myrtavo::ui {
 
-// The weight as the holdings read it: Western digits, and "." for the Arabic decimal separator
-// and for the regional one.
+// The weight as the holdings read it (PointInputText): Western digits, "." for the decimal
+// separators, in Arabic without the grouping shown.
 std::string HoldingWeightText(const QString& typed);
 
 // The items of the database as the table shows them. Edits go to the database at once; one the
@@ -95,6 +95,8 @@ class MyGoldWindow : public QDialog {
     void UnitChanged();
     // The total of the items now, with the settings read when the window opened.
     void ShowTotal();
+    // Each figure of the total starts beside its caption, on the reading side.
+    void AlignFigures();
 
     std::unique_ptr<Ui::MyGoldWindow> ui_;
     std::unique_ptr<LedgerDatabase> database_;

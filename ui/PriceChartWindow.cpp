@@ -43,10 +43,18 @@ void PriceChartWindow::ShowSource() {
         tr("Data Imported from %1").arg(Inserted(QStringLiteral(MYRTAVO_PRICE_SITE_NAME))));
 }
 
+void PriceChartWindow::ShowKept() {
+    if (!savedAt_.isValid()) return;
+    // The designed title says "Now", which a kept chart is not.
+    setWindowTitle(tr("Gold Price (Saved)"));
+    SetLabelText(ui_->Label3, SavedChartLine(savedAt_));
+}
+
 void PriceChartWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui_->retranslateUi(this);
         ShowSource();
+        ShowKept();
     }
     FixedDialog::changeEvent(event);
 }
@@ -59,10 +67,9 @@ void PriceChartWindow::ShowChart(const QImage& chart, const QDateTime& savedAt) 
     ui_->Image1->setPixmap(QPixmap::fromImage(chart));
     // A kept chart gets one more line below the others, across the window.
     ui_->Label3->setVisible(savedAt.isValid());
-    if (savedAt.isValid()) {
-        SetLabelText(ui_->Label3, SavedChartLine(savedAt));
-        setFixedSize(470, 335);
-    }
+    savedAt_ = savedAt;
+    if (savedAt.isValid()) setFixedSize(470, 335);
+    ShowKept();
     created_ = true;
 }
 

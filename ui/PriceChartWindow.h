@@ -1,7 +1,8 @@
 // PriceChartWindow — the gold price chart "Gold Price (Now)", object name TForm1.
 //
 // The price service's one-day gold chart as the opening (ui/chart/chart_opening.h) hands it over:
-// downloaded just now, or kept from an earlier download.
+// downloaded just now, or kept from an earlier download; a kept chart's window is titled
+// "Gold Price (Saved)", never live.
 //   Image1 — the chart at its natural size;  Label1 — the credit line;  Label2 — the grade note
 //   Label3 — "Saved chart of … — not live" in a dark red, for a kept chart only (the
 //            window is then 16 pixels taller to hold it)
@@ -38,11 +39,13 @@ class PriceChartWindow : public FixedDialog {
 
   private:
     void ShowSource();  // Label1: where the chart comes from
+    void ShowKept();    // a kept chart: its title and the line of its time
     // The creation handler: placement.
     void FormCreate();
     void Button1Click();
 
     std::unique_ptr<Ui::PriceChartWindow> ui_;
+    QDateTime savedAt_;  // a kept chart's time; invalid for a live one
     bool created_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +27,7 @@
 #include "ui/DateField.h"
 #include "ui/FixedDialog.h"
 #include "ui/chart/price_history_plot.h"
+#include "ui/file_dialog.h"
 #include "ui/layout/follow_language.h"
 #include "ui/layout/placement.h"
 #include "ui/messages/guarded.h"
@@ -412,13 +412,13 @@ void PriceHistoryWindow::RemoveClick() {
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
         ids.push_back(model_->Rows()[index.row()].id);
     if (ids.empty()) {
-        ShowMessage(tr("Select the prices to remove in the table first."));
+        ShowNotice(windowTitle(), tr("Select the prices to remove in the table first."));
         return;
     }
-    QMessageBox confirm(
-        QMessageBox::Question, tr("Price history"),
-        ShownDigits(tr("Remove the selected prices (%1)? This cannot be undone.").arg(ids.size())),
-        QMessageBox::NoButton, this);
+    QMessageBox confirm(QMessageBox::Question, tr("Price history"),
+                        ShownDigits(tr("Remove the selected prices (%n)? This cannot be undone.",
+                                       "", static_cast<int>(ids.size()))),
+                        QMessageBox::NoButton, this);
     QPushButton* yes = confirm.addButton(tr("Remove"), QMessageBox::DestructiveRole);
     confirm.addButton(tr("Cancel"), QMessageBox::RejectRole);
     confirm.setDefaultButton(qobject_cast<QPushButton*>(confirm.buttons().last()));
@@ -441,7 +441,7 @@ bool PriceHistoryWindow::ImportCsv(const QString& file) {
         return false;
     }
     Reload();
-    ShowMessage(ShownDigits(tr("Prices imported: %1").arg(count)));
+    ShowNotice(windowTitle(), ShownDigits(tr("Prices imported: %n", "", static_cast<int>(count))));
     return true;
 }
 
@@ -456,15 +456,14 @@ bool PriceHistoryWindow::ExportCsv(const QString& file) {
 }
 
 void PriceHistoryWindow::ImportClick() {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Import prices"), QString(),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    const QString file =
+        FileToOpen(this, tr("Import prices"), tr("CSV files (*.csv);;All files (*)"));
     if (!file.isEmpty()) ImportCsv(file);
 }
 
 void PriceHistoryWindow::ExportClick() {
-    const QString file =
-        QFileDialog::getSaveFileName(this, tr("Export prices"), QStringLiteral("prices.csv"),
-                                     tr("CSV files (*.csv);;All files (*)"));
+    const QString file = FileToSave(this, tr("Export prices"), QStringLiteral("prices.csv"),
+                                    tr("CSV files (*.csv);;All files (*)"));
     if (!file.isEmpty()) ExportCsv(file);
 }
 

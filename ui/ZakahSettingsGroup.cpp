@@ -20,6 +20,7 @@
 #include "ui/text/current_format.h"
 #include "ui/text/date_text.h"
 #include "ui/text/digits.h"
+#include "ui/text/message_text.h"
 
 namespace myrtavo::ui {
 namespace {
@@ -210,20 +211,20 @@ std::optional<QString> ZakahSettingsGroup::Problem() const {
     if (!nisabUsable)
         return tr("The nisab must be a number of grams of pure gold from 1 to 100000, not '%1'. "
                   "Nothing was saved.")
-            .arg(nisab_->text());
+            .arg(Inserted(nisab_->text()));
     if (!hawlOn_->isChecked()) return std::nullopt;
     const QDate date = hawlDate_->date();
     const CivilDate start{date.year(), date.month(), date.day()};
     if (!InDateRange(start))
         return tr("The start of the zakah year must be between %1 and %2, not %3. Nothing was "
                   "saved.")
-            .arg(QString::fromStdString(IsoDate(kFirstDate)),
-                 QString::fromStdString(IsoDate(kLastDate)), HawlText());
+            .arg(DayInText(QString::fromStdString(IsoDate(kFirstDate))),
+                 DayInText(QString::fromStdString(IsoDate(kLastDate))), DayInText(HawlText()));
     const QDate today = Now().date();
     if (date > today)
         return tr("The start of the zakah year, %1, is after today: a zakah year cannot start in "
                   "the future. Nothing was saved.")
-            .arg(HawlText());
+            .arg(DayInText(HawlText()));
     return std::nullopt;
 }
 

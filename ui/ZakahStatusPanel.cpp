@@ -31,6 +31,13 @@ QString Days(int64_t days) {
     return Tr(QT_TRANSLATE_N_NOOP("ZakahStatusPanel", "%n days"), static_cast<int>(days));
 }
 
+// "in 1 day", "in 2 days": one text with its number, so that Arabic can say "tomorrow" and use
+// its dual.
+QString InDays(int64_t days) {
+    if (days == 1) return Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "in 1 day"));
+    return Tr(QT_TRANSLATE_N_NOOP("ZakahStatusPanel", "in %n days"), static_cast<int>(days));
+}
+
 // Whether a failure of the store is about the one value read, not about the whole file.
 bool AboutTheValue(const ERegistryException& failure) {
     return failure.Id() == MessageId::InvalidDataType;
@@ -82,10 +89,8 @@ StatusLine ZakahYearLine(const QDateTime& now) {
                 false};
     }
     const QDate due(year.due.year, year.due.month, year.due.day);
-    const QString when =
-        year.daysLeft == 0
-            ? Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "today"))
-            : Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "in %1")).arg(Days(year.daysLeft));
+    const QString when = year.daysLeft == 0 ? Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "today"))
+                                            : InDays(year.daysLeft);
     return {Tr(QT_TRANSLATE_NOOP("ZakahStatusPanel", "Zakah year: due on %1 (%2), %3"))
                 .arg(HijriDateText(year.dueHijri), CivilDateText(due), when),
             year.daysLeft <= kWarningDays};

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +20,8 @@
 #include "core/ledger/database.h"
 #include "core/store/atomic_file.h"
 #include "ui/DateField.h"
+#include "ui/file_dialog.h"
+#include "ui/layout/follow_language.h"
 #include "ui/layout/placement.h"
 #include "ui/messages/guarded.h"
 #include "ui/messages/message_box.h"
@@ -61,6 +62,20 @@ QDialogButtonBox* Buttons(QDialog* dialog, const QString& ok) {
     return buttons;
 }
 
+// The list of the closed years. While it holds any, one of them stays chosen and its statement
+// shown: a click beside the rows, or Ctrl with the chosen row, leaves the choice as it is.
+class YearList : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent*) const override {
+        if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+};
+
 }  // namespace
 
 ZakahYearsWindow::ZakahYearsWindow(QWidget* owner) : QDialog(owner) {
@@ -88,7 +103,7 @@ ZakahYearsWindow::ZakahYearsWindow(QWidget* owner) : QDialog(owner) {
 ZakahYearsWindow::~ZakahYearsWindow() = default;
 
 void ZakahYearsWindow::Build() {
-    list_ = new QTableWidget(0, 7, this);
+    list_ = new YearList(0, 7, this);
     list_->setObjectName(QStringLiteral("StatementList"));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -182,9 +197,10 @@ void ZakahYearsWindow::ShowSelected() {
     selected_.reset();
     if (!items.isEmpty())
         selected_ = database_->FindStatement(items.first()->data(Qt::UserRole).toLongLong());
-    view_->setHtml(selected_
-                       ? StatementPage::Html(*selected_)
-                       : QStringLiteral("<p>%1</p>").arg(tr("No zakah year has been closed yet.")));
+    const QString none = list_->rowCount() > 0 ? tr("Choose a year to see its statement.")
+                                               : tr("No zakah year has been closed yet.");
+    view_->setHtml(selected_ ? StatementPage::Html(*selected_)
+                             : QStringLiteral("<p>%1</p>").arg(none));
     for (QPushButton* b : {payment_, csv_, pdf_, print_})
         if (b) b->setEnabled(selected_.has_value());
 }
@@ -252,6 +268,7 @@ void ZakahYearsWindow::RecordPaymentClick() {
     DateField* paidOn = DayField(&dialog, "PaymentDate");
     auto* note = new QLineEdit(&dialog);
     note->setObjectName(QStringLiteral("PaymentNote"));
+    MarkText(note);
     auto* form = new QFormLayout(&dialog);
     form->addRow(tr("Amount paid:"), amount);
     form->addRow(tr("Currency:"), currency);
@@ -268,8 +285,7 @@ void ZakahYearsWindow::RecordPaymentClick() {
 bool ZakahYearsWindow::RecordPayment(const QString& amount, const QString& currency,
                                      const QDate& paidOn, const QString& note) {
     if (!selected_) return false;
-    QString read = WesternDigits(amount).trimmed();
-    read.replace(QChar(0x066B), QLatin1Char('.'));
+    const QString read = PointInputText(amount);
     try {
         const Payment payment =
             MakePayment(read.toStdString(), currency.toStdString(),
@@ -290,20 +306,23 @@ QString ZakahYearsWindow::SuggestedName(const QString& extension) const {
 
 void ZakahYearsWindow::ExportCsvClick() {
     if (!selected_) return;
-    const QString file = QFileDialog::getSaveFileName(
-        this, tr("Export CSV"), SuggestedName(QStringLiteral("csv")), tr("CSV files (*.csv)"));
+    const QString file = FileToSave(this, tr("Export CSV"), SuggestedName(QStringLiteral("csv")),
+                                    tr("CSV files (*.csv)"));
     if (!file.isEmpty()) ExportCsv(file);
 }
 
 bool ZakahYearsWindow::ExportCsv(const QString& file) {
     if (!selected_) return false;
-    return WriteFile(file, QByteArray::fromStdString(StatementCsv(*selected_)));
+    // In the interface language; its figures, dates and times as in English (see CsvLanguage).
+    const CsvLanguage language =
+        CurrentLanguage() == Language::Arabic ? CsvLanguage::Arabic : CsvLanguage::English;
+    return WriteFile(file, QByteArray::fromStdString(StatementCsv(*selected_, language)));
 }
 
 void ZakahYearsWindow::SavePdfClick() {
     if (!selected_) return;
-    const QString file = QFileDialog::getSaveFileName(
-        this, tr("Save as PDF"), SuggestedName(QStringLiteral("pdf")), tr("PDF files (*.pdf)"));
+    const QString file = FileToSave(this, tr("Save as PDF"), SuggestedName(QStringLiteral("pdf")),
+                                    tr("PDF files (*.pdf)"));
     if (!file.isEmpty()) SavePdf(file);
 }
 
@@ -327,7 +346,7 @@ void ZakahYearsWindow::PrintClick() {
     if (!selected_) return;
     QTextDocument document;
     StatementPage::Prepare(document, *selected_);
-    PrintDocument(this, document);
+    PrintDocument(this, document, &StatementPage::PrintPages);
 #endif
 }
 

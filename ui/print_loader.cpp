@@ -2,7 +2,8 @@
 
 #ifdef MYRTAVO_PRINT_LINKED
 // The module's code is linked into the program (as the Windows programs are built).
-extern "C" bool MyrtavoPrintDocument(QWidget* owner, QTextDocument* document);
+extern "C" bool MyrtavoPrintDocument(QWidget* owner, QTextDocument* document,
+                                     myrtavo::ui::PrintPagesFunction printPages);
 #else
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,8 +18,8 @@ bool CanPrint() {
     return true;
 }
 
-bool PrintDocument(QWidget* owner, QTextDocument& document) {
-    return MyrtavoPrintDocument(owner, &document);
+bool PrintDocument(QWidget* owner, QTextDocument& document, PrintPagesFunction printPages) {
+    return MyrtavoPrintDocument(owner, &document, printPages);
 }
 
 #else
@@ -39,10 +40,10 @@ bool CanPrint() {
     return QFileInfo::exists(ModuleFile());
 }
 
-bool PrintDocument(QWidget* owner, QTextDocument& document) {
+bool PrintDocument(QWidget* owner, QTextDocument& document, PrintPagesFunction printPages) {
     static const auto print = reinterpret_cast<PrintDocumentFunction>(
         QLibrary::resolve(ModuleFile(), kPrintDocumentSymbol));
-    return print && print(owner, &document);
+    return print && print(owner, &document, printPages);
 }
 
 #endif

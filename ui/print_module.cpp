@@ -1,17 +1,20 @@
 // The module itself: the print dialog and the printing of a document.
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
 #include "ui/print_module.h"
 
-extern "C" Q_DECL_EXPORT bool MyrtavoPrintDocument(QWidget* owner, QTextDocument* document) {
+extern "C" Q_DECL_EXPORT bool MyrtavoPrintDocument(QWidget* owner, QTextDocument* document,
+                                                   myrtavo::ui::PrintPagesFunction printPages) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, owner);
     if (dialog.exec() != QDialog::Accepted) return false;
-    document->print(&printer);
+    printPages(*document, printer);
     return true;
 }
 

@@ -138,7 +138,7 @@ HoldingItem MakeHoldingItem(const std::string& description, const std::string& w
     if (item.grade == 0)
         throw EInvalidHolding(Message(MessageId::HoldingGradeUnknown, {Typed(grade)}));
     if (item.unit == WeightUnit::Lira && item.grade != kLiraGrade)
-        throw EInvalidHolding(Message(MessageId::LiraGradeOnly22, {grade}));
+        throw EInvalidHolding(Message(MessageId::LiraGradeOnly22, {Figure(grade)}));
     item.worn = worn;
     return item;
 }

@@ -70,9 +70,14 @@ ClosingSettings ReadClosingSettings(const StoreLocation& location, const TFormat
 Payment MakePayment(const std::string& amount, const std::string& currency, const std::string& date,
                     const std::string& note);
 
+// The language of a statement's CSV file: its headers and its words (units, kinds, yes and no,
+// currencies). Its figures, dates and times are the same in both, Western digits with "." before
+// any decimals and no grouping, so that a spreadsheet reads them as numbers in any language.
+enum class CsvLanguage { English, Arabic };
+
 // The statement as a CSV file for spreadsheets: UTF-8 with a byte-order mark, CRLF line ends,
 // fields quoted when they hold a comma, a quote or a line end, and a text that a spreadsheet
 // would take for a formula (starting with =, +, -, @) led by an apostrophe.
-std::string StatementCsv(const Statement& statement);
+std::string StatementCsv(const Statement& statement, CsvLanguage language = CsvLanguage::English);
 
 }  // namespace myrtavo

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/ledger/database.h"
+#include "core/ledger/statement.h"
 #include "tests/support/calc_runner.h"
 #include "tests/support/formula_store_fixture.h"
 
@@ -249,20 +250,49 @@ TEST(StatementCommands, CloseShowPaidExport) {
               "error\tEInvalidStatement\tThere is no statement 9\n");
     EXPECT_EQ(test::FileBytes(csv), bytes);
 
-    for (const std::vector<std::string>& usage :
-         std::vector<std::vector<std::string>>{{"statement"},
-                                               {"statement", "open"},
-                                               {"statement", "close", "2026-02-30"},
-                                               {"statement", "close", "today", "now"},
-                                               {"statement", "show"},
-                                               {"statement", "show", "one"},
-                                               {"statement", "paid", "1", "5", "usd"},
-                                               {"statement", "export", "1"}}) {
+    // --language: English as without it; Arabic as the window writes it in Arabic, the option
+    // before or after ID and FILE.
+    const Statement closed = *LedgerDatabase(ledger.data).FindStatement(1);
+    EXPECT_EQ(bytes, StatementCsv(closed));
+    const auto other = ledger.store.folder() / "other.csv";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"statement", "export", "1", other.string(), "--language", "en"},
+             {"statement", "export", "1", other.string(), "--language", "ar"},
+             {"statement", "export", "--language", "ar", "1", other.string()}}) {
+        SCOPED_TRACE(args[2] + " " + args[3] + " " + args[4] + " " + args[5]);
+        const CalcResult result = ledger.Run(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "");
+        const bool arabic = std::find(args.begin(), args.end(), "ar") != args.end();
+        EXPECT_EQ(test::FileBytes(other),
+                  StatementCsv(closed, arabic ? CsvLanguage::Arabic : CsvLanguage::English));
+    }
+    EXPECT_NE(test::FileBytes(other).find("\r\n1,595.55,$,2026-12-20,زكاة\r\n"), std::string::npos);
+
+    for (const std::vector<std::string>& usage : std::vector<std::vector<std::string>>{
+             {"statement"},
+             {"statement", "open"},
+             {"statement", "close", "2026-02-30"},
+             {"statement", "close", "today", "now"},
+             {"statement", "show"},
+             {"statement", "show", "one"},
+             {"statement", "paid", "1", "5", "usd"},
+             {"statement", "export", "1"},
+             {"statement", "export", "1", csv.string(), "x"},
+             {"statement", "export", "1", csv.string(), "--language"},
+             {"statement", "export", "1", csv.string(), "--language", "fr"},
+             {"statement", "export", "1", csv.string(), "--language", "ar", "--language", "en"},
+             {"statement", "export", "--language", "ar", "1"}}) {
         SCOPED_TRACE(usage.back());
         const CalcResult result = ledger.Run(usage);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
     }
+    // None of them wrote the file.
+    EXPECT_EQ(test::FileBytes(csv), bytes);
+    EXPECT_NE(ledger.Run({"statement", "export", "1", csv.string(), "--language", "fr"})
+                  .err.find("myrtavo-calc: --language takes en or ar, not 'fr'\n"),
+              std::string::npos);
 }
 
 // The program killed at any moment of an add: the file stays whole and keeps every item added

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/ledger/database.h"
 #include "core/ledger/statement.h"
@@ -107,7 +109,9 @@ TEST(Statements, RefusedPayments) {
     }
 }
 
-TEST(Statements, Csv) {
+// A statement for the CSV tests: a description that needs quoting, one a spreadsheet would take
+// for a formula, and a payment whose note runs over two lines.
+Statement CsvStatement() {
     Statement s;
     s.id = 3;
     s.day = "2026-12-17";
@@ -121,7 +125,11 @@ TEST(Statements, Csv) {
     s.total = TotalOf({s.items[0].item, s.items[1].item}, kPrices);
     s.payments = {MakePayment("100", "iqd", "2026-12-20", "line one\nline two")};
     s.payments[0].id = 1;
-    const std::string csv = StatementCsv(s);
+    return s;
+}
+
+TEST(Statements, Csv) {
+    const std::string csv = StatementCsv(CsvStatement());
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(csv.find('\n', 0), csv.find("\r\n", 0) + 1);
     EXPECT_NE(csv.find("\r\n1,\"طقم, \"\"ذهب\"\"\",100,msqal,21,worn,yes\r\n"), std::string::npos);
@@ -129,6 +137,78 @@ TEST(Statements, Csv) {
     EXPECT_NE(csv.find("\r\nPure gold (g),438.00\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\nZakah (IQD),712708\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\n1,100,iqd,2026-12-20,\"line one\nline two\"\r\n"), std::string::npos);
+}
+
+// The fields of a CSV file that are figures, dates or times, in order.
+std::vector<std::string> Figures(const std::string& csv) {
+    std::vector<std::string> figures;
+    std::string field;
+    const auto end = [&] {
+        if (!field.empty() && field.find_first_not_of("0123456789.-:TZ") == std::string::npos)
+            figures.push_back(field);
+        field.clear();
+    };
+    for (const char c : csv) {
+        if (c == ',' || c == '\r' || c == '\n')
+            end();
+        else
+            field += c;
+    }
+    end();
+    return figures;
+}
+
+// The file in the interface language: its headers, units, kinds, yes and no and currencies in
+// Arabic; its figures, dates and times exactly as in English; a text a spreadsheet would take for
+// a formula still led by an apostrophe.
+TEST(Statements, CsvInArabic) {
+    Statement s = CsvStatement();
+    s.goldPriceDate = "2026-12-16T08:00:00Z";
+    s.priceDate = "2026-12-16";
+    s.priceAgeDays = -1;
+    s.items.push_back({MakeHoldingItem("ليرات", "2", "lira", "22", false), false});
+    s.items.back().item.id = 3;
+    s.payments.push_back(MakePayment("608.37", "usd", "2026-12-21", "-cash"));
+    s.payments.back().id = 2;
+    s.prices.wornJewellery = WornJewellery::Exempt;
+    const std::string english = StatementCsv(s);
+    const std::string arabic = StatementCsv(s, CsvLanguage::Arabic);
+    EXPECT_EQ(english, StatementCsv(s, CsvLanguage::English));
+    EXPECT_EQ(arabic.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(Figures(arabic), Figures(english));
+    EXPECT_EQ(std::count(arabic.begin(), arabic.end(), '\n'),
+              std::count(english.begin(), english.end(), '\n'));
+    const char* const lines[] = {
+        "\xEF\xBB\xBFكشف الزكاة,3\r\n",
+        "\r\nالتاريخ,2026-12-17\r\n",
+        "\r\nالتاريخ الهجري,1448-7-7\r\n",
+        "\r\nوقت الإقفال (بتوقيت غرينتش),2026-12-17T10:00:00Z\r\n",
+        "\r\nسعر غرام الذهب (بالدولار),52\r\n",
+        "\r\nوقت تغيير سعر الذهب (بتوقيت غرينتش),2026-12-16T08:00:00Z\r\n",
+        "\r\nربح التاجر لكل مثقال (بالدولار),0.35\r\n",
+        "\r\nوزن المثقال (غم),5\r\n",
+        "\r\nوزن الليرة (غم),7.216\r\n",
+        "\r\nسعر الدولار (د.ع),1250\r\n",
+        "\r\nعيار الزكاة,21\r\n",
+        "\r\nالحُليّ الملبوسة,مُعفاة\r\n",
+        "\r\nتاريخ السعر (بتوقيت غرينتش),2026-12-16\r\n",
+        "\r\nعمر السعر (بالأيام),-1\r\n",
+        "\r\nالقطعة,الوصف,الوزن,الوحدة,العيار,النوع,تُحسب\r\n",
+        "\r\n1,\"طقم, \"\"ذهب\"\"\",100,مثقال,21,حُليّ ملبوسة,نعم\r\n",
+        "\r\n2,'=SUM(A1),0.5,غم,24,ذهب مدّخر,نعم\r\n",
+        "\r\n3,ليرات,2,ليرة ذهبية,22,ذهب مدّخر,لا\r\n",
+        "\r\nالذهب الخالص (غم),438.00\r\n",
+        "\r\nتجب الزكاة,نعم\r\n",
+        "\r\nالزكاة (د.ع),712708\r\n",
+        "\r\nالدفعة,المبلغ,العملة,التاريخ,ملاحظة\r\n",
+        "\r\n1,100,د.ع,2026-12-20,\"line one\nline two\"\r\n",
+        "\r\n2,608.37,$,2026-12-21,'-cash\r\n",
+    };
+    for (const char* line : lines) EXPECT_NE(arabic.find(line), std::string::npos) << line;
+    // No English word is left but what the user typed.
+    for (const char* word : {"Zakah", "Date", "UTC", "USD", "IQD", "yes", "no", "worn", "kept",
+                             "msqal", "usd", "iqd", "exempt"})
+        EXPECT_EQ(arabic.find(word), std::string::npos) << word;
 }
 
 // A file of the first version: its items stay, and it gains the statements.

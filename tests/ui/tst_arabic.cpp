@@ -44,6 +44,7 @@
 #include "ui/style/carbon_style.h"
 #include "ui/text/clock.h"
 #include "ui/text/current_format.h"
+#include "ui/text/date_text.h"
 #include "ui/text/digits.h"
 #include "ui/text/language.h"
 #include "ui/text/message_text.h"
@@ -259,19 +260,49 @@ class TestArabic : public QObject {
                                      .arg(after.holderWidth)
                                      .arg(before.geometry.x())
                                      .arg(before.geometry.width());
-            QCOMPARE(after.geometry.y(), before.geometry.y());
+            // The design grows with the text, 13 pixels for 11: each edge scaled, then mirrored.
+            const auto scaled = [](int designed) { return qRound(designed * 13.0 / 11.0); };
+            const int left = scaled(before.geometry.x());
+            const int right = scaled(before.geometry.x() + before.geometry.width());
+            QCOMPARE(after.geometry.y(), scaled(before.geometry.y()));
             if (before.fitted) {
                 // The starting edge mirrored: the right edge where the left one was.
-                QVERIFY2(after.geometry.x() + after.geometry.width() ==
-                             before.holderWidth - before.geometry.x(),
+                QVERIFY2(after.geometry.x() + after.geometry.width() == after.holderWidth - left,
                          qPrintable(what));
             } else {
-                QVERIFY2(after.geometry.x() ==
-                             before.holderWidth - before.geometry.x() - before.geometry.width(),
-                         qPrintable(what));
+                QVERIFY2(after.geometry.x() == after.holderWidth - right, qPrintable(what));
+                QCOMPARE(after.geometry.width(), right - left);
             }
         }
         QCOMPARE(Clipped(arabic), QString());
+    }
+
+    // Arabic letters lose their dots and hamzas below 13 pixels: no text of an Arabic window is
+    // drawn smaller, while the English windows keep their designed 11 pixels. Back in English
+    // the window is as designed again.
+    void arabicTextIsLargeEnough_data() { WindowRows(); }
+    void arabicTextIsLargeEnough() {
+        QFETCH(QString, window);
+        const auto smallest = [](QWidget* shown) {
+            int pixels = QFontInfo(shown->font()).pixelSize();
+            for (QWidget* child : shown->findChildren<QWidget*>())
+                if (child->isVisible())
+                    pixels = std::min(pixels, QFontInfo(child->font()).pixelSize());
+            return pixels;
+        };
+        QWidget* english = Show(window);
+        const QSize designedSize = english->size();
+        QCOMPARE(smallest(english), 11);
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        // The labels whose texts changed are fitted when their holders lay out again.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(smallest(english), 13);
+        QCOMPARE(Clipped(english), QString());
+        ui::ApplyLanguage(Language::English, Digits::Arabic);
+        QApplication::processEvents();
+        QCOMPARE(smallest(english), 11);
+        QCOMPARE(english->size(), designedSize);
     }
 
     // A one-line label that gets a text later (empty ones included) grows from its right edge.
@@ -294,7 +325,8 @@ class TestArabic : public QObject {
         for (QLabel* label : arabic->findChildren<QLabel*>()) {
             if (!designedLeft.contains(label->objectName())) continue;
             const int holderWidth = label->parentWidget()->width();
-            if (label->x() + label->width() != holderWidth - designedLeft[label->objectName()])
+            const int scaledLeft = qRound(designedLeft[label->objectName()] * 13.0 / 11.0);
+            if (label->x() + label->width() != holderWidth - scaledLeft)
                 misplaced << label->objectName();
         }
         QCOMPARE(misplaced.join(", "), QString());
@@ -430,7 +462,7 @@ class TestArabic : public QObject {
                                                          << "٣٢٧٫٨٥";
         QTest::newRow("words keep their commas") << ","
                                                  << "." << Digits::Arabic << "ring, 2 g"
-                                                 << "ring, ٢ غ";
+                                                 << "ring, ٢ غم";
     }
     void figureSeparators() {
         QFETCH(QString, decimal);
@@ -460,7 +492,9 @@ class TestArabic : public QObject {
         QApplication::processEvents();
         QCOMPARE(button->text(), QString("احسب"));
         QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(button->x(), 594 - englishButton.x() - englishButton.width());
+        // Mirrored in the client area, which grows with the Arabic text (13 pixels for 11).
+        QCOMPARE(button->x(), button->parentWidget()->width() -
+                                  qRound((englishButton.x() + englishButton.width()) * 13.0 / 11));
         QCOMPARE(main->findChild<QLineEdit*>("Edit1")->text(), QString("١٠٠"));
         QCOMPARE(main->findChild<QLineEdit*>("Edit2")->text(), QString("٢٫٥"));
         QVERIFY(config_->readStore().contains("\"Language\"=\"ar\""));
@@ -499,9 +533,9 @@ class TestArabic : public QObject {
         QVERIFY(main->findChild<QLabel*>("Label6")->text().contains(QString("٢٤")));
         // A decimal point in a window's own text follows the digits too.
         auto* addition = Show("settings")->findChild<QLabel*>("Label5");
-        QVERIFY2(addition->text().contains(QString("(٠٫٣٥)")), qPrintable(addition->text()));
+        QVERIFY2(addition->text().contains(QString(" ٠٫٣٥)")), qPrintable(addition->text()));
         ui::ApplyLanguage(Language::Arabic, Digits::Western);
-        QVERIFY2(addition->text().contains(QString("(0.35)")), qPrintable(addition->text()));
+        QVERIFY2(addition->text().contains(QString(" 0.35)")), qPrintable(addition->text()));
     }
 
     // A switch from the menu redraws the main window's translated texts in the chosen digits.
@@ -511,9 +545,14 @@ class TestArabic : public QObject {
         main->findChild<QAction*>("LanguageArabic")->trigger();
         QApplication::processEvents();
         QCOMPARE(grade24->text(), QString("سعر عيار ٢٤:"));
+        // The name in the title stays as it is, its version follows the digits.
+        const QString version = QStringLiteral(MYRTAVO_VERSION);
+        QCOMPARE(main->windowTitle(),
+                 "Myrtavo " + ui::ArabicIndicDigits(version).replace(u'.', u'\u066B'));
         main->findChild<QAction*>("DigitsWestern")->trigger();
         QApplication::processEvents();
         QCOMPARE(grade24->text(), QString("سعر عيار 24:"));
+        QCOMPARE(main->windowTitle(), "Myrtavo " + version);
         main->findChild<QAction*>("LanguageEnglish")->trigger();
         main->findChild<QAction*>("LanguageArabic")->trigger();
         QApplication::processEvents();
@@ -581,6 +620,10 @@ class TestArabic : public QObject {
             QApplication::processEvents();
         }
         QCOMPARE(field->text(), date);
+        // A day in figures in a text reads as in the field: in Arabic the field's text, isolated
+        // right to left as the field is.
+        QCOMPARE(ui::DayInFigures("2026-12-17"),
+                 language == Language::Arabic ? u'\u2067' + date + u'\u2069' : date);
         QCalendarWidget* calendar = field->calendarWidget();
         calendar->setCurrentPage(2026, 12);
         QCOMPARE(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")->text(), month);
@@ -624,6 +667,11 @@ class TestArabic : public QObject {
                                                  << ""
                                                  << "١٬٢٠٠٫٥"
                                                  << "1٬200.5";
+        QTest::newRow("Arabic region, the separators shown beside Western digits")
+            << Language::Arabic << "٫"
+            << "٬"
+            << "1,200.5"
+            << "1٬200٫5";
         QTest::newRow("regional ones kept") << Language::Arabic << ","
                                             << "."
                                             << "1.200,5"
@@ -646,6 +694,43 @@ class TestArabic : public QObject {
         QCOMPARE(ui::TypedText(read), language == Language::Arabic ? typed : read);
     }
 
+    // A weight or a payment (whose rules take "." before the decimals and no grouping) reads the
+    // separators the interface shows: "٫", the regional decimal separator and, in Arabic, the one
+    // shown beside Western digits, and the grouping shown where it stands between groups of
+    // three. What does not read is left for the rules to refuse, quoted as typed.
+    void pointInputText_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("grouping");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        const auto row = [](const char* name, Language language, const QString& decimal,
+                            const QString& grouping, const QString& typed, const QString& read) {
+            QTest::newRow(name) << language << decimal << grouping << typed << read;
+        };
+        row("Arabic grouping", Language::Arabic, ".", ",", " ٥٠٬٠٠٠ ", "50000");
+        row("Arabic grouping and decimal", Language::Arabic, ".", ",", "١٬٢٣٤٬٥٦٧٫٥", "1234567.5");
+        row("Arabic region, Western separators", Language::Arabic, "٫", "٬", "50,000.5", "50000.5");
+        row("comma region, its separators", Language::Arabic, ",", ".", "50.000,5", "50000.5");
+        row("comma region, the point form", Language::Arabic, ",", ".", "2.5", "2.5");
+        row("grouping out of place", Language::Arabic, ".", ",", "١٢٬٣٤", "12٬34");
+        row("grouping after the decimals", Language::Arabic, ".", ",", "1.234,567", "1.234,567");
+        row("English: no grouping read", Language::English, ".", ",", "50,000", "50,000");
+        row("English: regional decimal", Language::English, ",", ".", "2,5", "2.5");
+        row("English: Arabic decimal", Language::English, ".", ",", "١٢٫٥", "12.5");
+    }
+    void pointInputText() {
+        QFETCH(Language, language);
+        QFETCH(QString, decimal);
+        QFETCH(QString, grouping);
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), grouping.toStdString()));
+        ui::ApplyLanguage(language, Digits::Arabic);
+        QCOMPARE(ui::PointInputText(typed), read);
+        QCOMPARE(ui::TypedText(read), language == Language::Arabic ? typed.trimmed() : read);
+    }
+
     // In the Arabic interface the Arabic decimal and thousands separators read as the regional
     // ones, which read too; a refused text is quoted as typed. The English interface reads the
     // regional ones only.
@@ -666,10 +751,10 @@ class TestArabic : public QObject {
                                           << "٢٫٥" << QString();
         QTest::newRow("refused, quoted as typed")
             << Language::Arabic << "."
-            << "١٠٠٫٠x" << QString() << "'١٠٠٫٠x' رقم غير صالح.";
+            << "١٠٠٫٠x" << QString() << "«١٠٠٫٠x» رقم غير صالح.";
         QTest::newRow("grouping refused, quoted as typed")
             << Language::Arabic << "."
-            << "١٬٠٠٠" << QString() << "'١٬٠٠٠' رقم غير صالح.";
+            << "١٬٠٠٠" << QString() << "«١٬٠٠٠» رقم غير صالح.";
         QTest::newRow("English: regional only")
             << Language::English << "."
             << "100٫0" << QString() << "'100٫0' is not a valid floating point value.";
@@ -731,10 +816,10 @@ class TestArabic : public QObject {
             << Language::English << int(Qt::Key_A) << "a" << int(Qt::AltModifier) << "Actions1";
         QTest::newRow("Alt+H, English")
             << Language::English << int(Qt::Key_H) << "h" << int(Qt::AltModifier) << "Help1";
-        QTest::newRow("Alt+ع, Arabic")
-            << Language::Arabic << int(u'ع') << "ع" << int(Qt::AltModifier) << "Actions1";
-        QTest::newRow("Alt+م, Arabic")
-            << Language::Arabic << int(u'م') << "م" << int(Qt::AltModifier) << "Help1";
+        QTest::newRow("Alt+ت, Arabic")
+            << Language::Arabic << int(u'ت') << "ت" << int(Qt::AltModifier) << "Actions1";
+        QTest::newRow("Alt+ة, Arabic")
+            << Language::Arabic << int(u'ة') << "ة" << int(Qt::AltModifier) << "Help1";
         QTest::newRow("Alt+ا, Arabic")
             << Language::Arabic << int(u'ا') << "ا" << int(Qt::AltModifier) << "LanguageMenu";
     }
@@ -780,7 +865,13 @@ class TestArabic : public QObject {
         const QByteArray threeDaysAgo = now.addDays(-3).toUTC().toString(Qt::ISODate).toLatin1();
         QTest::newRow("due today")
             << QByteArray("\"HawlStart\"=\"2025-12-27\"\n") << Digits::Arabic << "ZakahYearLine"
-            << "الحول: تجب الزكاة في ٧ رجب ١٤٤٨ (١٧ كانون الأول ٢٠٢٦)، اليوم";
+            << "الحول: تجب الزكاة في ٧ رجب ١٤٤٨ (١٧ كانون الأول ٢٠٢٦)، أي اليوم";
+        QTest::newRow("due tomorrow")
+            << QByteArray("\"HawlStart\"=\"2025-12-28\"\n") << Digits::Arabic << "ZakahYearLine"
+            << "الحول: تجب الزكاة في ٨ رجب ١٤٤٨ (١٨ كانون الأول ٢٠٢٦)، غدًا";
+        QTest::newRow("two days left")
+            << QByteArray("\"HawlStart\"=\"2025-12-29\"\n") << Digits::Arabic << "ZakahYearLine"
+            << "الحول: تجب الزكاة في ٩ رجب ١٤٤٨ (١٩ كانون الأول ٢٠٢٦)، بعد يومين";
         QTest::newRow("ten days left, Western digits")
             << QByteArray("\"HawlStart\"=\"2026-01-06\"\n") << Digits::Western << "ZakahYearLine"
             << "الحول: تجب الزكاة في 17 رجب 1448 (27 كانون الأول 2026)، بعد 10 أيام";
@@ -804,6 +895,42 @@ class TestArabic : public QObject {
         QCOMPARE(shown, text);
     }
 
+    // Counted texts take the Arabic singular, dual and plural forms, and "in one day" reads
+    // "tomorrow".
+    void countsInArabic_data() {
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("arabic");
+        const QByteArray removePrices = "Remove the selected prices (%n)? This cannot be undone.";
+        QTest::newRow("one price") << QByteArray("myrtavo::ui::PriceHistoryWindow") << removePrices
+                                   << 1 << "هل تحذف السعر المحدد؟ لا يمكن التراجع عن ذلك.";
+        QTest::newRow("two prices") << QByteArray("myrtavo::ui::PriceHistoryWindow") << removePrices
+                                    << 2 << "هل تحذف السعرين المحددين؟ لا يمكن التراجع عن ذلك.";
+        QTest::newRow("three prices")
+            << QByteArray("myrtavo::ui::PriceHistoryWindow") << removePrices << 3
+            << "هل تحذف الأسعار المحددة (3 أسعار)؟ لا يمكن التراجع عن ذلك.";
+        QTest::newRow("two imported") << QByteArray("myrtavo::ui::PriceHistoryWindow")
+                                      << QByteArray("Prices imported: %n") << 2 << "استُورد سعران";
+        QTest::newRow("twelve imported")
+            << QByteArray("myrtavo::ui::PriceHistoryWindow") << QByteArray("Prices imported: %n")
+            << 12 << "استُورد 12 سعرًا";
+        QTest::newRow("in two days")
+            << QByteArray("ZakahStatusPanel") << QByteArray("in %n days") << 2 << "بعد يومين";
+        QTest::newRow("in three days")
+            << QByteArray("ZakahStatusPanel") << QByteArray("in %n days") << 3 << "بعد 3 أيام";
+        QTest::newRow("tomorrow") << QByteArray("ZakahStatusPanel") << QByteArray("in 1 day") << -1
+                                  << "غدًا";
+    }
+    void countsInArabic() {
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(int, count);
+        QFETCH(QString, arabic);
+        ui::ApplyLanguage(Language::Arabic, Digits::Western);
+        QCOMPARE(QCoreApplication::translate(context, source, nullptr, count), arabic);
+    }
+
     // A core failure reaches the user in Arabic.
     void failuresInArabic() {
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
@@ -811,7 +938,7 @@ class TestArabic : public QObject {
         TypeText(main->findChild<QLineEdit*>("Edit1"), "abc");
         test::Click(main, "Button2");
         QCOMPARE(log_->messages.size(), 1);
-        QCOMPARE(log_->messages[0].text, QString("\u200f'\u2068abc\u2069' رقم غير صالح."));
+        QCOMPARE(log_->messages[0].text, QString("\u200f«\u2068abc\u2069» رقم غير صالح."));
     }
 
     // Every message the core can raise has an Arabic text, with the same arguments as its English
@@ -838,6 +965,50 @@ class TestArabic : public QObject {
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
         QCOMPARE(ui::TranslatedTemplate(MessageId::UnknownRootKey),
                  arabic.translate("Message", EnglishTemplate(MessageId::UnknownRootKey)));
+    }
+
+    // The numbers of an Arabic message are in the digits chosen, its own and its figures alike;
+    // a day in it has its month named; what was typed is quoted as typed, between «»; a Latin run
+    // keeps its digits. English keeps its texts.
+    void numbersInArabicMessages_data() {
+        QTest::addColumn<Message>("message");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<QString>("arabic");
+        const Message lira(MessageId::LiraGradeOnly22, {Figure("21")});
+        QTest::newRow("grade, Arabic-Indic digits")
+            << lira << Digits::Arabic << "الليرة الذهبية عيار ٢٢، لا ٢١";
+        QTest::newRow("grade, Western digits")
+            << lira << Digits::Western << "الليرة الذهبية عيار 22، لا 21";
+        const Message day(MessageId::PriceDateInvalid,
+                          {Figure("1900-01-01"), Figure("2200-12-31"), Typed("2026-13-01")});
+        QTest::newRow("days named, typed day as typed")
+            << day << Digits::Arabic
+            << "يجب أن يكون التاريخ يومًا موجودًا بالصيغة سنة-شهر-يوم، مثل ٢٠٢٦-١٢-١٧ (يجب أن "
+               "تقع التواريخ بين ١ كانون الثاني ١٩٠٠ و٣١ كانون الأول ٢٢٠٠)، لا «2026-13-01»";
+        QTest::newRow("days named, Western digits")
+            << day << Digits::Western
+            << "يجب أن يكون التاريخ يومًا موجودًا بالصيغة سنة-شهر-يوم، مثل 2026-12-17 (يجب أن "
+               "تقع التواريخ بين 1 كانون الثاني 1900 و31 كانون الأول 2200)، لا «2026-13-01»";
+        QTest::newRow("figures of the region beside Western digits")
+            << Message(MessageId::StoredNisabOutOfRange,
+                       {Typed("0.5"), "NisabGrams", Figure("1٫00"), Figure("100000٫00")})
+            << Digits::Western
+            << "«0.5» المحفوظ في NisabGrams لا يمكن استعماله: يجب أن يكون النصاب من 1.00 إلى "
+               "100000.00 غرام ذهب خالص";
+        QTest::newRow("Latin run keeps its digits")
+            << Message(MessageId::NotARegistryFile) << Digits::Arabic
+            << "ليس ملف سجل (المتوقع «Windows Registry Editor Version 5.00» أو «REGEDIT4»)";
+    }
+    void numbersInArabicMessages() {
+        QFETCH(Message, message);
+        QFETCH(Digits, digits);
+        QFETCH(QString, arabic);
+        ui::SetCurrentFormat(MakeFormatSettings("٫", "٬"));
+        QCOMPARE(ui::TranslatedMessage(message), QString::fromStdString(message.English()));
+        ui::ApplyLanguage(Language::Arabic, digits);
+        QString shown = ui::TranslatedMessage(message);
+        shown.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+        QCOMPARE(shown, arabic);
     }
 
     // Latin runs and inserted parts of an Arabic message read in their own order: each is
@@ -963,7 +1134,11 @@ class TestArabic : public QObject {
         QCOMPARE(englishCredit, QString("Data Imported from " MYRTAVO_PRICE_SITE_NAME));
         ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
         const auto [arabicVersion, arabicCredit] = texts();
-        QCOMPARE(arabicVersion, QString(u'\u2068' + QString("V " MYRTAVO_VERSION) + u'\u2069'));
+        // The version in the digits chosen, named in Arabic (a Latin "V" beside Arabic-Indic
+        // digits reads as a "٧").
+        QCOMPARE(
+            arabicVersion,
+            QString("الإصدار ") + ui::ArabicIndicDigits(MYRTAVO_VERSION).replace(u'.', u'\u066B'));
         QVERIFY2(arabicCredit.endsWith(u'\u2068' + QString(MYRTAVO_PRICE_SITE_NAME) + u'\u2069'),
                  qPrintable(arabicCredit));
         QVERIFY(arabicCredit.startsWith(QString("البيانات")));
@@ -983,11 +1158,13 @@ class TestArabic : public QObject {
             auto* label = dialog.findChild<QLabel*>(name);
             QVERIFY(label);
             QVERIFY2(cancel->geometry().right() < label->geometry().right(), name);
-            QCOMPARE(label->geometry().right(), dialog.width() - 12 - 1);
+            // 12 pixels from the edge as designed, grown with the Arabic text (13 for 11).
+            QCOMPARE(label->geometry().right(), dialog.width() - qRound(12 * 13.0 / 11) - 1);
             QVERIFY(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
                     Qt::AlignRight);
         }
-        QCOMPARE(cancel->x(), 12);
+        QVERIFY2(qAbs(cancel->x() - qRound(12 * 13.0 / 11)) <= 1,
+                 qPrintable(QString::number(cancel->x())));
     }
 
     // A damaged settings file: the message and the reader's reason, its line in the digits
@@ -996,11 +1173,11 @@ class TestArabic : public QObject {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("reason");
         QTest::newRow("dword") << QByteArray("\"Grade\"=dword:xyz\n")
-                               << "القيمة \u2068dword\u2069 تحتاج من 1 إلى 8 أرقام ست عشرية";
+                               << "القيمة \u2068dword\u2069 تحتاج من ١ إلى ٨ أرقام ست عشرية";
         QTest::newRow("unknown root key") << QByteArray("[HKEY_NOWHERE\\Software]\n")
-                                          << "مفتاح جذر غير معروف '\u2068HKEY_NOWHERE\u2069'";
+                                          << "مفتاح جذر غير معروف «\u2068HKEY_NOWHERE\u2069»";
         QTest::newRow("bad byte") << QByteArray("\"Pad\"=hex:0g\n")
-                                  << "بايت غير صالح '\u20680g\u2069' في البيانات الست عشرية";
+                                  << "بايت غير صالح «\u20680g\u2069» في البيانات الست عشرية";
         QTest::newRow("misplaced backslash")
             << QByteArray("\"Pad\"=hex:01,\\\n  \\\n") << "شرطة مائلة عكسية للمتابعة في غير موضعها";
     }

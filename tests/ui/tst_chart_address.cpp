@@ -228,7 +228,7 @@ class ChartAddressTest : public QObject {
             << QByteArray("\"ChartUrl\"=\"http://127.0.0.1:8080/c.png\"\n");
         QTest::newRow("refused, in Arabic")
             << QStringLiteral("http://127.0.0.1:٠/c.png")
-            << QStringLiteral("في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.\n\nلم يُحفظ شيء.")
+            << QStringLiteral("في عنوان المخطط منفذ ليس عددًا من ١ إلى ٦٥٥٣٥.\n\nلم يُحفظ شيء.")
             << QByteArray();
     }
     void arabicInterfaceKeepsTheAddress() {

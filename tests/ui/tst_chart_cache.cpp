@@ -1,7 +1,7 @@
 // The last chart kept on disk: replaced whole through a temporary file, and never written or read
 // through anything but a regular file at its own path (a symbolic link, a FIFO, a folder there is
-// left alone and reads as no chart, at once). And the line that marks a kept chart in the chart
-// window: readable on what is drawn behind it.
+// left alone and reads as no chart, at once). And the window of a kept chart: its line readable on
+// what is drawn behind it, and its title never saying live, in both languages.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,9 +24,11 @@
 #include "tests/support/chart_support.h"
 #include "ui/PriceChartWindow.h"
 #include "ui/chart/chart_cache.h"
+#include "ui/layout/follow_language.h"
 #include "ui/style/carbon_style.h"
 
 using namespace myrtavo::ui;
+Q_DECLARE_METATYPE(myrtavo::ui::Language)
 
 namespace {
 
@@ -222,6 +224,50 @@ class ChartCacheTest : public QObject {
         qApp->setStyleSheet(styleSheet);
         QApplication::setPalette(palette);
         QApplication::setStyle(QStyleFactory::create(style));
+    }
+
+    // A kept chart's window never says live: its title says saved, in each language and after a
+    // change of language while it is open, above its line that says it is not live. A live
+    // chart's keeps its title; the grade note names the fineness.
+    void keptChartIsNotTitledLive_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("notLive");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("English") << Language::English << "Gold Price (Now)"
+                                 << "Gold Price (Saved)"
+                                 << "not live"
+                                 << "Alloy :1 (Means Grade 24)";
+        QTest::newRow("Arabic") << Language::Arabic << "سعر الذهب (مباشر)"
+                                << "سعر الذهب (محفوظ)"
+                                << "ليس مباشرًا"
+                                << "النقاوة: ١ (أي عيار ٢٤)";
+    }
+    void keptChartIsNotTitledLive() {
+        QFETCH(Language, language);
+        QFETCH(QString, live);
+        QFETCH(QString, kept);
+        QFETCH(QString, notLive);
+        QFETCH(QString, grade);
+        const Language other = language == Language::Arabic ? Language::English : Language::Arabic;
+        ApplyLanguage(other, Digits::Arabic);
+        PriceChartWindow opened;  // open while the language changes
+        opened.ShowChart(QImage(60, 40, QImage::Format_RGB32), kArrived);
+        opened.show();
+        ApplyLanguage(language, Digits::Arabic);
+        QCoreApplication::processEvents();  // the change of language reaches the open window
+        PriceChartWindow now, saved;
+        now.ShowChart(QImage(60, 40, QImage::Format_RGB32));
+        saved.ShowChart(QImage(60, 40, QImage::Format_RGB32), kArrived);
+        QCOMPARE(now.windowTitle(), live);
+        QCOMPARE(now.findChild<QLabel*>("Label2")->text(), grade);
+        for (PriceChartWindow* window : {&saved, &opened}) {
+            QCOMPARE(window->windowTitle(), kept);
+            QVERIFY2(window->findChild<QLabel*>("Label3")->text().contains(notLive),
+                     qPrintable(window->findChild<QLabel*>("Label3")->text()));
+        }
+        ApplyLanguage(Language::English, Digits::Arabic);
     }
 
   private:

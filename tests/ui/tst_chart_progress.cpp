@@ -217,6 +217,7 @@ void ChartProgressTest::failureShowsTheKeptChartWithItsLine() {
     QLabel* line = window->findChild<QLabel*>("Label3");
     QVERIFY(line->isVisible());
     QCOMPARE(line->text(), QStringLiteral("Saved chart of 17 Dec 2026 14:05 — not live"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Gold Price (Saved)"));  // not "(Now)"
     QCOMPARE(window->size(), QSize(470, 335));  // one line taller than a live chart's
     QVERIFY(window->rect().contains(line->geometry()));
     for (const char* other : {"Image1", "Label1", "Label2", "Button1"})

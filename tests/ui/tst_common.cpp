@@ -13,11 +13,14 @@
 #include "core/number/number_text.h"
 #include "platform/regional_settings.h"
 #include "tests/support/window_support.h"
+#include "ui/layout/follow_language.h"
 #include "ui/messages/guarded.h"
 #include "ui/messages/message_box.h"
 #include "ui/text/current_format.h"
 
 using myrtavo::MessageKind;
+using myrtavo::ui::Language;
+Q_DECLARE_METATYPE(myrtavo::ui::Language)
 
 class TestCommon : public QObject {
     Q_OBJECT
@@ -110,6 +113,35 @@ class TestCommon : public QObject {
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             QVERIFY(qAbs(box.centre.x() - screen.center().x()) <= 1);
         }
+    }
+
+    // The error report and a plain message of a failure: titled with the program's name in
+    // English, as they always were; in Arabic with what happened, where the Latin name alone
+    // would say nothing of it.
+    void failureBoxTitles_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<MessageKind>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("error report") << Language::English << MessageKind::Error << "Myrtavo";
+        QTest::newRow("plain message") << Language::English << MessageKind::Plain << "Myrtavo";
+        QTest::newRow("Arabic error report") << Language::Arabic << MessageKind::Error << "خطأ";
+        QTest::newRow("Arabic plain message") << Language::Arabic << MessageKind::Plain << "خطأ";
+    }
+    void failureBoxTitles() {
+        QFETCH(Language, language);
+        QFETCH(MessageKind, kind);
+        QFETCH(QString, title);
+        myrtavo::ui::ApplyLanguage(language, myrtavo::ui::Digits::Arabic);
+        myrtavo::test::SeenBox box;
+        myrtavo::test::RecordNextBox(box);
+        if (kind == MessageKind::Error)
+            myrtavo::ShowErrorReport("Floating point overflow");
+        else
+            myrtavo::ShowMessage("Failed to set data for 'weightoflira'");
+        myrtavo::ui::ApplyLanguage(Language::English, myrtavo::ui::Digits::Arabic);
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, title);
+        QVERIFY(!box.text.isEmpty());
     }
 
     void localeChangeReadsTheRegionalSettingsAgain() {

@@ -22,6 +22,9 @@ using namespace myrtavo;
 using ui::Digits;
 using ui::Language;
 
+Q_DECLARE_METATYPE(ui::Language)
+Q_DECLARE_METATYPE(ui::Digits)
+
 namespace {
 
 const QString kMore = QStringLiteral("\u2026");
@@ -178,11 +181,11 @@ class TestFigures : public QObject {
             << "٫"
             << "٬" << true << QStringList{"٦٫٥E٤", "٦٫" + m + "E٤", "…"};
         QTest::newRow("Arabic gram figure")
-            << "٠٫٠٠١٢٥ غ"
+            << "٠٫٠٠١٢٥ غم"
             << "٫"
             << "٬" << true
-            << QStringList{"٠٫٠٠١٢" + m + " غ", "٠٫٠٠١" + m + " غ", "٠٫٠٠" + m + " غ",
-                           "٠٫٠" + m + " غ",    "٠٫" + m + " غ",    "…"};
+            << QStringList{"٠٫٠٠١٢" + m + " غم", "٠٫٠٠١" + m + " غم", "٠٫٠٠" + m + " غم",
+                           "٠٫٠" + m + " غم",    "٠٫" + m + " غم",    "…"};
         for (const char* text : {"Amount in Gram", "17/12/2026", "INF", "-", "12 of 30", ""})
             QTest::newRow(qPrintable(QStringLiteral("no figure: '%1'").arg(text)))
                 << text << "."
@@ -200,6 +203,88 @@ class TestFigures : public QObject {
         QCOMPARE(shorter, forms);
         for (const QString& form : shorter.mid(0, shorter.size() - 1))
             QCOMPARE(SameFigure(form, figure, decimal, grouping), QString());
+    }
+
+    // The figures of every window beside the digits shown: a figure of the core (written with
+    // the regional separators), a figure the program works out for the household (grouped) and a
+    // number of the database ("." before its decimals) all show the same separators: "٫" and
+    // "٬" beside Arabic-Indic digits, the region's beside Western digits in Arabic ("." and ","
+    // for an Arabic region's "٫" and "٬"), and in English as they always were.
+    void separatorsBesideTheDigits_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<QString>("decimal");   // the region's
+        QTest::addColumn<QString>("grouping");  // the region's
+        QTest::addColumn<QString>("core");      // 1234.5 as shown
+        QTest::addColumn<QString>("grouped");   // 1234.5 with two decimals
+        QTest::addColumn<QString>("point");     // "2.5125"
+        const auto row = [](const char* name, Language language, Digits digits,
+                            const QString& decimal, const QString& grouping, const QString& core,
+                            const QString& grouped, const QString& point) {
+            QTest::newRow(name) << language << digits << decimal << grouping << core << grouped
+                                << point;
+        };
+        row("English, full-stop region", Language::English, Digits::Arabic, ".", ",", "1,234.5",
+            "1,234.50", "2.5125");
+        row("English, comma region", Language::English, Digits::Arabic, ",", ".", "1.234,5",
+            "1,234.50", "2.5125");
+        row("English, Arabic region", Language::English, Digits::Arabic, "٫", "٬", "1٬234٫5",
+            "1,234.50", "2.5125");
+        row("Arabic-Indic digits, full-stop region", Language::Arabic, Digits::Arabic, ".", ",",
+            "١٬٢٣٤٫٥", "١٬٢٣٤٫٥٠", "٢٫٥١٢٥");
+        row("Arabic-Indic digits, Arabic region", Language::Arabic, Digits::Arabic, "٫", "٬",
+            "١٬٢٣٤٫٥", "١٬٢٣٤٫٥٠", "٢٫٥١٢٥");
+        row("Arabic-Indic digits, comma region", Language::Arabic, Digits::Arabic, ",", ".",
+            "١٬٢٣٤٫٥", "١٬٢٣٤٫٥٠", "٢٫٥١٢٥");
+        row("Arabic-Indic digits, no grouping", Language::Arabic, Digits::Arabic, ".", "", "١٢٣٤٫٥",
+            "١٢٣٤٫٥٠", "٢٫٥١٢٥");
+        row("Western digits, Arabic region", Language::Arabic, Digits::Western, "٫", "٬", "1,234.5",
+            "1,234.50", "2.5125");
+        row("Western digits, full-stop region", Language::Arabic, Digits::Western, ".", ",",
+            "1,234.5", "1,234.50", "2.5125");
+        row("Western digits, comma region", Language::Arabic, Digits::Western, ",", ".", "1.234,5",
+            "1.234,50", "2,5125");
+        row("Western digits, no grouping", Language::Arabic, Digits::Western, ".", "", "1234.5",
+            "1234.50", "2.5125");
+    }
+    void separatorsBesideTheDigits() {
+        QFETCH(Language, language);
+        QFETCH(Digits, digits);
+        QFETCH(QString, decimal);
+        QFETCH(QString, grouping);
+        QFETCH(QString, core);
+        QFETCH(QString, grouped);
+        QFETCH(QString, point);
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), grouping.toStdString()));
+        ui::ApplyLanguage(language, digits);
+        // The core writes with the regional separators.
+        const QString regional =
+            grouping.isEmpty() ? "1234" + decimal + "5" : "1" + grouping + "234" + decimal + "5";
+        QCOMPARE(ui::ShownFigure(regional), core);
+        QCOMPARE(ui::GroupedFigure(1234.5, 2), grouped);
+        QCOMPARE(ui::ShownPointNumber("2.5125"), point);
+        // The figure shown reads back as itself, from either digits: a switch of the digits
+        // redraws it in the other form.
+        QCOMPARE(ui::ShownFigure(core), core);
+        QCOMPARE(ui::ShownFigure(ui::ArabicIndicDigits(regional)
+                                     .replace(decimal, "\u066B")
+                                     .replace(grouping.isEmpty() ? "\u066C" : grouping, "\u066C")),
+                 core);
+        // Label fitting reads a figure with the separators shown.
+        if (language == Language::Arabic) {
+            QVERIFY(core.contains(ui::ShownDecimalSeparator()));
+            QCOMPARE(ui::ShownGroupingSeparator().isEmpty(), grouping.isEmpty());
+            if (!grouping.isEmpty()) QVERIFY(core.contains(ui::ShownGroupingSeparator()));
+        }
+        // Never the Arabic separators beside Western digits, always beside Arabic-Indic ones.
+        static const QRegularExpression western(QStringLiteral("[0-9][\u066B\u066C][0-9]"));
+        static const QRegularExpression arabic(
+            QStringLiteral("[\u0660-\u0669][.,][\u0660-\u0669]"));
+        if (language == Language::Arabic)
+            for (const QString& shown : {core, grouped, point}) {
+                QVERIFY2(!shown.contains(western), qPrintable(shown));
+                QVERIFY2(!shown.contains(arabic), qPrintable(shown));
+            }
     }
 
     void fittedFigureTakesTheFirstFormThatFits() {

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -101,18 +102,41 @@ QStringList FigureTexts(QWidget* window) {
     return texts;
 }
 
-// TotalOf's figures as myrtavo-calc writes them, in the order of kFigureLabels.
+// The first and last pixel columns `label` inks, in the coordinates of its holder.
+std::pair<int, int> InkColumns(QLabel* label) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qGray(pixel) - qGray(background)) > 40) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    return {label->x() + first, label->x() + last};
+}
+
+// TotalOf's figures as myrtavo-calc writes them, grouped by thousands with ",", in the order of
+// kFigureLabels.
 QStringList ExpectedFigures(const std::vector<HoldingItem>& items) {
-    const TFormatSettings figures{".", ""};
+    const TFormatSettings figures{".", ","};
     const HoldingsTotal total =
         TotalOf(items, ReadHoldingsPrices(StoreLocation{}, ui::CurrentFormat()));
     QStringList texts;
     for (const double value : {total.pure, total.valueUsd, total.valueIqd, total.nisab,
                                total.zakahGrams, total.zakahMsqal, total.zakahUsd, total.zakahIqd})
-        texts << QString::fromStdString(FormatFloat("0.00", value, figures));
-    texts[2] = QString::fromStdString(FormatFloat("0", total.valueIqd, figures));
-    texts[7] = QString::fromStdString(FormatFloat("0", total.zakahIqd, figures));
+        texts << QString::fromStdString(FormatFloat("#,##0.00", value, figures));
+    texts[2] = QString::fromStdString(FormatFloat("#,##0", total.valueIqd, figures));
+    texts[7] = QString::fromStdString(FormatFloat("#,##0", total.zakahIqd, figures));
     return texts;
+}
+
+// A figure written with "." and "," in Arabic-Indic digits, with "٫" and "٬".
+QString InArabicDigits(const QString& figure) {
+    return ui::ArabicIndicDigits(figure).replace(u'.', u'\u066B').replace(u',', u'\u066C');
 }
 
 }  // namespace
@@ -232,8 +256,7 @@ class TestMyGold : public QObject {
         QCOMPARE(Child<QLineEdit>(window.get(), "DescriptionEdit")->text(), QString());
         QStringList expected = ExpectedFigures(items);
         if (language == Language::Arabic)
-            for (QString& figure : expected)
-                figure = ui::ArabicIndicDigits(figure).replace(u'.', u'\u066B');
+            for (QString& figure : expected) figure = InArabicDigits(figure);
         QCOMPARE(FigureTexts(window.get()), expected);
     }
 
@@ -262,10 +285,10 @@ class TestMyGold : public QObject {
                                     << "2" << 2 << 2 << "Lira coins are grade 22, not 21.";
         QTest::newRow("Arabic: zero as typed")
             << Language::Arabic << "خاتم"
-            << "٠٫٠" << 0 << 0 << "يجب أن يكون الوزن أكبر من صفر، لا '\u2068٠٫٠\u2069'";
+            << "٠٫٠" << 0 << 0 << "يجب أن يكون الوزن أكبر من صفر، لا «\u2068٠٫٠\u2069».";
         QTest::newRow("Arabic: lira of 18")
             << Language::Arabic << "ليرات"
-            << "٢" << 2 << 3 << "الليرة الذهبية عيار 22، لا \u206818\u2069.";
+            << "٢" << 2 << 3 << "الليرة الذهبية عيار ٢٢، لا \u2068١٨\u2069.";
     }
 
     void refusedInputStoresNothing() {
@@ -304,11 +327,11 @@ class TestMyGold : public QObject {
             << "Worn jewellery is exempt: it is not counted.";
         QTest::newRow("Arabic digits")
             << QByteArray() << Language::Arabic << Digits::Arabic << "تجب"
-            << "الحُليّ المستعملة للّبس تُحسب في المجموع.";
+            << "الحُليّ الملبوسة تُحسب في المجموع.";
         QTest::newRow("Arabic, Western digits")
             << QByteArray("\"WornJewellery\"=\"exempt\"\n") << Language::Arabic << Digits::Western
             << "لا تجب (دون النصاب)"
-            << "الحُليّ المستعملة للّبس مُعفاة: لا تُحسب.";
+            << "الحُليّ الملبوسة مُعفاة: لا تُحسب.";
     }
 
     void totalIsTotalOf() {
@@ -332,8 +355,7 @@ class TestMyGold : public QObject {
         auto window = Opened();
         QStringList expected = ExpectedFigures(StoredItems());
         if (language == Language::Arabic && digits == Digits::Arabic)
-            for (QString& figure : expected)
-                figure = ui::ArabicIndicDigits(figure).replace(u'.', u'\u066B');
+            for (QString& figure : expected) figure = InArabicDigits(figure);
         QCOMPARE(FigureTexts(window.get()), expected);
         QCOMPARE(Child<QLabel>(window.get(), "DueValue")->text(), due);
         QCOMPARE(Child<QLabel>(window.get(), "WornRuleLabel")->text(), rule);
@@ -351,10 +373,136 @@ class TestMyGold : public QObject {
         QCOMPARE(QString::fromStdString(StoredItems()[1].weightText), QString("2000"));
         expected = ExpectedFigures(StoredItems());
         if (language == Language::Arabic && digits == Digits::Arabic)
-            for (QString& figure : expected)
-                figure = ui::ArabicIndicDigits(figure).replace(u'.', u'\u066B');
+            for (QString& figure : expected) figure = InArabicDigits(figure);
         QCOMPARE(FigureTexts(window.get()), expected);
         QVERIFY(log.messages.isEmpty());
+    }
+
+    // The figures of the window beside Western digits in Arabic have the region's separators, as
+    // the other windows' figures have ("." and "," for an Arabic region's); a switch of the digits
+    // or of the language writes them again, "٫" and "٬" beside Arabic-Indic digits, grouped with
+    // "," in English.
+    void figuresFollowTheDigitsAndTheRegion_data() {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("grouping");
+        QTest::newRow("Arabic region") << "٫"
+                                       << "٬";
+        QTest::newRow("comma region") << ","
+                                      << ".";
+    }
+    void figuresFollowTheDigitsAndTheRegion() {
+        QFETCH(QString, decimal);
+        QFETCH(QString, grouping);
+        const QString western = decimal == "٫" ? "." : decimal;
+        const QString westernGrouping = grouping == "٬" ? "," : grouping;
+        {
+            LedgerDatabase database;
+            database.AddItems({MakeHoldingItem("set", "100.5", "msqal", "21", true),
+                               MakeHoldingItem("bar", "2000", "g", "24", false)});
+        }
+        test::MessageLog log;
+        ui::SetCurrentFormat(MakeFormatSettings(decimal.toStdString(), grouping.toStdString()));
+        ui::ApplyLanguage(Language::Arabic, Digits::Western);
+        auto window = Opened();
+        const QStringList english = ExpectedFigures(StoredItems());
+        QStringList expected;
+        for (const QString& figure : english) {
+            QString shown = figure;
+            for (QChar& c : shown)
+                if (c == u'.')
+                    c = western.at(0);
+                else if (c == u',')
+                    c = westernGrouping.at(0);
+            expected << shown;
+        }
+        QCOMPARE(FigureTexts(window.get()), expected);
+        QAbstractItemModel* model = Table(window.get())->model();
+        QCOMPARE(model->index(0, 1).data().toString(), "100" + western + "5");
+        // An edit as shown reads back.
+        QVERIFY(model->setData(model->index(0, 1), "100" + western + "25"));
+        QCOMPARE(QString::fromStdString(StoredItems()[0].weightText), QString("100.25"));
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QStringList arabic;
+        for (const QString& figure : ExpectedFigures(StoredItems()))
+            arabic << InArabicDigits(figure);
+        QCOMPARE(FigureTexts(window.get()), arabic);
+        QCOMPARE(model->index(0, 1).data().toString(), QString("١٠٠٫٢٥"));
+        ui::ApplyLanguage(Language::English, Digits::Arabic);
+        QTRY_COMPARE(FigureTexts(window.get()), ExpectedFigures(StoredItems()));
+        QCOMPARE(model->index(0, 1).data().toString(), QString("100.25"));
+        QVERIFY(log.messages.isEmpty());
+    }
+
+    // Each figure of the total stands beside its caption on the reading side, in both languages
+    // and however wide the window: no further from it than the column of captions makes it, and
+    // clear of the caption of the next pair.
+    void figuresStandBesideTheirCaptions_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<Digits>("digits");
+        QTest::addColumn<int>("width");
+        QTest::newRow("English") << Language::English << Digits::Western << 680;
+        QTest::newRow("English, wide") << Language::English << Digits::Western << 1400;
+        QTest::newRow("Arabic") << Language::Arabic << Digits::Arabic << 680;
+        QTest::newRow("Arabic, wide") << Language::Arabic << Digits::Arabic << 1400;
+        QTest::newRow("Arabic, Western digits") << Language::Arabic << Digits::Western << 680;
+    }
+    void figuresStandBesideTheirCaptions() {
+        QFETCH(Language, language);
+        QFETCH(Digits, digits);
+        QFETCH(int, width);
+        {
+            LedgerDatabase database;
+            database.AddItems({MakeHoldingItem("set", "100.5", "msqal", "21", true),
+                               MakeHoldingItem("bar", "20", "g", "24", false)});
+        }
+        ui::ApplyLanguage(language, digits);
+        auto window = Opened();
+        window->resize(width, window->height());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        const bool rtl = language == Language::Arabic;
+        // The pairs in their two columns, each caption with its figure.
+        const QList<QList<std::pair<const char*, const char*>>> columns = {
+            {{"PureCaption", "PureValue"},
+             {"ValueUsdCaption", "ValueUsdValue"},
+             {"ValueIqdCaption", "ValueIqdValue"},
+             {"NisabCaption", "NisabValue"},
+             {"DueCaption", "DueValue"}},
+            {{"ZakahGramsCaption", "ZakahGramsValue"},
+             {"ZakahMsqalCaption", "ZakahMsqalValue"},
+             {"ZakahUsdCaption", "ZakahUsdValue"},
+             {"ZakahIqdCaption", "ZakahIqdValue"}}};
+        // Where each column of pairs starts and ends, in the reading direction.
+        QList<std::pair<int, int>> extents;
+        for (const auto& pairs : columns) {
+            int widest = 0;
+            for (const auto& [caption, value] : pairs) {
+                const auto [first, last] = InkColumns(Child<QLabel>(window.get(), caption));
+                widest = std::max(widest, last - first + 1);
+            }
+            int start = rtl ? 0 : INT_MAX, end = rtl ? INT_MAX : 0;
+            for (const auto& [caption, value] : pairs) {
+                const auto [captionFirst, captionLast] =
+                    InkColumns(Child<QLabel>(window.get(), caption));
+                const auto [valueFirst, valueLast] = InkColumns(Child<QLabel>(window.get(), value));
+                const int gap = rtl ? captionFirst - valueLast : valueFirst - captionLast;
+                const int room = widest - (captionLast - captionFirst + 1);
+                QVERIFY2(gap > 0 && gap <= room + 16,
+                         qPrintable(QStringLiteral("%1 is %2 px from %3 (its column of captions "
+                                                   "leaves %4)")
+                                        .arg(value)
+                                        .arg(gap)
+                                        .arg(caption)
+                                        .arg(room)));
+                start = rtl ? std::max(start, captionLast) : std::min(start, captionFirst);
+                end = rtl ? std::min(end, valueFirst) : std::max(end, valueLast);
+            }
+            extents.append({start, end});
+        }
+        // The second column of pairs comes after the first, apart from it.
+        const int between =
+            rtl ? extents[0].second - extents[1].first : extents[1].first - extents[0].second;
+        QVERIFY2(between >= 16, qPrintable(QString::number(between)));
     }
 
     // Settings the total cannot be worked out with leave the figures empty and say why; the

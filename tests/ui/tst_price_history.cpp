@@ -4,7 +4,10 @@
 // the Arabic window reads right to left with Arabic-Indic digits.
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -21,6 +24,7 @@
 #include "ui/layout/follow_language.h"
 
 using namespace myrtavo;
+Q_DECLARE_METATYPE(myrtavo::ui::Language)
 
 namespace {
 
@@ -195,6 +199,98 @@ class TestPriceHistory : public QObject {
         if (arabic) QVERIFY(!log.messages[0].text.contains(QStringLiteral("line")));
         QCOMPARE(StoredRows(), size_t{2});
         QCOMPARE(window->findChild<QTableView*>("Table")->model()->rowCount(), 2);
+    }
+
+    // Each box says what happened in its title: a failure the program's name in English and
+    // "خطأ" in Arabic, a notice the window's name.
+    void boxTitlesSayWhatHappened_data() {
+        QTest::addColumn<ui::Language>("language");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("English") << ui::Language::English << "Myrtavo"
+                                 << "Price history";
+        QTest::newRow("Arabic") << ui::Language::Arabic << "خطأ"
+                                << "سجل الأسعار";
+    }
+    void boxTitlesSayWhatHappened() {
+        QFETCH(ui::Language, language);
+        QFETCH(QString, failure);
+        QFETCH(QString, notice);
+        ui::ApplyLanguage(language, ui::Digits::Arabic);
+        QTemporaryDir folder;
+        const auto write = [&](const char* name, const QByteArray& text) {
+            QFile csv(folder.filePath(name));
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write(text);
+        };
+        write("good.csv", "date,goldprice,dolarprice,addition\n2026-03-01,61,1310,0.35\n");
+        write("bad.csv", "date,goldprice,dolarprice,addition\n2026-03-02,x,1310,0.35\n");
+        test::MessageLog log;
+        auto window = NewShown();
+        auto* history = static_cast<ui::PriceHistoryWindow*>(window.get());
+        test::Click(window.get(), "RemoveButton");  // nothing selected
+        QVERIFY(history->ImportCsv(folder.filePath("good.csv")));
+        QVERIFY(!history->ImportCsv(folder.filePath("bad.csv")));
+        QStringList titles;
+        for (const auto& message : log.messages) titles << message.title;
+        QCOMPARE(titles, (QStringList{notice, notice, failure}));
+    }
+
+    // The file dialogs speak the interface's language: in Arabic a folder's type reads as an
+    // Arabic word, and the folder's path and the file's name read left to right. The file chosen
+    // is the one imported or written.
+    void fileDialogs_data() {
+        QTest::addColumn<ui::Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("folderType");
+        QTest::newRow("English") << ui::Language::English << "Import prices"
+                                 << "Folder";
+        QTest::newRow("Arabic") << ui::Language::Arabic << "استيراد الأسعار"
+                                << "مجلد";
+    }
+    void fileDialogs() {
+        QFETCH(ui::Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, folderType);
+        ui::ApplyLanguage(language, ui::Digits::Arabic);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("older"));
+        const QString good = folder.filePath("good.csv");
+        QFile csv(good);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("date,goldprice,dolarprice,addition\n2026-03-01,61,1310,0.35\n");
+        csv.close();
+        test::MessageLog log;
+        auto window = NewShown();
+        QString shownTitle, shownType;
+        Qt::LayoutDirection pathDirection = Qt::RightToLeft, nameDirection = Qt::RightToLeft;
+        test::WhenModalAppears([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* files = modal->findChild<QFileSystemModel*>();
+            if (!dialog || !files) {
+                modal->close();
+                return;
+            }
+            shownTitle = dialog->windowTitle();
+            dialog->setDirectory(folder.path());
+            // The type column is filled by a thread that reads the folder.
+            const auto type = [&] {
+                return files->index(folder.filePath("older"), 2).data().toString();
+            };
+            (void)QTest::qWaitFor([&] { return !type().isEmpty(); });
+            shownType = type();
+            pathDirection = dialog->findChild<QComboBox*>("lookInCombo")->layoutDirection();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            nameDirection = name->layoutDirection();
+            name->setText(good);  // typed in whole
+        });
+        test::Click(window.get(), "ImportButton");
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownType, folderType);
+        QCOMPARE(pathDirection, Qt::LeftToRight);
+        QCOMPARE(nameDirection, Qt::LeftToRight);
+        QCOMPARE(StoredRows(), size_t{1});
+        QCOMPARE(log.messages.size(), 1);  // the notice of the prices imported
     }
 
     void databaseThatCannotBeOpenedKeepsTheWindowClosed() {

@@ -149,6 +149,12 @@ class TestZakahStatus : public QObject {
         QTest::newRow("due today")
             << QByteArray("\"HawlStart\"=\"2025-12-27\"\n")
             << "Zakah year: due on 7 Rajab 1448 (17 Dec 2026), today" << true;
+        QTest::newRow("one day") << QByteArray("\"HawlStart\"=\"2025-12-28\"\n")
+                                 << "Zakah year: due on 8 Rajab 1448 (18 Dec 2026), in 1 day"
+                                 << true;
+        QTest::newRow("two days") << QByteArray("\"HawlStart\"=\"2025-12-29\"\n")
+                                  << "Zakah year: due on 9 Rajab 1448 (19 Dec 2026), in 2 days"
+                                  << true;
         QTest::newRow("ten days: warning")
             << QByteArray("\"HawlStart\"=\"2026-01-06\"\n")
             << "Zakah year: due on 17 Rajab 1448 (27 Dec 2026), in 10 days" << true;

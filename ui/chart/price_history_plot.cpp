@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,7 @@ constexpr int64_t kDay = 86400;
 constexpr int kMargin = 8;            // around the labels
 constexpr int kTickLength = 4;        // of the marks on the axes
 constexpr int kLabelGap = 16;         // the least room between two date labels
+constexpr int kInkRoom = 2;           // beside a text's advance, where its letters may reach
 constexpr double kDaySpanLimit = 62;  // up to two months the date axis counts days
 
 // The line's gold and the marks' green read on the dark and on a light background alike.
@@ -42,6 +44,20 @@ int64_t StartOfDay(int64_t julianDay) {
     return (julianDay - EpochDay()) * kDay;
 }
 
+QString LegendText() {
+    return PriceHistoryPlot::tr("A zakah statement was closed on this day");
+}
+
+QString NoPricesText() {
+    return PriceHistoryPlot::tr("No prices in this span");
+}
+
+// The height of `value` in `area` on an axis from `low` to `high`.
+double ValueY(double value, double low, double high, const QRect& area) {
+    const double share = (value - low) / (high - low);
+    return area.bottom() - share * (area.height() - 1);
+}
+
 // 1, 2 or 5 times a power of ten, the least not below `rough`.
 double NiceStep(double rough) {
     if (!(rough > 0) || !std::isfinite(rough)) return 1;
@@ -58,12 +74,16 @@ PriceHistoryPlot::PriceHistoryPlot(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PriceHistoryPlot"));
     setAutoFillBackground(false);
     // The digits follow the interface's choice while the plot lives.
-    FollowInterface(this, [this] { update(); });
+    FollowInterface(this, [this] {
+        lines_.reset();
+        update();
+    });
 }
 
 void PriceHistoryPlot::SetPoints(std::vector<PlotPoint> points) {
     points_ = std::move(points);
     axis_.reset();
+    lines_.reset();
     update();
 }
 
@@ -71,6 +91,7 @@ void PriceHistoryPlot::SetSpan(int64_t first, int64_t last) {
     first_ = first;
     last_ = std::max(first, last);
     axis_.reset();
+    lines_.reset();
     update();
 }
 
@@ -81,12 +102,14 @@ void PriceHistoryPlot::SetMarks(std::vector<int64_t> times) {
 
 void PriceHistoryPlot::SetHijriMonths(bool on) {
     hijri_ = on;
+    lines_.reset();
     update();
 }
 
 void PriceHistoryPlot::SetDecimals(int decimals) {
     decimals_ = decimals;
     axis_.reset();
+    lines_.reset();
     update();
 }
 
@@ -100,8 +123,10 @@ QSize PriceHistoryPlot::minimumSizeHint() const {
 
 void PriceHistoryPlot::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::LanguageChange ||
-        event->type() == QEvent::FontChange)
+        event->type() == QEvent::FontChange) {
+        lines_.reset();
         update();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -118,11 +143,40 @@ int PriceHistoryPlot::ValueLabelWidth() const {
     return widest;
 }
 
+int PriceHistoryPlot::LineHeight(const QStringList& texts) const {
+    // Letters the widget's font lacks come from another font, whose ascent and descent the
+    // line takes on: Arabic letters drawn beside a Latin font reach further below the line.
+    QTextLayout layout(texts.join(QLatin1Char(' ')), font(), const_cast<PriceHistoryPlot*>(this));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int height =
+        line.isValid() ? static_cast<int>(std::ceil(line.ascent()) + std::ceil(line.descent())) : 0;
+    return std::max(height, fontMetrics().height());
+}
+
+const PriceHistoryPlot::LineHeights& PriceHistoryPlot::Lines() const {
+    if (lines_) return *lines_;
+    const ValueAxis& axis = Axis();
+    QStringList values;
+    for (int i = 0;; ++i) {
+        const double value = axis.low + i * axis.step;
+        if (value > axis.high + axis.step / 2) break;
+        values << ValueText(value, axis.decimals);
+    }
+    QStringList dates;
+    for (const Tick& tick : DateCandidates()) dates << tick.label;
+    return lines_.emplace(LineHeights{LineHeight({LegendText(), NoPricesText()}),
+                                      LineHeight(values), LineHeight(dates)});
+}
+
 QRect PriceHistoryPlot::PlotArea() const {
-    const QFontMetrics metrics = fontMetrics();
+    const LineHeights& lines = Lines();
     const int valueSide = ValueLabelWidth() + kTickLength + 2 * kMargin;
-    const int top = metrics.height() + kMargin;  // the legend's line
-    const int bottom = metrics.height() + kTickLength + kMargin;
+    // The legend's line above, the date labels below; a value label at the area's top or bottom
+    // edge reaches half its height beyond it.
+    const int top = std::max(lines.legend, (lines.values + 1) / 2) + kMargin;
+    const int bottom = std::max(lines.dates + kTickLength, (lines.values + 1) / 2) + kMargin;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int left = rtl ? kMargin * 2 : valueSide;
     const int right = rtl ? valueSide : kMargin * 2;
@@ -195,12 +249,10 @@ std::pair<double, double> PriceHistoryPlot::ValueRange() const {
 }
 
 QString PriceHistoryPlot::ValueText(double value, int decimals) const {
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), QString::fromStdString(CurrentFormat().DecimalSeparator));
-    return ShownDigits(text);
+    return GroupedFigure(value, decimals);
 }
 
-std::vector<PriceHistoryPlot::Tick> PriceHistoryPlot::DateTicks(int width, int spacing) const {
+std::vector<PriceHistoryPlot::Tick> PriceHistoryPlot::DateCandidates() const {
     std::vector<Tick> ticks;
     const int64_t firstDay = DayOf(first_);
     const int64_t lastDay = DayOf(last_);
@@ -233,6 +285,11 @@ std::vector<PriceHistoryPlot::Tick> PriceHistoryPlot::DateTicks(int width, int s
             day = JulianDay(next);
         }
     }
+    return ticks;
+}
+
+std::vector<PriceHistoryPlot::Tick> PriceHistoryPlot::DateTicks(int width, int spacing) const {
+    const std::vector<Tick> ticks = DateCandidates();
     if (ticks.empty()) return ticks;
     // Every k-th of them, so that the labels do not run into each other.
     int widest = 0;
@@ -245,6 +302,48 @@ std::vector<PriceHistoryPlot::Tick> PriceHistoryPlot::DateTicks(int width, int s
     return kept;
 }
 
+std::vector<PriceHistoryPlot::AxisLabel> PriceHistoryPlot::ValueLabels() const {
+    std::vector<AxisLabel> labels;
+    const QRect area = PlotArea();
+    const ValueAxis& axis = Axis();
+    const int height = Lines().values;
+    const int width = ValueLabelWidth();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int x =
+        rtl ? area.right() + kTickLength + kMargin : area.left() - kTickLength - kMargin - width;
+    for (int i = 0;; ++i) {
+        const double value = axis.low + i * axis.step;
+        if (value > axis.high + axis.step / 2) break;
+        const int y = static_cast<int>(std::lround(ValueY(value, axis.low, axis.high, area)));
+        const QRect box(x - kInkRoom, y - height / 2, width + 2 * kInkRoom, height);
+        // In a low plot, a label that would touch the one below it is left out.
+        if (!labels.empty() && box.bottom() >= labels.back().box.top()) continue;
+        labels.push_back({box, ValueText(value, axis.decimals),
+                          int((rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter)});
+    }
+    return labels;
+}
+
+std::vector<PriceHistoryPlot::AxisLabel> PriceHistoryPlot::DateLabels() const {
+    std::vector<AxisLabel> labels;
+    const QRect area = PlotArea();
+    const QFontMetrics metrics = fontMetrics();
+    const int height = Lines().dates;
+    for (const Tick& tick : DateTicks(area.width(), kLabelGap)) {
+        const int width = metrics.horizontalAdvance(tick.label) + 2 * kInkRoom;
+        // Centred below its mark, but within the area's width: clear of the value labels.
+        const int left = std::clamp(ColumnOf(tick.time) - width / 2, area.left(),
+                                    std::max(area.left(), area.right() + 1 - width));
+        const QRect box(left, area.bottom() + kTickLength + 1, width, height);
+        // One moved in from an edge may come too near the next: that one is left out.
+        if (!labels.empty() &&
+            box.adjusted(-kLabelGap / 2, 0, kLabelGap / 2, 0).intersects(labels.back().box))
+            continue;
+        labels.push_back({box, tick.label, int(Qt::AlignCenter)});
+    }
+    return labels;
+}
+
 void PriceHistoryPlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
@@ -255,40 +354,26 @@ void PriceHistoryPlot::paintEvent(QPaintEvent*) {
     const QColor text = colours.color(QPalette::Text);
     QColor grid = colours.color(QPalette::Mid);
 
-    // The value axis: its labels beside the area, on the right when right to left.
+    // The value axis: a line across the area at each step, its labels beside the area, on the
+    // right when right to left.
     const ValueAxis axis = Axis();
-    const auto yOf = [&](double value) {
-        const double share = (value - axis.low) / (axis.high - axis.low);
-        return area.bottom() - share * (area.height() - 1);
-    };
+    const auto yOf = [&](double value) { return ValueY(value, axis.low, axis.high, area); };
     painter.setPen(grid);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
-    const int valueWidth = ValueLabelWidth();
     for (int i = 0;; ++i) {
         const double value = axis.low + i * axis.step;
         if (value > axis.high + axis.step / 2) break;
         const int y = static_cast<int>(std::lround(yOf(value)));
-        painter.setPen(grid);
         painter.drawLine(area.left(), y, area.right(), y);
-        const int x = rtl ? area.right() + kTickLength + kMargin
-                          : area.left() - kTickLength - kMargin - valueWidth;
-        painter.setPen(text);
-        painter.drawText(QRect(x, y - metrics.height() / 2, valueWidth, metrics.height()),
-                         (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                         ValueText(value, axis.decimals));
     }
-
-    // The date axis below the area.
+    // The date axis below the area: a mark at each labelled day or month.
     for (const Tick& tick : DateTicks(area.width(), kLabelGap)) {
         const int x = ColumnOf(tick.time);
-        painter.setPen(grid);
         painter.drawLine(x, area.top(), x, area.bottom() + kTickLength);
-        const int labelWidth = metrics.horizontalAdvance(tick.label);
-        const int left = std::clamp(x - labelWidth / 2, 0, std::max(0, width() - labelWidth));
-        painter.setPen(text);
-        painter.drawText(QRect(left, area.bottom() + kTickLength + 1, labelWidth, metrics.height()),
-                         Qt::AlignCenter, tick.label);
     }
+    painter.setPen(text);
+    for (const std::vector<AxisLabel>& labels : {ValueLabels(), DateLabels()})
+        for (const AxisLabel& label : labels) painter.drawText(label.box, label.flags, label.text);
 
     // The marked days, with their legend above the area.
     QPen markPen(kMarkColour, 1, Qt::DashLine);
@@ -311,14 +396,14 @@ void PriceHistoryPlot::paintEvent(QPaintEvent*) {
         const QRect room = rtl ? QRect(area.left(), 0, area.width() - segment - 4, area.top())
                                : QRect(area.left() + segment + 4, 0, area.width(), area.top());
         painter.drawText(room, (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                         tr("A zakah statement was closed on this day"));
+                         LegendText());
     }
 
     // The line, one pixel column at a time.
     const std::vector<Column> columns = Columns();
     if (columns.empty()) {
         painter.setPen(text);
-        painter.drawText(area, Qt::AlignCenter, tr("No prices in this span"));
+        painter.drawText(area, Qt::AlignCenter, NoPricesText());
         return;
     }
     // Each column's span from its lowest to its highest value, and a segment from the last

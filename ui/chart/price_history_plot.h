@@ -1,7 +1,8 @@
 // PriceHistoryPlot — a line of prices over a span of time, drawn by the widget itself: a value
 // axis, a date axis (Gregorian days or months, or Hijri months on request) and a vertical mark on
 // each marked day. Right to left, time runs from the right and the values are labelled on the
-// right.
+// right. The texts beside the axes are drawn whole in boxes as tall as their letters reach (an
+// Arabic font's reaches further below the line than the widget's own), and never over one another.
 //
 // However many points the span holds, the line is drawn one pixel column at a time: the points
 // that fall in a column give its first, lowest, highest and last value, so that the drawing costs
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -58,6 +60,17 @@ class PriceHistoryPlot : public QWidget {
     // The lowest and highest value of the value axis (nice round values around the points).
     std::pair<double, double> ValueRange() const;
 
+    // A text beside an axis: the box it is drawn in (and clipped to) and how it is aligned there.
+    struct AxisLabel {
+        QRect box;
+        QString text;
+        int flags = 0;
+    };
+    // The value labels, lowest first, beside the area.
+    std::vector<AxisLabel> ValueLabels() const;
+    // The date labels below the area, in time order: as many as fit without touching.
+    std::vector<AxisLabel> DateLabels() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -80,7 +93,18 @@ class PriceHistoryPlot : public QWidget {
     QString ValueText(double value, int decimals) const;
     // The date labels, at most one per `spacing` pixels across `width`.
     std::vector<Tick> DateTicks(int width, int spacing) const;
+    // Every day's or month's start in the span that may get a label.
+    std::vector<Tick> DateCandidates() const;
     int ValueLabelWidth() const;
+    // The height of a line holding these texts as they are drawn, the fonts their letters fall
+    // back to included.
+    int LineHeight(const QStringList& texts) const;
+    // The lines of the legend, the value labels and the date labels, worked out once for what
+    // they show.
+    struct LineHeights {
+        int legend = 0, values = 0, dates = 0;
+    };
+    const LineHeights& Lines() const;
 
     std::vector<PlotPoint> points_;
     std::vector<int64_t> marks_;
@@ -89,6 +113,7 @@ class PriceHistoryPlot : public QWidget {
     bool hijri_ = false;
     int decimals_ = 2;
     mutable std::optional<ValueAxis> axis_;
+    mutable std::optional<LineHeights> lines_;
 };
 
 }  // namespace myrtavo::ui

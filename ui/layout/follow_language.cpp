@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
+#include "ui/layout/designed_font.h"
 #include "ui/layout/label_fit.h"
 #include "ui/layout/mirror.h"
 #include "ui/text/digits.h"
@@ -95,12 +96,15 @@ void RedrawFigures(QWidget* window) {
 }
 
 void FollowLanguage(QWidget* window) {
-    FollowLayoutDirection(window);
+    FollowDesignedFonts(window);
+    if (FollowLayoutDirection(window))
+        for (QLabel* label : window->findChildren<QLabel*>()) FitLabel(label);
     RedrawFigures(window);
 }
 
 void ApplyLanguage(Language language, Digits digits) {
     InstallLanguage(language, digits);
+    FollowApplicationFont();
     for (QWidget* window : QApplication::topLevelWidgets()) FollowLanguage(window);
 }
 

@@ -18,7 +18,8 @@ void MarkText(QWidget* field);
 // A line edit marked as text, or holding Latin letters, keeps what it holds.
 void RedrawFigures(QWidget* window);
 
-// The window's language now: mirrored for the current direction, figures in the current digits.
+// The window's language now: its fonts in the size the language needs, mirrored for the current
+// direction, figures in the current digits.
 void FollowLanguage(QWidget* window);
 
 // Installs `language` and `digits` (InstallLanguage) and brings every open window to them.

@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "ui/layout/centring.h"
 #include "ui/state/app_state.h"
+#include "ui/text/language.h"
 #include "ui/text/message_text.h"
 
 namespace myrtavo {
@@ -31,7 +32,13 @@ bool Record(MessageKind kind, const QString& title, const QString& text) {
     return RecordMessage({kind, title, text});
 }
 
-const QString kApplicationTitle = QStringLiteral("Myrtavo");
+// The title of the error report and of a plain message of a failure: the program's name in
+// English, as it always was; in Arabic what happened (the Latin name alone would say nothing of
+// it there).
+QString ErrorTitle() {
+    if (ui::CurrentLanguage() != ui::Language::Arabic) return QStringLiteral("Myrtavo");
+    return QCoreApplication::translate("Message", "Error");
+}
 
 }  // namespace
 
@@ -75,13 +82,13 @@ void ShowInformationBox(const QString& title, const QString& text) {
     box.exec();
 }
 
-void ShowPlainMessage(const QString& text) {
+void ShowPlainMessage(const QString& title, const QString& text) {
     if (QStringList* shownOnce = ShownOnce()) {
         if (shownOnce->contains(text)) return;
         shownOnce->append(text);
     }
-    if (Record(MessageKind::Plain, kApplicationTitle, text)) return;
-    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
+    if (Record(MessageKind::Plain, title, text)) return;
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("PlainMessage"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -95,8 +102,8 @@ void ShowPlainMessage(const QString& text) {
 }
 
 void ShowErrorReportText(const QString& text) {
-    if (Record(MessageKind::Error, kApplicationTitle, text)) return;
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
+    if (Record(MessageKind::Error, ErrorTitle(), text)) return;
+    QMessageBox box(QMessageBox::Critical, ErrorTitle(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));
     KeepTitleWhole(&box);
@@ -124,11 +131,15 @@ PlainMessagesOnce::~PlainMessagesOnce() {
 }
 
 void ShowMessage(const QString& englishText) {
-    ShowPlainMessage(ui::TranslatedMessage(englishText));
+    ShowPlainMessage(ErrorTitle(), ui::TranslatedMessage(englishText));
 }
 
 void ShowMessage(const Message& message) {
-    ShowPlainMessage(ui::TranslatedMessage(message));
+    ShowPlainMessage(ErrorTitle(), ui::TranslatedMessage(message));
+}
+
+void ShowNotice(const QString& title, const QString& text) {
+    ShowPlainMessage(title, text);
 }
 
 QString ErrorReportText(const QString& message) {

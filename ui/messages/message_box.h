@@ -29,14 +29,18 @@ void InformationBox(const Message& title, const Message& text);
 inline void InformationBox(const char* title, const char* text) {
     InformationBox(QString::fromUtf8(title), QString::fromUtf8(text));
 }
-// The plain message: titled "Myrtavo", no icon, the text unchanged, OK is default and cancel.
+// The plain message of a failure: titled "Error", no icon, the text unchanged, OK is default and
+// cancel.
 void ShowMessage(const QString& text);
 void ShowMessage(const Message& message);
 inline void ShowMessage(const char* text) {
     ShowMessage(QString::fromUtf8(text));
 }
-// The default error report: titled "Myrtavo", the stop icon, the message with a full stop
-// appended when its last character sorts after ".".
+// A plain message that tells of no failure, titled with the window it comes from: `title` and
+// `text` as they are shown.
+void ShowNotice(const QString& title, const QString& text);
+// The default error report: titled "Error", the stop icon, the message with a full stop appended
+// when its last character sorts after ".".
 void ShowErrorReport(const QString& message);
 void ShowErrorReport(const Message& message);
 inline void ShowErrorReport(const char* message) {

@@ -22,6 +22,7 @@
 #include <QTextLayout>
 #include <QtEndian>
 
+#include "ui/layout/designed_font.h"
 #include "ui/messages/message_box.h"
 #include "ui/style/deferred_icon.h"
 
@@ -354,9 +355,7 @@ bool EnsureTahoma() {
     }
     QFont::insertSubstitution(QStringLiteral("Tahoma"), kArabicFontFamily);
 #endif
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(ui::TahomaFont(ui::kDesignedPixelSize));
     return found;
 }
 

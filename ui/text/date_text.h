@@ -19,4 +19,13 @@ QString HijriMonthText(int year, int month);
 // "7 Rajab".
 QString HijriDayText(const HijriDate& date);
 
+// A day "YYYY-MM-DD" (in either digits) as a sentence of the interface names it: in Arabic with
+// its month named, "١٧ كانون الأول ٢٠٢٦" in the digits shown; in English, and for any text that is
+// not such a day, the text as it is.
+QString DayInText(const QString& text);
+// A day "YYYY-MM-DD" in figures alone, as the date fields show it: in English as it is; in Arabic
+// as a right-to-left date field shows it (its text "17-12-2026", the day read first from the
+// right), in the digits shown. A text that is not such a day in the digits shown.
+QString DayInFigures(const QString& iso);
+
 }  // namespace myrtavo::ui

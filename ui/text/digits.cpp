@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/number/number_text.h"
 #include "ui/state/app_state.h"
 #include "ui/text/current_format.h"
 #include "ui/text/language.h"
@@ -24,35 +25,94 @@ void RememberTyped(const QString& read, const QString& typed) {
     if (inputs.size() > kTypedInputsKept) inputs.erase(inputs.begin());
 }
 
+bool ArabicInterface() {
+    return CurrentLanguage() == Language::Arabic;
+}
+
 bool ArabicDigitsShown() {
-    return CurrentLanguage() == Language::Arabic && CurrentDigits() == Digits::Arabic;
+    return ArabicInterface() && CurrentDigits() == Digits::Arabic;
 }
 
-// Each `from` that stands between two digits (of either kind) becomes `to`.
-void ReplaceBetweenDigits(QString& text, QChar from, QChar to) {
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
-        if (text.at(i) == from && text.at(i - 1).isDigit() && text.at(i + 1).isDigit())
-            text[i] = to;
+QString Regional(const std::string& symbol) {
+    return QString::fromStdString(symbol);
 }
 
-// One separator of a figure as the digits shown need it: with Arabic-Indic digits `arabic`
-// stands for `western`, with Western digits `western` for `arabic`. Only a separator between two
-// digits is a figure's.
-void ShowSeparator(QString& figure, const QString& western, QChar arabic) {
-    if (western.size() != 1 || western.at(0) == arabic) return;
+// The separators beside Western digits in the Arabic interface: the regional ones, except that
+// the Arabic ones of an Arabic region become "." and "," (never "٫" or "٬" beside Western digits).
+QString WesternDecimalSeparator() {
+    const QString regional = Regional(CurrentFormat().DecimalSeparator);
+    return regional == QChar(kArabicDecimalSeparator) ? QStringLiteral(".") : regional;
+}
+
+QString WesternGroupingSeparator() {
+    const QString regional = Regional(CurrentFormat().ThousandSeparator);
+    return regional == QChar(kArabicThousandsSeparator) ? QStringLiteral(",") : regional;
+}
+
+// Each separator of a figure, a character between two digits (of either kind) that is one of
+// `decimals` or one of `groupings`, becomes `decimal` or `grouping`; in one pass, so that
+// separators that trade places (de_DE's "," and ".") are each read once. An empty `grouping`
+// leaves the grouping separators as they are.
+void ReplaceSeparators(QString& text, const QString& decimals, const QString& decimal,
+                       const QString& groupings, const QString& grouping) {
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (!text.at(i - 1).isDigit() || !text.at(i + 1).isDigit()) continue;
+        const QChar c = text.at(i);
+        if (decimals.contains(c) && decimal.size() == 1)
+            text[i] = decimal.at(0);
+        else if (groupings.contains(c) && grouping.size() == 1)
+            text[i] = grouping.at(0);
+    }
+}
+
+// A figure's separators as the digits shown need them. `decimals` and `groupings` are the
+// separators the figure may hold besides the Arabic ones.
+void ShowSeparators(QString& figure, const QString& decimals, const QString& groupings) {
+    const QString arabicDecimal{QChar(kArabicDecimalSeparator)};
+    const QString arabicGrouping{QChar(kArabicThousandsSeparator)};
     if (ArabicDigitsShown())
-        ReplaceBetweenDigits(figure, western.at(0), arabic);
+        ReplaceSeparators(figure, decimals, arabicDecimal, groupings, arabicGrouping);
+    else if (ArabicInterface())
+        ReplaceSeparators(figure, decimals + arabicDecimal, WesternDecimalSeparator(),
+                          groupings + arabicGrouping, WesternGroupingSeparator());
     else
-        ReplaceBetweenDigits(figure, arabic, western.at(0));
+        ReplaceSeparators(figure, arabicDecimal, decimals.left(1), arabicGrouping,
+                          groupings.left(1));
 }
 
-// A figure's decimal and thousands separators as the digits shown need them: the Arabic ones
-// with Arabic-Indic digits, the regional ones with Western digits.
-void ShowSeparators(QString& figure) {
-    const TFormatSettings& format = CurrentFormat();
-    ShowSeparator(figure, QString::fromStdString(format.DecimalSeparator), kArabicDecimalSeparator);
-    ShowSeparator(figure, QString::fromStdString(format.ThousandSeparator),
-                  kArabicThousandsSeparator);
+// A figure of the core (the regional separators, or the ones shown beside either digits) with
+// its separators as the digits shown need them.
+void ShowRegionalSeparators(QString& figure) {
+    const QString decimal = Regional(CurrentFormat().DecimalSeparator);
+    const QString grouping = Regional(CurrentFormat().ThousandSeparator);
+    if (ArabicInterface())
+        ShowSeparators(figure, decimal + WesternDecimalSeparator(),
+                       grouping + WesternGroupingSeparator());
+    else
+        ShowSeparators(figure, decimal, grouping);
+}
+
+// `text` without `grouping` where it stands between groups of three digits at the start of a
+// number ("50٬000", "1٬234٬567.5"); the text as it is when any other use of it is found.
+QString WithoutGrouping(const QString& text, QChar grouping) {
+    if (!text.contains(grouping)) return text;
+    qsizetype i = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    qsizetype run = 0;  // digits since the start or the last grouping separator
+    bool grouped = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9') {
+            ++run;
+        } else if (c == grouping) {
+            if (run == 0 || run > 3 || (grouped && run != 3)) return text;
+            grouped = true;
+            run = 0;
+        } else {
+            break;
+        }
+    }
+    if (run != 3 || text.indexOf(grouping, i) >= 0) return text;
+    return QString(text).remove(grouping);
 }
 
 }  // namespace
@@ -79,14 +139,14 @@ QString ArabicIndicDigits(QString text) {
 QString ShownFigure(const QString& text) {
     // The gram sign after a figure is a word of the language.
     const QString englishGram = QStringLiteral(" g");
-    const QString arabicGram = QStringLiteral(" غ");
+    const QString arabicGram = QStringLiteral(" غم");
     QString shown = text;
     if (CurrentLanguage() == Language::Arabic && shown.endsWith(englishGram))
         shown = shown.chopped(englishGram.size()) + arabicGram;
     else if (CurrentLanguage() == Language::English && shown.endsWith(arabicGram))
         shown = shown.chopped(arabicGram.size()) + englishGram;
-    shown = ArabicDigitsShown() ? ArabicIndicDigits(shown) : WesternDigits(shown);
-    ShowSeparators(shown);
+    shown = ShownDigits(shown);
+    ShowRegionalSeparators(shown);
     return shown;
 }
 
@@ -96,19 +156,40 @@ QString ShownDigits(const QString& text) {
 
 QString ShownPointFigure(const QString& text) {
     QString shown = ShownDigits(text);
-    ShowSeparator(shown, QStringLiteral("."), kArabicDecimalSeparator);
+    if (ArabicDigitsShown())
+        ReplaceSeparators(shown, QStringLiteral("."), QString(QChar(kArabicDecimalSeparator)),
+                          QStringLiteral(","), QString(QChar(kArabicThousandsSeparator)));
+    else
+        ReplaceSeparators(shown, QString(QChar(kArabicDecimalSeparator)), QStringLiteral("."),
+                          QString(QChar(kArabicThousandsSeparator)), QStringLiteral(","));
     return shown;
+}
+
+QString ShownPointNumber(const QString& text) {
+    QString shown = ShownDigits(text);
+    ShowSeparators(shown, QStringLiteral("."), QStringLiteral(","));
+    return shown;
+}
+
+QString GroupedFigure(double value, int decimals) {
+    const QString grouping = ShownGroupingSeparator();
+    const std::string pattern = (ArabicInterface() && grouping.isEmpty() ? "0" : "#,##0") +
+                                (decimals > 0 ? "." + std::string(decimals, '0') : "");
+    return ShownPointNumber(
+        QString::fromStdString(FormatFloat(pattern, value, MakeFormatSettings(".", ","))));
 }
 
 QString ShownDecimalSeparator() {
     if (ArabicDigitsShown()) return QString(QChar(kArabicDecimalSeparator));
-    return QString::fromStdString(CurrentFormat().DecimalSeparator);
+    if (ArabicInterface()) return WesternDecimalSeparator();
+    return Regional(CurrentFormat().DecimalSeparator);
 }
 
 QString ShownGroupingSeparator() {
-    const QString regional = QString::fromStdString(CurrentFormat().ThousandSeparator);
+    const QString regional = Regional(CurrentFormat().ThousandSeparator);
     if (ArabicDigitsShown() && !regional.isEmpty())
         return QString(QChar(kArabicThousandsSeparator));
+    if (ArabicInterface()) return WesternGroupingSeparator();
     return regional;
 }
 
@@ -117,11 +198,33 @@ QString InputText(const QLineEdit* field) {
     QString read = WesternDigits(typed);
     if (CurrentLanguage() != Language::Arabic) return read;
     const TFormatSettings& format = CurrentFormat();
-    read.replace(kArabicDecimalSeparator, QString::fromStdString(format.DecimalSeparator));
+    const QString decimal = Regional(format.DecimalSeparator);
+    const QString grouping = Regional(format.ThousandSeparator);
+    // The separators shown beside Western digits where the region's are the Arabic ones.
+    if (decimal == QChar(kArabicDecimalSeparator)) read.replace(u'.', kArabicDecimalSeparator);
+    if (grouping == QChar(kArabicThousandsSeparator)) read.replace(u',', kArabicThousandsSeparator);
+    read.replace(kArabicDecimalSeparator, decimal);
     // Without a regional grouping symbol the Arabic one stays, refused as any grouping is.
-    if (!format.ThousandSeparator.empty())
-        read.replace(kArabicThousandsSeparator, QString::fromStdString(format.ThousandSeparator));
+    if (!grouping.isEmpty()) read.replace(kArabicThousandsSeparator, grouping);
     RememberTyped(read, typed);
+    return read;
+}
+
+QString PointInputText(const QString& typed) {
+    const QString trimmed = typed.trimmed();
+    QString read = WesternDigits(trimmed);
+    const QString regionalDecimal = Regional(CurrentFormat().DecimalSeparator);
+    QString decimals = QString(QChar(kArabicDecimalSeparator)) + regionalDecimal;
+    if (ArabicInterface()) {
+        decimals += WesternDecimalSeparator();
+        // The grouping shown in the Arabic interface, where it stands between groups of three.
+        for (const QString& grouping :
+             {QString(QChar(kArabicThousandsSeparator)), WesternGroupingSeparator()})
+            if (grouping.size() == 1) read = WithoutGrouping(read, grouping.at(0));
+    }
+    for (QChar& c : read)
+        if (decimals.contains(c)) c = u'.';
+    RememberTyped(read, trimmed);
     return read;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "ui/text/date_text.h"
 #include "ui/text/digits.h"
 #include "ui/text/language.h"
 
@@ -160,7 +161,7 @@ QString InsertedArg(const Message& arg) {
         case ArgKind::Typed:
             return Inserted(TypedText(text));
         case ArgKind::Figure:
-            return Inserted(ShownDigits(text));
+            return Inserted(DayInText(ShownFigure(text)));
         case ArgKind::Name:
         case ArgKind::Clause:
             break;
@@ -168,9 +169,36 @@ QString InsertedArg(const Message& arg) {
     return Inserted(text);
 }
 
+// The numbers of an Arabic text in the digits shown: those outside the isolated parts (which
+// hold what was typed, names, addresses and Latin runs, each shown as it is).
+QString WithNumbersShown(const QString& text) {
+    QString result;
+    qsizetype start = 0;
+    int depth = 0;
+    const auto plain = [&](qsizetype end) {
+        result += ShownPointFigure(text.mid(start, end - start));
+        start = end;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // U+2066..U+2068: an isolate left to right, right to left or of its first letter.
+        if (c.unicode() >= u'\u2066' && c.unicode() <= kFirstStrongIsolate) {
+            if (depth++ == 0) plain(i);
+        } else if (c == kPopIsolate && depth > 0 && --depth == 0) {
+            result += text.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    }
+    if (depth == 0)
+        plain(text.size());
+    else
+        result += text.mid(start);
+    return result;
+}
+
 QString InInterfaceLanguage(const QString& translated) {
     if (CurrentLanguage() != Language::Arabic) return translated;
-    return WithArabicLinesMarked(WithLatinRunsIsolated(translated));
+    return WithArabicLinesMarked(WithNumbersShown(WithLatinRunsIsolated(translated)));
 }
 
 }  // namespace
