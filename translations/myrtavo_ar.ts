@@ -1392,7 +1392,7 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <name>myrtavo::ui::HoldingsModel</name>
     <message>
       <source>gram</source>
-      <translation>غرام</translation>
+      <translation>غم</translation>
     </message>
     <message>
       <source>msqal</source>
@@ -1489,11 +1489,11 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     </message>
     <message>
       <source>due</source>
-      <translation>تجب</translation>
+      <translation>واجبة</translation>
     </message>
     <message>
       <source>not due (below the nisab)</source>
-      <translation>لا تجب (دون النصاب)</translation>
+      <translation>غير واجبة (دون النصاب)</translation>
     </message>
   </context>
   <context>

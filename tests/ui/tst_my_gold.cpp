@@ -326,11 +326,11 @@ class TestMyGold : public QObject {
             << "not due (below the nisab)"
             << "Worn jewellery is exempt: it is not counted.";
         QTest::newRow("Arabic digits")
-            << QByteArray() << Language::Arabic << Digits::Arabic << "تجب"
+            << QByteArray() << Language::Arabic << Digits::Arabic << "واجبة"
             << "الحُليّ الملبوسة تُحسب في المجموع.";
         QTest::newRow("Arabic, Western digits")
             << QByteArray("\"WornJewellery\"=\"exempt\"\n") << Language::Arabic << Digits::Western
-            << "لا تجب (دون النصاب)"
+            << "غير واجبة (دون النصاب)"
             << "الحُليّ الملبوسة مُعفاة: لا تُحسب.";
     }
 
