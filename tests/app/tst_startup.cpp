@@ -86,9 +86,7 @@ class TestStartup : public QObject {
     void theDatabaseLibraryWaitsForTheFirstWindowOverTheHoldings() {
         myrtavo::test::TempConfig config;
         config.writeStore(myrtavo::test::DefaultStoreText());
-        QTemporaryDir data;
-        const QByteArray previousData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        const myrtavo::test::TempData data;
         qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
         const auto sqliteLoaded = [] {
             void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
@@ -99,17 +97,16 @@ class TestStartup : public QObject {
             const auto windows = myrtavo::ShowProgramWindows();
             QTRY_COMPARE(windows->dialogs.size(), myrtavo::ui::Dialogs().size());
             QVERIFY(!sqliteLoaded());
-            QVERIFY(!QFile::exists(data.path() + "/myrtavo/myrtavo.db"));
+            QVERIFY(!QFile::exists(data.databaseFile()));
             QString opened;
             myrtavo::test::WhenModalAppears(
                 [&](QWidget* window) { opened = window->objectName(); });
             windows->mainWindow->findChild<QAction*>("MyGold1")->trigger();
             QCOMPARE(opened, QStringLiteral("MyGoldWindow"));
             QVERIFY(sqliteLoaded());
-            QVERIFY(QFile::exists(data.path() + "/myrtavo/myrtavo.db"));
+            QVERIFY(QFile::exists(data.databaseFile()));
         }
         qunsetenv("MYRTAVO_CHART_URL");
-        qputenv("XDG_DATA_HOME", previousData);
         myrtavo::ui::SetPlacementAnchor(nullptr);
         QVERIFY(log_->messages.isEmpty());
     }

@@ -34,6 +34,24 @@ TempConfig::TempConfig() {
     qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
 }
 
+TempData::TempData() {
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    hadPrevious_ = previous != nullptr;
+    if (hadPrevious_) previous_ = previous;
+    qputenv("XDG_DATA_HOME", dir_.path().toLocal8Bit());
+}
+
+TempData::~TempData() {
+    if (hadPrevious_)
+        qputenv("XDG_DATA_HOME", previous_);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString TempData::databaseFile() const {
+    return dir_.path() + QStringLiteral("/myrtavo/myrtavo.db");
+}
+
 TempConfig::~TempConfig() {
     if (hadPrevious_)
         qputenv("XDG_CONFIG_HOME", previous_);

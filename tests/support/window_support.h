@@ -42,6 +42,21 @@ class TempConfig {
     bool hadPrevious_;
 };
 
+// Points XDG_DATA_HOME, where the holdings database lives, at a fresh temporary folder while
+// alive; puts it back as it was at the end.
+class TempData {
+  public:
+    TempData();
+    ~TempData();
+    QString path() const { return dir_.path(); }
+    QString databaseFile() const;  // <folder>/myrtavo/myrtavo.db
+
+  private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
 // While alive, every message goes to `messages` instead of the screen.
 class MessageLog {
   public:

@@ -130,7 +130,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempConfig> config_;
-    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<test::TempData> data_;
     std::unique_ptr<test::MessageLog> log_;
 
     QList<Keyed> Texts(const QString& window, Language language) {
@@ -150,8 +150,7 @@ class TestKeyboard : public QObject {
     void init() {
         config_ = std::make_unique<test::TempConfig>();
         config_->writeStore(test::DefaultStoreText());
-        data_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
+        data_ = std::make_unique<test::TempData>();
         log_ = std::make_unique<test::MessageLog>();
         ui::ApplyLanguage(Language::English, Digits::Arabic);
     }
@@ -159,7 +158,6 @@ class TestKeyboard : public QObject {
     void cleanup() {
         ui::ApplyLanguage(Language::English, Digits::Arabic);
         log_.reset();
-        qunsetenv("XDG_DATA_HOME");
         data_.reset();
         config_.reset();
         QCOMPARE(test::LeftOverWindows(), QStringList());

@@ -41,20 +41,6 @@ Q_DECLARE_METATYPE(ui::Digits)
 
 namespace {
 
-// Points XDG_DATA_HOME at a fresh temporary folder while alive.
-class TempData {
-  public:
-    TempData() : previous_(qgetenv("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", dir_.path().toLocal8Bit());
-    }
-    ~TempData() { qputenv("XDG_DATA_HOME", previous_); }
-    QString file() const { return dir_.path() + "/myrtavo/myrtavo.db"; }
-
-  private:
-    QTemporaryDir dir_;
-    QByteArray previous_;
-};
-
 QByteArray WithValues(const QByteArray& extra) {
     QByteArray store = test::DefaultStoreText();
     store.chop(1);  // the blank line that ends the key
@@ -145,7 +131,7 @@ class TestMyGold : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempConfig> config_;
-    std::unique_ptr<TempData> data_;
+    std::unique_ptr<test::TempData> data_;
 
     std::unique_ptr<ui::MyGoldWindow> Opened() {
         std::unique_ptr<ui::MyGoldWindow> window(ui::New<ui::MyGoldWindow>(nullptr));
@@ -157,7 +143,7 @@ class TestMyGold : public QObject {
     void init() {
         config_ = std::make_unique<test::TempConfig>();
         config_->writeStore(test::DefaultStoreText());
-        data_ = std::make_unique<TempData>();
+        data_ = std::make_unique<test::TempData>();
         ui::SetCurrentFormat(MakeFormatSettings(".", ","));
         ui::ApplyLanguage(Language::English, Digits::Arabic);
     }
@@ -175,7 +161,7 @@ class TestMyGold : public QObject {
         std::unique_ptr<ui::MainWindow> main(ui::New<ui::MainWindow>(nullptr));
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        QVERIFY(!QFile::exists(data_->file()));
+        QVERIFY(!QFile::exists(data_->databaseFile()));
         const QList<QAction*> actions = main->findChild<QMenu*>("Actions1")->actions();
         const auto at = [&](const char* name) {
             for (int i = 0; i < actions.size(); ++i)
@@ -189,7 +175,7 @@ class TestMyGold : public QObject {
         test::WhenModalAppears([&](QWidget* window) { opened = window->objectName(); });
         main->findChild<QAction*>("MyGold1")->trigger();
         QCOMPARE(opened, QString("MyGoldWindow"));
-        QVERIFY(QFile::exists(data_->file()));
+        QVERIFY(QFile::exists(data_->databaseFile()));
         QVERIFY(log.messages.isEmpty());
     }
 
@@ -577,20 +563,20 @@ class TestMyGold : public QObject {
         QFETCH(QString, sql);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        QDir().mkpath(QFileInfo(data_->file()).path());
+        QDir().mkpath(QFileInfo(data_->databaseFile()).path());
         if (sql.isEmpty()) {
-            QFile file(data_->file());
+            QFile file(data_->databaseFile());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         } else {
             { LedgerDatabase database; }
             sqlite3* db = nullptr;
-            QCOMPARE(sqlite3_open(data_->file().toUtf8().constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_open(data_->databaseFile().toUtf8().constData(), &db), SQLITE_OK);
             QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr),
                      SQLITE_OK);
             sqlite3_close(db);
         }
-        QFile file(data_->file());
+        QFile file(data_->databaseFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray kept = file.readAll();
         file.close();
@@ -600,7 +586,7 @@ class TestMyGold : public QObject {
         QCOMPARE(test::LiveWidgets("myrtavo::ui::MyGoldWindow"), 0);
         QCOMPARE(log.messages.size(), 1);
         QCOMPARE(log.messages[0].kind, MessageKind::Error);
-        QCOMPARE(log.messages[0].text, message.arg(data_->file()));
+        QCOMPARE(log.messages[0].text, message.arg(data_->databaseFile()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kept);
     }

@@ -28,17 +28,6 @@ Q_DECLARE_METATYPE(myrtavo::ui::Language)
 
 namespace {
 
-// Points XDG_DATA_HOME, where the database lives, at a fresh temporary folder while alive.
-class TempData {
-  public:
-    TempData() { qputenv("XDG_DATA_HOME", dir_.path().toLocal8Bit()); }
-    ~TempData() { qunsetenv("XDG_DATA_HOME"); }
-    QString path() const { return dir_.path(); }
-
-  private:
-    QTemporaryDir dir_;
-};
-
 // Two days' prices, stored as the command line or another window would.
 void StoreTwoPrices() {
     LedgerDatabase database;
@@ -69,7 +58,7 @@ class TestPriceHistory : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempConfig> config_;
-    std::unique_ptr<TempData> data_;
+    std::unique_ptr<test::TempData> data_;
 
     std::unique_ptr<QDialog> NewShown() {
         return test::Shown(ui::New<ui::PriceHistoryWindow>(nullptr));
@@ -80,7 +69,7 @@ class TestPriceHistory : public QObject {
         ui::ApplyLanguage(ui::Language::English, ui::Digits::Arabic);
         config_ = std::make_unique<test::TempConfig>();
         config_->writeStore(test::DefaultStoreText());
-        data_ = std::make_unique<TempData>();
+        data_ = std::make_unique<test::TempData>();
     }
     void cleanup() {
         ui::ApplyLanguage(ui::Language::English, ui::Digits::Arabic);
@@ -295,7 +284,7 @@ class TestPriceHistory : public QObject {
 
     void databaseThatCannotBeOpenedKeepsTheWindowClosed() {
         QDir().mkpath(data_->path() + "/myrtavo");
-        QFile damaged(data_->path() + "/myrtavo/myrtavo.db");
+        QFile damaged(data_->databaseFile());
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(4096, 'x'));
         damaged.close();

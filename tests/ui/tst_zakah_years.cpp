@@ -214,11 +214,11 @@ class TestZakahYears : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempConfig> config_;
-    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<test::TempData> data_;
     std::unique_ptr<test::MessageLog> log_;
     std::unique_ptr<ZakahYearsWindow> window_;
 
-    QString DatabaseFile() const { return data_->path() + "/myrtavo/myrtavo.db"; }
+    QString DatabaseFile() const { return data_->databaseFile(); }
 
     // The window over a database with the two items and one year closed through it.
     void OpenWithYear(const std::string& worn = "") {
@@ -246,8 +246,7 @@ class TestZakahYears : public QObject {
 
     void init() {
         config_ = std::make_unique<test::TempConfig>();
-        data_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
+        data_ = std::make_unique<test::TempData>();
         log_ = std::make_unique<test::MessageLog>();
         ui::SetCurrentFormat(myrtavo::MakeFormatSettings(".", ","));
         ui::ApplyLanguage(Language::English, Digits::Arabic);
@@ -257,7 +256,6 @@ class TestZakahYears : public QObject {
         window_.reset();
         ui::ApplyLanguage(Language::English, Digits::Arabic);
         log_.reset();
-        qunsetenv("XDG_DATA_HOME");
         data_.reset();
         config_.reset();
         QCOMPARE(test::LeftOverWindows(), QStringList());
