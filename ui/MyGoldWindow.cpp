@@ -372,7 +372,7 @@ void MyGoldWindow::FormCreate() {
     try {
         prices_ = ReadHoldingsPrices(StoreLocation{}, CurrentFormat());
     } catch (const Exception& failure) {
-        pricesProblem_ = TranslatedMessage(failure.Content());
+        pricesProblem_ = failure.Content();
     }
     ShowTotal();
     PlaceFromMainWindow(this, 40, 40);
@@ -442,7 +442,7 @@ void MyGoldWindow::ShowTotal() {
     const QList<QLabel*> figures = {ui_->PureValue,       ui_->ValueUsdValue, ui_->ValueIqdValue,
                                     ui_->NisabValue,      ui_->DueValue,      ui_->ZakahGramsValue,
                                     ui_->ZakahMsqalValue, ui_->ZakahUsdValue, ui_->ZakahIqdValue};
-    QString problem = pricesProblem_;
+    QString problem = pricesProblem_ ? TranslatedMessage(*pricesProblem_) : QString();
     HoldingsTotal total;
     if (prices_) {
         try {

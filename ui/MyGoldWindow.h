@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/ledger/holdings.h"
+#include "core/messages.h"
 
 namespace Ui {
 class MyGoldWindow;
@@ -102,7 +103,9 @@ class MyGoldWindow : public QDialog {
     std::unique_ptr<LedgerDatabase> database_;
     HoldingsModel* model_ = nullptr;
     std::optional<HoldingsPrices> prices_;
-    QString pricesProblem_;
+    // Why the settings cannot price the items, kept untranslated: shown in the language of the
+    // moment, again after a switch.
+    std::optional<Message> pricesProblem_;
     bool created_ = false;
 };
 

@@ -504,6 +504,18 @@ class TestMyGold : public QObject {
                          "exempt."));
         AddItem(window.get(), "ring", "5", 0, 0, 0);
         QCOMPARE(StoredItems().size(), std::size_t(1));
+        // A change of language says it again in the new one.
+        ui::ApplyLanguage(Language::Arabic, Digits::Arabic);
+        QTRY_VERIFY2(Child<QLabel>(window.get(), "TotalProblem")
+                         ->text()
+                         .startsWith(QString("تعذّر حساب المجموع: ")),
+                     qPrintable(Child<QLabel>(window.get(), "TotalProblem")->text()));
+        QVERIFY(
+            Child<QLabel>(window.get(), "TotalProblem")->text().contains(QString("WornJewellery")));
+        QVERIFY(!Child<QLabel>(window.get(), "TotalProblem")
+                     ->text()
+                     .contains(QString("is not a valid")));
+        ui::ApplyLanguage(Language::English, Digits::Arabic);
         QVERIFY(log.messages.isEmpty());
     }
 
