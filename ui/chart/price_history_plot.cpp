@@ -228,7 +228,7 @@ const PriceHistoryPlot::ValueAxis& PriceHistoryPlot::Axis() const {
         high = any ? std::max(high, point->value) : point->value;
         any = true;
     }
-    ValueAxis& axis = axis_.emplace();
+    ValueAxis& axis = axis_.emplace(ValueAxis{});
     if (!any) return axis;
     double step = NiceStep((high - low) / 5);
     if (high == low) step = NiceStep(std::max(std::fabs(high) / 10, 1e-2));
