@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ledger/database.h"
+#include "ledger/database/database.h"
 
 namespace myrtavo {
 namespace {

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ledger/database.h"
-#include "core/ledger/holdings.h"
+#include "core/store/default_data.h"
 #include "core/store/settings_store.h"
+#include "ledger/database/database.h"
+#include "ledger/holdings.h"
 #include "ui/MyGoldWindow.h"
 #include "ui/style/carbon_style.h"
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ledger/database.h"
-#include "core/ledger/price_history.h"
+#include "ledger/database/database.h"
+#include "ledger/database/price_files.h"
+#include "ledger/price_history.h"
 
 namespace myrtavo {
 namespace {

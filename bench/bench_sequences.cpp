@@ -10,6 +10,7 @@
 #include "core/formulas/conversion_formulas.h"
 #include "core/formulas/price_formulas.h"
 #include "core/formulas/trade_formulas.h"
+#include "core/store/default_data.h"
 #include "core/store/settings_store.h"
 
 namespace {

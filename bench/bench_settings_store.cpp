@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/formulas/price_formulas.h"
+#include "core/store/default_data.h"
 #include "core/store/settings_store.h"
 
 namespace {

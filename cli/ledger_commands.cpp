@@ -6,11 +6,12 @@
 #ifdef MYRTAVO_HAVE_LEDGER
 #include <ctime>
 
-#include "core/ledger/database.h"
-#include "core/ledger/holdings.h"
-#include "core/ledger/price_history.h"
-#include "core/ledger/statement.h"
 #include "core/store/atomic_file.h"
+#include "ledger/database/closing.h"
+#include "ledger/database/database.h"
+#include "ledger/holdings.h"
+#include "ledger/price_history.h"
+#include "ledger/statement.h"
 #endif
 
 namespace myrtavo::cli {
@@ -109,7 +110,7 @@ int StatementClose(Context& context, const std::vector<std::string>& args) {
     const ClosingSettings closing =
         ReadClosingSettings(context.store, context.settings, std::time(nullptr));
     LedgerDatabase database(context.data);
-    const Statement statement = database.CloseStatement(day, closing);
+    const Statement statement = CloseStatement(database, day, closing);
     PrintLine(context.out, "id", std::to_string(statement.id));
     PrintLine(context.out, "date", statement.day);
     PrintLine(context.out, "date-hijri", statement.dayHijri);

@@ -4,8 +4,9 @@
 #include "core/errors.h"
 
 #ifdef MYRTAVO_HAVE_LEDGER
-#include "core/ledger/database.h"
-#include "core/ledger/price_history.h"
+#include "ledger/database/database.h"
+#include "ledger/database/price_files.h"
+#include "ledger/price_history.h"
 #endif
 
 namespace myrtavo::cli {

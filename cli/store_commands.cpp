@@ -15,8 +15,9 @@
 #ifdef MYRTAVO_HAVE_LEDGER
 #include <ctime>
 
-#include "core/ledger/database.h"
-#include "core/ledger/price_history.h"
+#include "ledger/database/database.h"
+#include "ledger/database/price_files.h"
+#include "ledger/price_history.h"
 #endif
 
 namespace myrtavo::cli {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a layer includes what it must not. The layers, lowest first:
 #   core      no Qt, nothing of the other layers
+#   ledger    no Qt; the core only
 #   net       no Qt; the core only
 #   platform  the core only
-#   ui        core, net, platform
+#   ui        core, ledger, net, platform
 #   app       everything above; nothing includes app/ but app/ and its own tests
-#   cli       core and platform only
+#   cli       core, ledger and platform only
 # Inside ui/, the modules, lowest first; each includes only the ones before it and itself:
 #   ui/state     what the window layer keeps for the whole process
 #   ui/text      language, digits, dates and message texts, the number format, the clock
@@ -13,7 +14,7 @@
 #   ui/messages  the message boxes and the handler guard
 #   ui/style     the look of the windows
 #   the windows  ui/*.h, ui/chart/: may include any of the above
-# And no include cycle in ui/: no file reaches itself through the files it includes.
+# And no include cycle anywhere: no file reaches itself through the files it includes.
 # The build enforces the same through the include paths each library exports; this check also
 # covers headers that no build of this machine compiles (Windows-only files).
 set -uo pipefail
@@ -35,10 +36,12 @@ qt='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]*|qt[A-Za-z]*/[^>
 layer() { echo "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($1)/"; }
 
 forbid core "$qt" "core/ includes Qt"
-forbid core "$(layer 'net|platform|ui|app|cli')" "core/ includes a higher layer"
+forbid core "$(layer 'ledger|net|platform|ui|app|cli')" "core/ includes a higher layer"
+forbid ledger "$qt" "ledger/ includes Qt"
+forbid ledger "$(layer 'net|platform|ui|app|cli')" "ledger/ includes what it must not"
 forbid net "$qt" "net/ includes Qt"
-forbid net "$(layer 'platform|ui|app|cli')" "net/ includes what it must not"
-forbid platform "$(layer 'net|ui|app|cli')" "platform/ includes what it must not"
+forbid net "$(layer 'ledger|platform|ui|app|cli')" "net/ includes what it must not"
+forbid platform "$(layer 'ledger|net|ui|app|cli')" "platform/ includes what it must not"
 forbid ui "$(layer 'app|cli')" "ui/ includes what it must not"
 forbid cli "$(layer 'net|ui|app')" "cli/ includes what it must not"
 forbid tools "$(layer 'app')" "tools/ includes app/"
@@ -56,9 +59,9 @@ for i in "${!ui_modules[@]}"; do
         "ui/${ui_modules[i]}/ includes a higher ui module"
 done
 
-# Include cycles in ui/: a file and its header count as one unit (foo.cpp with foo.h); every
-# include of one of the program's own files is an edge, and tsort finds any loop among them.
-edges=$(git ls-files -- 'ui/*.cpp' 'ui/*.h' | while read -r file; do
+# Include cycles: a file and its header count as one unit (foo.cpp with foo.h); every include of
+# one of the program's own files is an edge, and tsort finds any loop among them.
+edges=$(git ls-files -- '*.cpp' '*.h' | while read -r file; do
     sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([a-z]+\/[^"]+)\.h".*/\1/p' "$file" |
         while read -r included; do
             [ "$included" != "${file%.*}" ] && echo "${file%.*} $included"

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "core/number/number_text.h"
+#include "core/store/default_data.h"
 #include "core/store/settings_store.h"
 #include "platform/regional_settings.h"
 #include "ui/MainWindow.h"
@@ -47,9 +48,9 @@
 #include "ui/text/current_format.h"
 #include "ui/text/language.h"
 #ifdef MYRTAVO_HAVE_LEDGER
-#include "core/ledger/database.h"
-#include "core/ledger/holdings.h"
-#include "core/ledger/price_history.h"
+#include "ledger/database/database.h"
+#include "ledger/holdings.h"
+#include "ledger/price_history.h"
 #include "ui/MyGoldWindow.h"
 #include "ui/PriceHistoryWindow.h"
 #include "ui/ZakahYearsWindow.h"

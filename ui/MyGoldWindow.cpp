@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/ledger/database.h"
 #include "core/number/number_text.h"
+#include "ledger/database/database.h"
 #include "ui/FixedDialog.h"
 #include "ui/layout/designed_font.h"
 #include "ui/layout/follow_language.h"

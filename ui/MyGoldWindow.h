@@ -19,8 +19,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/ledger/holdings.h"
 #include "core/messages.h"
+#include "ledger/holdings.h"
 
 namespace Ui {
 class MyGoldWindow;

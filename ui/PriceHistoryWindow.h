@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ledger/price_history.h"
+#include "ledger/price_history.h"
 
 class QCheckBox;
 class QComboBox;

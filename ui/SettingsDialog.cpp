@@ -13,13 +13,15 @@
 #include "core/formulas/price_date.h"
 #include "core/number/number_text.h"
 #include "core/number/stored_number.h"
+#include "core/store/default_data.h"
 #include "core/store/settings_store.h"
 #include "net/chart_address.h"
 #ifdef MYRTAVO_HAVE_LEDGER
 #include <ctime>
 
-#include "core/ledger/database.h"
-#include "core/ledger/price_history.h"
+#include "ledger/database/database.h"
+#include "ledger/database/price_files.h"
+#include "ledger/price_history.h"
 #endif
 #include "ui/OpenWindow.h"
 #include "ui/PriceChartWindow.h"

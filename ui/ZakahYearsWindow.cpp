@@ -17,8 +17,9 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/ledger/database.h"
 #include "core/store/atomic_file.h"
+#include "ledger/database/closing.h"
+#include "ledger/database/database.h"
 #include "ui/DateField.h"
 #include "ui/file_dialog.h"
 #include "ui/layout/follow_language.h"
@@ -244,7 +245,7 @@ bool ZakahYearsWindow::CloseYear(const QDate& day) {
     try {
         const ClosingSettings closing =
             ReadClosingSettings(StoreLocation{}, CurrentFormat(), Now().toSecsSinceEpoch());
-        Reload(database_->CloseStatement(Civil(day), closing).id);
+        Reload(CloseStatement(*database_, Civil(day), closing).id);
         return true;
     } catch (const Exception& failure) {
         ShowErrorReport(failure.Content());

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/ledger/statement.h"
+#include "ledger/statement.h"
 
 class QPushButton;
 class QTableWidget;

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "core/ledger/statement.h"
+#include "ledger/statement.h"
 
 class QPagedPaintDevice;
 class QTextDocument;

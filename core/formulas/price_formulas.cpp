@@ -1,4 +1,5 @@
 #include "core/formulas/price_formulas.h"
+#include "core/store/default_data.h"
 
 #include <cstdint>
 #include <stdexcept>

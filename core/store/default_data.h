@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/number/number_text.h"
+#include "core/store/store_location.h"
 
 namespace myrtavo {
 
@@ -43,5 +44,9 @@ using StoreFactory = std::function<std::unique_ptr<StoreBackend>()>;
 // goes to showMessage (a plain message), the writes stop there and the result is false.
 bool SaveDefaultDataWith(const StoreFactory& makeBackend,
                          const std::function<void(const Message&)>& showMessage);
+
+// SaveDefaultDataWith on the platform's backend over `location`.
+bool SaveDefaultData(const StoreLocation& location,
+                     const std::function<void(const Message&)>& showMessage);
 
 }  // namespace myrtavo

@@ -12,19 +12,13 @@
 #include <vector>
 
 #include "core/number/number_text.h"
-#include "core/store/default_data.h"
 #include "core/store/reg_value.h"
+#include "core/store/store_location.h"
 
 namespace myrtavo {
 
 // The key every handler opens, below HKEY_CURRENT_USER.
 inline constexpr const char* kSettingsKey = "Software\\myrtavo\\Setting";
-
-// Where the store lives. On systems without a registry: a .reg file; an empty path means the
-// user's own file (see DefaultStoreFile). On Windows: empty means HKEY_CURRENT_USER itself; a
-// non-empty path names a key below HKEY_CURRENT_USER (e.g. "Software\\myrtavo-test\\1") that
-// stands in for it, so every key opened is taken below that one (a scratch registry for tests).
-using StoreLocation = std::filesystem::path;
 
 #ifndef _WIN32
 // $XDG_CONFIG_HOME/myrtavo/settings.reg (an unset, empty or relative XDG_CONFIG_HOME is ignored:
@@ -80,9 +74,5 @@ class OneStoreState {
   private:
     SettingsStore& store_;
 };
-
-// SaveDefaultDataWith on the platform's backend over `location`.
-bool SaveDefaultData(const StoreLocation& location,
-                     const std::function<void(const Message&)>& showMessage);
 
 }  // namespace myrtavo

@@ -13,8 +13,8 @@
 #include <random>
 #include <thread>
 
-#include "core/ledger/database.h"
-#include "core/ledger/statement.h"
+#include "ledger/database/database.h"
+#include "ledger/statement.h"
 #include "tests/support/calc_runner.h"
 #include "tests/support/formula_store_fixture.h"
 

@@ -1,4 +1,5 @@
 #include "core/formulas/conversion_formulas.h"
+#include "core/store/default_data.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <set>
 
 #include "core/errors.h"
-#include "core/ledger/database.h"
-#include "core/ledger/holdings.h"
 #include "core/store/user_folder.h"
+#include "ledger/database/database.h"
+#include "ledger/holdings.h"
 #include "tests/support/environment.h"
 #include "tests/support/formula_store_fixture.h"
 #include "tests/support/temp_folder.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/ledger/database.h"
-#include "core/ledger/statement.h"
+#include "ledger/database/database.h"
+#include "ledger/statement.h"
 #include "tests/support/temp_folder.h"
 
 namespace myrtavo {

@@ -6,8 +6,10 @@
 #include <sqlite3.h>
 
 #include "core/errors.h"
-#include "core/ledger/database.h"
-#include "core/ledger/price_history.h"
+#include "ledger/database/closing.h"
+#include "ledger/database/database.h"
+#include "ledger/database/price_files.h"
+#include "ledger/price_history.h"
 #include "tests/support/formula_store_fixture.h"
 #include "tests/support/temp_folder.h"
 

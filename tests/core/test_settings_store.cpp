@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "core/errors.h"
+#include "core/store/default_data.h"
 #include "core/store/reg_file.h"
 #include "core/store/settings_store.h"
 #include "tests/support/environment.h"

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/errors.h"
+#include "core/store/default_data.h"
 #include "core/store/file_store_backend.h"
 #include "core/store/reg_file.h"
 #include "core/store/settings_store.h"

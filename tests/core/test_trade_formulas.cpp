@@ -1,4 +1,5 @@
 #include "core/formulas/trade_formulas.h"
+#include "core/store/default_data.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "core/formulas/nisab.h"
 #include "core/formulas/price_date.h"
 #include "core/formulas/zakah_year.h"
+#include "core/store/default_data.h"
 #include "tests/support/formula_store_fixture.h"
 
 namespace myrtavo {

@@ -20,9 +20,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/ledger/database.h"
-#include "core/ledger/holdings.h"
 #include "core/number/number_text.h"
+#include "ledger/database/database.h"
+#include "ledger/holdings.h"
 #include "tests/support/window_support.h"
 #include "ui/MainWindow.h"
 #include "ui/MyGoldWindow.h"

@@ -15,8 +15,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/ledger/database.h"
-#include "core/ledger/price_history.h"
+#include "ledger/database/database.h"
+#include "ledger/price_history.h"
 #include "tests/support/window_support.h"
 #include "ui/OpenWindow.h"
 #include "ui/PriceHistoryWindow.h"

@@ -12,7 +12,7 @@
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
 #ifdef MYRTAVO_HAVE_LEDGER
-#include "core/ledger/database.h"
+#include "ledger/database/database.h"
 #endif
 #include "tests/support/environment.h"
 #include "tests/support/http_test_server.h"

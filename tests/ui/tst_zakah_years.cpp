@@ -25,7 +25,7 @@
 #include <dlfcn.h>
 #endif
 
-#include "core/ledger/database.h"
+#include "ledger/database/database.h"
 #include "tests/support/store_values.h"
 #include "tests/support/window_support.h"
 #include "ui/MainWindow.h"

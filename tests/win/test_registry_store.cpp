@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store/default_data.h"
 #include "core/store/reg_value.h"
 #include "core/store/settings_store.h"
 #include "core/store/win_registry_backend.h"

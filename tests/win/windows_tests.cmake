@@ -24,7 +24,7 @@ endif()
 # The holdings database where SQLite is built in (the tests that start other processes through
 # POSIX calls stay with the other systems; ledger_outputs below runs the program itself).
 set(MYRTAVO_WINDOWS_LEDGER_TESTS core/test_ledger.cpp core/test_ledger_statement.cpp)
-if(TARGET myrtavo_ledger)
+if(MYRTAVO_BUILD_LEDGER)
   list(APPEND MYRTAVO_WINDOWS_TESTS ${MYRTAVO_WINDOWS_LEDGER_TESTS})
 endif()
 
@@ -54,7 +54,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   set_tests_properties(reg_round_trip PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
 
   # The holdings and a statement kept by myrtavo-calc.exe: the same lines as the Linux build's.
-  if(TARGET myrtavo_ledger)
+  if(MYRTAVO_BUILD_LEDGER)
     add_test(NAME ledger_outputs
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/win/ledger_outputs.sh ${MYRTAVO_LINUX_CALC}
               $<TARGET_FILE:myrtavo-calc> ${CMAKE_CROSSCOMPILING_EMULATOR})

@@ -3,23 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "core/ledger/holdings.h"
-#include "core/ledger/price_history.h"
-#include "core/ledger/statement.h"
 #include "core/messages.h"
+#include "ledger/database/schema.h"
+#include "ledger/holdings.h"
+#include "ledger/price_history.h"
+#include "ledger/statement.h"
 
 struct sqlite3;
 
 namespace myrtavo {
-
-// The schema this program writes; a file of a higher version is refused, never changed.
-inline constexpr int kLedgerSchemaVersion = 3;
 
 // $XDG_DATA_HOME/myrtavo/myrtavo.db (an unset, empty or relative XDG_DATA_HOME is ignored: then
 // ~/.local/share/myrtavo/myrtavo.db); on Windows %LOCALAPPDATA%\Myrtavo\myrtavo.db, in the
@@ -64,15 +65,13 @@ class LedgerDatabase {
     // it is now, `prices`, the total worked out with them and the stored GoldPriceDate text;
     // returns the statement as stored. Nothing changes a statement afterwards but its payments.
     // `priceDate` is the day of the gold price used ("YYYY-MM-DD", "" when unknown) and
-    // `priceAgeDays` its age on `day`.
+    // `priceAgeDays` its age on `day`. (CloseStatement in ledger/database/closing.h closes one
+    // with the settings as read and the price history.)
     Statement CloseStatement(const CivilDate& day, const HoldingsPrices& prices,
                              const std::string& goldPriceDate, const std::string& closedAt,
                              const std::string& priceDate = {},
                              std::optional<int64_t> priceAgeDays = std::nullopt,
                              int hijriAdjust = 0);
-    // The same with what ReadClosingSettings read: a day before its `today` is priced from the
-    // price history when that has a row on or before the day (see PricesForStatement).
-    Statement CloseStatement(const CivilDate& day, const ClosingSettings& closing);
     // Every statement by id, without its items and payments.
     std::vector<Statement> Statements();
     // One statement whole; nullopt when there is none with that id.
@@ -81,7 +80,7 @@ class LedgerDatabase {
     // when there is no such statement.
     int64_t AddPayment(int64_t statementId, const Payment& payment);
 
-    // The price history (core/ledger/price_history.h).
+    // The price history (ledger/price_history.h; its files: ledger/database/price_files.h).
     // Stores a row made by MakePriceRow and returns its id.
     int64_t AddPrice(const PriceRow& row);
     // Stores several in one transaction (all or none) and returns their ids in order.
@@ -98,10 +97,34 @@ class LedgerDatabase {
   private:
     void Open();
     void Upgrade();
-    // Runs `body` in a write transaction (BEGIN IMMEDIATE ... COMMIT). While another connection
-    // writes, SQLite waits up to its busy timeout; when that runs out the whole transaction is
-    // tried again, a few times, before the failure is reported.
-    void Write(const std::function<void()>& body);
+    // Runs `body` in a write transaction (BEGIN IMMEDIATE ... COMMIT) and returns what it
+    // returned. While another connection writes, SQLite waits up to its busy timeout; when that
+    // runs out the whole transaction, `body` with it, is run again, a few times, before the
+    // failure (EDatabaseError) is reported. Only the value of the attempt that commits is
+    // returned, so `body` keeps its results in what it returns, not in the caller's variables.
+    template <typename Body>
+    std::invoke_result_t<Body&> Write(Body&& body) {
+        using Result = std::invoke_result_t<Body&>;
+        if constexpr (std::is_void_v<Result>) {
+            RunWrite(body);
+        } else {
+            std::optional<Result> result;
+            RunWrite([&] { result.emplace(body()); });
+            return std::move(*result);
+        }
+    }
+    void RunWrite(const std::function<void()>& body);
+    // Runs a read and returns its result; a lock held too long by another connection is an
+    // EDatabaseError "locked", any other failure of SQLite one "cannot be read".
+    template <typename Body>
+    std::invoke_result_t<Body&> Read(Body&& body) {
+        try {
+            return body();
+        } catch (...) {
+            ReadFailed(std::current_exception());
+        }
+    }
+    [[noreturn]] void ReadFailed(std::exception_ptr failure);
     [[noreturn]] void Fail(MessageId id);
 
     std::filesystem::path file_;

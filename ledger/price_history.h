@@ -1,5 +1,6 @@
 // The gold price over time: every price the user saves, and the days' prices added by hand or
-// from a CSV file, kept in the database (LedgerDatabase) so that a past day can be priced.
+// from a CSV file, kept in the database (ledger/database: the price table, price_files.h) so that a
+// past day can be priced.
 //
 // A row's time is always a UTC time "YYYY-MM-DDTHH:MM:SSZ"; a day given by hand or in a CSV file
 // is stored as that day's "YYYY-MM-DDT00:00:00Z". One form for both sorts in time order as text,
@@ -9,19 +10,15 @@
 
 #include <cstdint>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/calendar/dates.h"
-#include "core/ledger/holdings.h"
 #include "core/number/number_text.h"
 #include "core/store/settings_store.h"
 
 namespace myrtavo {
-
-class LedgerDatabase;
 
 // One price as recorded.
 struct PriceRow {
@@ -62,49 +59,18 @@ std::vector<PriceRow> ParsePriceCsv(const std::string& bytes);
 // and its line ends.
 std::string PriceCsv(const std::vector<PriceRow>& rows);
 
-// Reads the file whole and adds every row in one transaction (all or none); returns how many.
-// An unreadable file is an EFOpenError naming it, a bad line an EInvalidPrice as above.
-std::size_t ImportPriceCsvFile(LedgerDatabase& database, const std::filesystem::path& file);
-
-// Writes every row of the database, in time order, through a temporary file renamed over `file`
-// (WriteFileAtomically); a failure is an EFCreateError naming the file, and leaves it as it was.
-void ExportPriceCsvFile(LedgerDatabase& database, const std::filesystem::path& file);
-
 // The names of the settings whose saving is recorded: goldprice, dolarprice, addition.
 bool IsRecordedPrice(const std::string& settingName);
 
-// Records the stored goldprice, dolarprice and addition as they are now, at `now` (UTC): called
-// after the settings are saved. The values are read as every sequence reads them (regional
-// separators, see ReadNumber); a stored text that is not of the plain "." form is kept in that
-// form of its value. Returns the row as stored, or nullopt (nothing written) when one of the
-// three is absent, not a number or negative: there is no whole price to record. Failures of the
-// store pass on; failures of the database are EDatabaseError. The settings are never written.
-std::optional<PriceRow> RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& location,
-                                            const TFormatSettings& settings, std::time_t now);
-
-// The prices a statement of `day` is closed with. For a day before `today` with a row of the
-// price history on it or before it: the latest such row's goldprice, dolarprice and addition in
-// place of the stored ones, and that row's day. Otherwise (today, a later day, or no row): the
-// stored prices as they are, and the day of `goldPriceDate` (the stored GoldPriceDate,
-// "YYYY-MM-DDTHH:MM:SSZ"; "" when unknown). The age is the days from that day to `day`.
-struct StatementPrices {
-    HoldingsPrices prices;
-    std::string priceDate;  // "YYYY-MM-DD", "" when unknown
-    std::optional<int64_t> priceAgeDays;
-};
-StatementPrices PricesForStatement(LedgerDatabase& database, const CivilDate& day,
-                                   const CivilDate& today, const HoldingsPrices& stored,
-                                   const std::string& goldPriceDate);
+// The stored goldprice, dolarprice and addition as they are now, as a row of time `now` (UTC).
+// The values are read as every sequence reads them (regional separators, see ReadNumber); a
+// stored text that is not of the plain "." form is kept in that form of its value. nullopt when
+// one of the three is absent, not a number or negative: there is no whole price to record.
+// Failures of the store pass on. The settings are never written.
+std::optional<PriceRow> CurrentPriceRow(const StoreLocation& location,
+                                        const TFormatSettings& settings, std::time_t now);
 
 // The whole number of days from `from` to `to` (negative when `to` is earlier).
 int64_t DaysBetween(const CivilDate& from, const CivilDate& to);
 
 }  // namespace myrtavo
-
-// The database side, declared in LedgerDatabase (core/ledger/database.h):
-//   int64_t AddPrice(const PriceRow& row);
-//   std::vector<int64_t> AddPrices(const std::vector<PriceRow>& rows);  // one transaction
-//   bool RemovePrice(int64_t id);
-//   std::vector<PriceRow> Prices(std::optional<CivilDate> from = {},
-//                                std::optional<CivilDate> to = {});  // whole UTC days, by time
-//   std::optional<PriceRow> LatestPriceOn(const CivilDate& day);     // at or before the day

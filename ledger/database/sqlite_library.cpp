@@ -1,4 +1,4 @@
-#include "core/ledger/sqlite_library.h"
+#include "ledger/database/sqlite_library.h"
 
 #ifndef MYRTAVO_SQLITE_LINKED
 #include <dlfcn.h>

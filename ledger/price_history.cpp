@@ -1,15 +1,11 @@
-#include "core/ledger/price_history.h"
+#include "ledger/price_history.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "core/errors.h"
 #include "core/formulas/calculation.h"
-#include "core/ledger/database.h"
 #include "core/number/float_math.h"
-#include "core/store/atomic_file.h"
 
 namespace myrtavo {
 namespace {
@@ -156,31 +152,12 @@ std::string PriceCsv(const std::vector<PriceRow>& rows) {
     return csv;
 }
 
-std::size_t ImportPriceCsvFile(LedgerDatabase& database, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        throw EFOpenError(Message(MessageId::PriceFileCannotOpen, {Message(file.string())}));
-    const std::vector<PriceRow> rows = ParsePriceCsv(bytes);
-    database.AddPrices(rows);
-    return rows.size();
-}
-
-void ExportPriceCsvFile(LedgerDatabase& database, const std::filesystem::path& file) {
-    const std::string failure = WriteFileAtomically(file, PriceCsv(database.Prices()));
-    if (!failure.empty())
-        throw EFCreateError(
-            Message(MessageId::FileCannotCreate, {Message(file.string()), Message(failure)}));
-}
-
 bool IsRecordedPrice(const std::string& settingName) {
     return settingName == "goldprice" || settingName == "dolarprice" || settingName == "addition";
 }
 
-std::optional<PriceRow> RecordCurrentPrices(LedgerDatabase& database, const StoreLocation& location,
-                                            const TFormatSettings& settings, std::time_t now) {
-    PriceRow row;
+std::optional<PriceRow> CurrentPriceRow(const StoreLocation& location,
+                                        const TFormatSettings& settings, std::time_t now) {
     try {
         std::string texts[3];
         SettingsStore store(location);
@@ -191,35 +168,12 @@ std::optional<PriceRow> RecordCurrentPrices(LedgerDatabase& database, const Stor
             const std::string stored = store.ReadString(names[i]);
             texts[i] = PlainText(stored, Store(ReadNumber(store, names[i], settings)));
         }
-        row = MakePriceRow(UtcTimestamp(static_cast<int64_t>(now)), texts[0], texts[1], texts[2]);
+        return MakePriceRow(UtcTimestamp(static_cast<int64_t>(now)), texts[0], texts[1], texts[2]);
     } catch (const EConvertError&) {
         return std::nullopt;
     } catch (const EInvalidPrice&) {
         return std::nullopt;
     }
-    row.id = database.AddPrice(row);
-    return row;
-}
-
-StatementPrices PricesForStatement(LedgerDatabase& database, const CivilDate& day,
-                                   const CivilDate& today, const HoldingsPrices& stored,
-                                   const std::string& goldPriceDate) {
-    StatementPrices result{stored, {}, std::nullopt};
-    std::optional<PriceRow> row;
-    if (JulianDay(day) < JulianDay(today)) row = database.LatestPriceOn(day);
-    if (row) {
-        result.prices.goldprice = row->goldprice;
-        result.prices.dolarprice = row->dolarprice;
-        result.prices.addition = row->addition;
-        result.priceDate = row->Day();
-    } else if (goldPriceDate.size() >= 10) {
-        result.priceDate = goldPriceDate.substr(0, 10);
-    }
-    if (const std::optional<CivilDate> priced = ParseIsoDate(result.priceDate))
-        result.priceAgeDays = DaysBetween(*priced, day);
-    else
-        result.priceDate.clear();
-    return result;
 }
 
 int64_t DaysBetween(const CivilDate& from, const CivilDate& to) {

@@ -1,4 +1,4 @@
-#include "core/ledger/statement.h"
+#include "ledger/statement.h"
 
 #include <ctime>
 
@@ -197,6 +197,27 @@ ClosingSettings ReadClosingSettings(const StoreLocation& location, const TFormat
     closing.today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     closing.hijriAdjust = ReadHijriAdjust(location);
     return closing;
+}
+
+StatementPrices PricesForStatement(const std::optional<PriceRow>& latestOnDay, const CivilDate& day,
+                                   const CivilDate& today, const HoldingsPrices& stored,
+                                   const std::string& goldPriceDate) {
+    StatementPrices result{stored, {}, std::nullopt};
+    const PriceRow* row =
+        JulianDay(day) < JulianDay(today) && latestOnDay ? &*latestOnDay : nullptr;
+    if (row) {
+        result.prices.goldprice = row->goldprice;
+        result.prices.dolarprice = row->dolarprice;
+        result.prices.addition = row->addition;
+        result.priceDate = row->Day();
+    } else if (goldPriceDate.size() >= 10) {
+        result.priceDate = goldPriceDate.substr(0, 10);
+    }
+    if (const std::optional<CivilDate> priced = ParseIsoDate(result.priceDate))
+        result.priceAgeDays = DaysBetween(*priced, day);
+    else
+        result.priceDate.clear();
+    return result;
 }
 
 Payment MakePayment(const std::string& amount, const std::string& currency, const std::string& date,

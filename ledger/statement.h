@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/calendar/dates.h"
-#include "core/ledger/holdings.h"
+#include "ledger/holdings.h"
+#include "ledger/price_history.h"
 
 namespace myrtavo {
 
@@ -63,6 +64,21 @@ struct ClosingSettings {
 // ReadHoldingsPrices gives them.
 ClosingSettings ReadClosingSettings(const StoreLocation& location, const TFormatSettings& settings,
                                     int64_t now);
+
+// The prices a statement of `day` is closed with, `latestOnDay` being the latest row of the
+// price history on the day or before it (LatestPriceOn). For a day before `today` with such a
+// row: the latest such row's goldprice, dolarprice and addition in
+// place of the stored ones, and that row's day. Otherwise (today, a later day, or no row): the
+// stored prices as they are, and the day of `goldPriceDate` (the stored GoldPriceDate,
+// "YYYY-MM-DDTHH:MM:SSZ"; "" when unknown). The age is the days from that day to `day`.
+struct StatementPrices {
+    HoldingsPrices prices;
+    std::string priceDate;  // "YYYY-MM-DD", "" when unknown
+    std::optional<int64_t> priceAgeDays;
+};
+StatementPrices PricesForStatement(const std::optional<PriceRow>& latestOnDay, const CivilDate& day,
+                                   const CivilDate& today, const HoldingsPrices& stored,
+                                   const std::string& goldPriceDate);
 
 // A payment from its texts. Refuses with EInvalidStatement: an amount that is not a positive
 // decimal number with ".", a currency other than usd or iqd, a date that is not YYYY-MM-DD of a

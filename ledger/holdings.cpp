@@ -1,4 +1,4 @@
-#include "core/ledger/holdings.h"
+#include "ledger/holdings.h"
 
 #include <charconv>
 #include <cmath>
