@@ -135,12 +135,12 @@ int StatementShow(Context& context, const std::string& idText) {
     PrintLine(context.out, "date", s.day);
     PrintLine(context.out, "date-hijri", s.dayHijri);
     PrintLine(context.out, "closed-at", s.closedAt);
-    PrintLine(context.out, "goldprice", number(s.prices.goldprice));
+    PrintLine(context.out, "goldprice", number(s.prices.goldPrice));
     PrintLine(context.out, "gold-price-date", s.goldPriceDate);
     PrintLine(context.out, "addition", number(s.prices.addition));
-    PrintLine(context.out, "wofmsqal", number(s.prices.wofmsqal));
-    PrintLine(context.out, "weightoflira", number(s.prices.weightoflira));
-    PrintLine(context.out, "dolarprice", number(s.prices.dolarprice));
+    PrintLine(context.out, "wofmsqal", number(s.prices.gramsPerMsqal));
+    PrintLine(context.out, "weightoflira", number(s.prices.gramsPerLira));
+    PrintLine(context.out, "dolarprice", number(s.prices.dinarsPerDollar));
     PrintLine(context.out, "grade", std::to_string(s.prices.grade));
     PrintLine(context.out, "worn-jewellery",
               s.prices.wornJewellery == WornJewellery::Exempt ? "exempt" : "counted");

@@ -37,8 +37,8 @@ int PricesList(Context& context, const std::vector<std::string>& args) {
     if (args.size() == 3) to = DayArg(args[2]);
     LedgerDatabase database(context.data);
     for (const PriceRow& row : database.Prices(from, to))
-        context.out << "price\t" << row.time << '\t' << row.goldpriceText << '\t'
-                    << row.dolarpriceText << '\t' << row.additionText << '\n';
+        context.out << "price\t" << row.time << '\t' << row.goldPriceText << '\t'
+                    << row.dinarsPerDollarText << '\t' << row.additionText << '\n';
     return 0;
 }
 

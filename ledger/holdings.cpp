@@ -148,12 +148,12 @@ HoldingsPrices ReadHoldingsPrices(const StoreLocation& location, const TFormatSe
     store.OpenKey(kSettingsKey, true);
     const OneStoreState oneState(store);
     HoldingsPrices prices;
-    prices.goldprice = Store(ReadNumber(store, "goldprice", settings));
-    prices.addition = Store(ReadNumber(store, "addition", settings));
-    prices.wofmsqal = Store(ReadNumber(store, "wofmsqal", settings));
-    prices.weightoflira = Store(ReadNumber(store, "weightoflira", settings));
-    prices.dolarprice = Store(ReadNumber(store, "dolarprice", settings));
-    prices.grade = store.ReadInteger("Grade");
+    prices.goldPrice = Store(GoldPrice(store, settings));
+    prices.addition = Store(AdditionPerMsqal(store, settings));
+    prices.gramsPerMsqal = Store(GramsPerMsqal(store, settings));
+    prices.gramsPerLira = Store(GramsPerLira(store, settings));
+    prices.dinarsPerDollar = Store(DinarsPerDollar(store, settings));
+    prices.grade = ZakahGrade(store);
     prices.nisabGrams = Store(ReadNisabGrams(store));
     const std::string worn = store.ReadString(kWornJewelleryName);
     if (worn.empty() || worn == "counted")
@@ -175,25 +175,25 @@ HoldingsTotal TotalOf(const std::vector<HoldingItem>& items, const HoldingsPrice
     for (const HoldingItem& item : items) {
         if (!Counts(item, prices)) continue;
         double factor = 1;
-        if (item.unit == WeightUnit::Msqal) factor = prices.wofmsqal;
-        if (item.unit == WeightUnit::Lira) factor = prices.weightoflira;
+        if (item.unit == WeightUnit::Msqal) factor = prices.gramsPerMsqal;
+        if (item.unit == WeightUnit::Lira) factor = prices.gramsPerLira;
         const double grams = Checked(item.weight * factor);
         const double itemPure = Divided(Checked(grams * item.grade), 24);
         pure = Checked(pure + itemPure);
     }
     total.pure = pure;
     total.valueUsd =
-        Checked(pure * Checked(prices.goldprice + Divided(prices.addition, prices.wofmsqal)));
-    total.valueIqd = Checked(total.valueUsd * prices.dolarprice);
+        Checked(pure * Checked(prices.goldPrice + Divided(prices.addition, prices.gramsPerMsqal)));
+    total.valueIqd = Checked(total.valueUsd * prices.dinarsPerDollar);
     total.nisab = prices.nisabGrams;
     total.due = pure >= prices.nisabGrams;
     if (total.due) {
         total.zakahGrams = Divided(pure, 40);
         total.zakahMsqal =
             Divided(Divided(Checked(Divided(pure, 40) * 24), static_cast<double>(prices.grade)),
-                    prices.wofmsqal);
+                    prices.gramsPerMsqal);
         total.zakahUsd = Divided(total.valueUsd, 40);
-        total.zakahIqd = Divided(Checked(total.valueUsd * prices.dolarprice), 40);
+        total.zakahIqd = Divided(Checked(total.valueUsd * prices.dinarsPerDollar), 40);
     }
     return total;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/number/number_text.h"
+#include "core/store/setting_names.h"
 #include "core/store/settings_store.h"
 
 namespace myrtavo {
@@ -51,18 +52,17 @@ bool IsUtf8(const std::string& text);
 
 // Whether worn jewellery counts towards the total: the stored `WornJewellery`, "counted" (also
 // when absent or empty) or "exempt".
-inline constexpr const char* kWornJewelleryName = "WornJewellery";
 enum class WornJewellery { Counted, Exempt };
 
 // The stored settings a total is computed with.
 struct HoldingsPrices {
-    double goldprice = 0;     // dollars per gram of pure gold
-    double addition = 0;      // the dealer's addition per msqal, in dollars
-    double wofmsqal = 0;      // grams per msqal
-    double weightoflira = 0;  // grams per lira coin
-    double dolarprice = 0;    // dinars per dollar
-    int grade = 0;            // the grade the zakah is given in (msqal)
-    double nisabGrams = 0;    // the nisab in grams of pure gold
+    double goldPrice = 0;        // dollars per gram of pure gold
+    double addition = 0;         // the dealer's addition per msqal, in dollars
+    double gramsPerMsqal = 0;    // grams per msqal
+    double gramsPerLira = 0;     // grams per lira coin
+    double dinarsPerDollar = 0;  // dinars per dollar
+    int grade = 0;               // the grade the zakah is given in (msqal)
+    double nisabGrams = 0;       // the nisab in grams of pure gold
     WornJewellery wornJewellery = WornJewellery::Counted;
     bool operator==(const HoldingsPrices&) const = default;
 };

@@ -83,11 +83,11 @@ PriceRow MakePriceRow(const std::string& time, const std::string& goldprice,
         (timed && (time[10] != 'T' || !ParseUtcTimestamp(time))))
         throw EInvalidPrice(DateRefused(time));
     row.time = timed ? time : day + "T00:00:00Z";
-    row.goldprice = PriceValue(goldprice, kGoldPriceMessages);
-    row.dolarprice = PriceValue(dolarprice, kDollarPriceMessages);
+    row.goldPrice = PriceValue(goldprice, kGoldPriceMessages);
+    row.dinarsPerDollar = PriceValue(dolarprice, kDollarPriceMessages);
     row.addition = PriceValue(addition, kAdditionMessages);
-    row.goldpriceText = goldprice;
-    row.dolarpriceText = dolarprice;
+    row.goldPriceText = goldprice;
+    row.dinarsPerDollarText = dolarprice;
     row.additionText = addition;
     return row;
 }
@@ -142,9 +142,9 @@ std::string PriceCsv(const std::vector<PriceRow>& rows) {
     for (const PriceRow& row : rows) {
         csv += row.Day();
         csv += ',';
-        csv += row.goldpriceText;
+        csv += row.goldPriceText;
         csv += ',';
-        csv += row.dolarpriceText;
+        csv += row.dinarsPerDollarText;
         csv += ',';
         csv += row.additionText;
         csv += '\n';
@@ -153,7 +153,8 @@ std::string PriceCsv(const std::vector<PriceRow>& rows) {
 }
 
 bool IsRecordedPrice(const std::string& settingName) {
-    return settingName == "goldprice" || settingName == "dolarprice" || settingName == "addition";
+    return settingName == kGoldPriceName || settingName == kDinarsPerDollarName ||
+           settingName == kAdditionName;
 }
 
 std::optional<PriceRow> CurrentPriceRow(const StoreLocation& location,
@@ -163,7 +164,7 @@ std::optional<PriceRow> CurrentPriceRow(const StoreLocation& location,
         SettingsStore store(location);
         store.OpenKey(kSettingsKey, true);
         const OneStoreState oneState(store);
-        const char* const names[] = {"goldprice", "dolarprice", "addition"};
+        const char* const names[] = {kGoldPriceName, kDinarsPerDollarName, kAdditionName};
         for (int i = 0; i < 3; ++i) {
             const std::string stored = store.ReadString(names[i]);
             texts[i] = PlainText(stored, Store(ReadNumber(store, names[i], settings)));

@@ -22,14 +22,14 @@ namespace myrtavo {
 
 // One price as recorded.
 struct PriceRow {
-    int64_t id = 0;              // given by the database; 0 before the row is stored
-    std::string time;            // UTC, "YYYY-MM-DDTHH:MM:SSZ"
-    double goldprice = 0;        // dollars per gram of pure gold
-    double dolarprice = 0;       // dinars per dollar
-    double addition = 0;         // the dealer's addition per msqal, in dollars
-    std::string goldpriceText;   // the three as entered: digits, optionally "." and digits
-    std::string dolarpriceText;  //
-    std::string additionText;    //
+    int64_t id = 0;                   // given by the database; 0 before the row is stored
+    std::string time;                 // UTC, "YYYY-MM-DDTHH:MM:SSZ"
+    double goldPrice = 0;             // dollars per gram of pure gold
+    double dinarsPerDollar = 0;       // dinars per dollar
+    double addition = 0;              // the dealer's addition per msqal, in dollars
+    std::string goldPriceText;        // the three as entered: digits, optionally "." and digits
+    std::string dinarsPerDollarText;  //
+    std::string additionText;         //
     // The UTC day of `time`, "YYYY-MM-DD".
     std::string Day() const { return time.substr(0, 10); }
     bool operator==(const PriceRow&) const = default;

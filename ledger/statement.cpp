@@ -206,8 +206,8 @@ StatementPrices PricesForStatement(const std::optional<PriceRow>& latestOnDay, c
     const PriceRow* row =
         JulianDay(day) < JulianDay(today) && latestOnDay ? &*latestOnDay : nullptr;
     if (row) {
-        result.prices.goldprice = row->goldprice;
-        result.prices.dolarprice = row->dolarprice;
+        result.prices.goldPrice = row->goldPrice;
+        result.prices.dinarsPerDollar = row->dinarsPerDollar;
         result.prices.addition = row->addition;
         result.priceDate = row->Day();
     } else if (goldPriceDate.size() >= 10) {
@@ -248,12 +248,12 @@ std::string StatementCsv(const Statement& s, CsvLanguage language) {
     Row(csv, {w.date, s.day});
     Row(csv, {w.hijriDate, s.dayHijri});
     Row(csv, {w.closedAt, s.closedAt});
-    Row(csv, {w.goldPrice, Number(p.goldprice)});
+    Row(csv, {w.goldPrice, Number(p.goldPrice)});
     Row(csv, {w.goldPriceChanged, s.goldPriceDate});
     Row(csv, {w.addition, Number(p.addition)});
-    Row(csv, {w.msqal, Number(p.wofmsqal)});
-    Row(csv, {w.lira, Number(p.weightoflira)});
-    Row(csv, {w.dollar, Number(p.dolarprice)});
+    Row(csv, {w.msqal, Number(p.gramsPerMsqal)});
+    Row(csv, {w.lira, Number(p.gramsPerLira)});
+    Row(csv, {w.dollar, Number(p.dinarsPerDollar)});
     Row(csv, {w.grade, std::to_string(p.grade)});
     Row(csv, {w.wornJewellery, p.wornJewellery == WornJewellery::Exempt ? w.exempt : w.counted});
     Row(csv, {w.priceDate, s.priceDate});

@@ -104,9 +104,9 @@ class PriceTableModel : public QAbstractTableModel {
             case DateColumn:
                 return ShownDigits(CivilDateText(DateOf(row.time)));
             case GoldColumn:
-                return Figure(row.goldpriceText);
+                return Figure(row.goldPriceText);
             case DollarColumn:
-                return Figure(row.dolarpriceText);
+                return Figure(row.dinarsPerDollarText);
             case AdditionColumn:
                 return Figure(row.additionText);
             case MsqalColumn: {
@@ -280,7 +280,7 @@ void PriceHistoryWindow::Reload() {
     try {
         SettingsStore store{StoreLocation{}};
         store.OpenKey(kSettingsKey, false);
-        wofmsqal_ = ReadNumber(store, "wofmsqal", CurrentFormat());
+        wofmsqal_ = GramsPerMsqal(store, CurrentFormat());
     } catch (const Exception& failure) {
         ShowMessage(tr("The msqal prices cannot be worked out.") + QStringLiteral("\n\n") +
                     TranslatedMessage(failure.Content()));
@@ -291,8 +291,8 @@ void PriceHistoryWindow::Reload() {
 std::optional<double> PriceHistoryWindow::ShownPrice(const PriceRow& row) const {
     if (!wofmsqal_) return std::nullopt;
     try {
-        const double dollars = MsqalPrice(row.goldprice, row.addition, *wofmsqal_, grade_);
-        return dinars_ ? Store(Mul(dollars, row.dolarprice)) : dollars;
+        const double dollars = MsqalPrice(row.goldPrice, row.addition, *wofmsqal_, grade_);
+        return dinars_ ? Store(Mul(dollars, row.dinarsPerDollar)) : dollars;
     } catch (const Exception&) {
         return std::nullopt;
     }
@@ -344,11 +344,11 @@ bool PriceHistoryWindow::AddPrice(const QDate& day, const QString& goldprice,
     try {
         const TFormatSettings& format = CurrentFormat();
         const std::string gold =
-            NumberFieldText("goldprice", WesternDigits(goldprice).toStdString(), format);
+            NumberFieldText(kGoldPriceName, WesternDigits(goldprice).toStdString(), format);
         const std::string dollar =
-            NumberFieldText("dolarprice", WesternDigits(dolarprice).toStdString(), format);
+            NumberFieldText(kDinarsPerDollarName, WesternDigits(dolarprice).toStdString(), format);
         const std::string added =
-            NumberFieldText("addition", WesternDigits(addition).toStdString(), format);
+            NumberFieldText(kAdditionName, WesternDigits(addition).toStdString(), format);
         const std::string iso = IsoDate(CivilDate{day.year(), day.month(), day.day()});
         database_->AddPrice(MakePriceRow(iso, gold, dollar, added));
     } catch (const Exception& failure) {
@@ -379,7 +379,7 @@ void PriceHistoryWindow::AddClick() {
         SettingsStore store{StoreLocation{}};
         store.OpenKey(kSettingsKey, false);
         const std::pair<QLineEdit*, const char*> fields[] = {
-            {gold, "goldprice"}, {dollar, "dolarprice"}, {addition, "addition"}};
+            {gold, kGoldPriceName}, {dollar, kDinarsPerDollarName}, {addition, kAdditionName}};
         for (const auto& [field, name] : fields) {
             if (store.ValueExists(name))
                 field->setText(QString::fromStdString(

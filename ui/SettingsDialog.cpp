@@ -66,8 +66,9 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     ApplyDesign();
     // The two decimal design texts follow the current decimal separator.
     const QString decimal = QString::fromStdString(CurrentFormat().DecimalSeparator);
-    ui_->Edit2->setText(QString::fromStdString(DefaultText("weightoflira", decimal.toStdString())));
-    ui_->Edit5->setText(QString::fromStdString(DefaultText("addition", decimal.toStdString())));
+    ui_->Edit2->setText(
+        QString::fromStdString(DefaultText(kGramsPerLiraName, decimal.toStdString())));
+    ui_->Edit5->setText(QString::fromStdString(DefaultText(kAdditionName, decimal.toStdString())));
     ui_->Button1->setFocus();
 
     connect(ui_->Button1, &QPushButton::clicked, this,
@@ -128,7 +129,7 @@ void SettingsDialog::LoadSettings() {
     try {
         SettingsStore store;
         store.OpenKey();
-        if (!store.ValueExists("Grade")) return;
+        if (!store.ValueExists(kGradeName)) return;
         // A number written with another decimal symbol shows (and so saves again) with the
         // regional one: "7.216" must not read as 7216 under a locale that groups with ".".
         const auto load = [&store](const char* name, QLineEdit* field) {
@@ -136,15 +137,15 @@ void SettingsDialog::LoadSettings() {
                 field->setText(QString::fromStdString(
                     RegionalNumberText(store.ReadString(name), CurrentFormat())));
         };
-        load("dolarprice", ui_->Edit3);
-        load("weightoflira", ui_->Edit2);
-        load("goldprice", ui_->Edit1);
-        load("wofmsqal", ui_->Edit4);
-        load("addition", ui_->Edit5);
-        if (store.ValueExists("Grade")) {
-            if (store.ReadInteger("Grade") == 21) ui_->Radio2->setChecked(true);
-            if (store.ReadInteger("Grade") == 18) ui_->Radio3->setChecked(true);
-            if (store.ReadInteger("Grade") == 24) ui_->Radio1->setChecked(true);
+        load(kDinarsPerDollarName, ui_->Edit3);
+        load(kGramsPerLiraName, ui_->Edit2);
+        load(kGoldPriceName, ui_->Edit1);
+        load(kGramsPerMsqalName, ui_->Edit4);
+        load(kAdditionName, ui_->Edit5);
+        if (store.ValueExists(kGradeName)) {
+            if (ZakahGrade(store) == 21) ui_->Radio2->setChecked(true);
+            if (ZakahGrade(store) == 18) ui_->Radio3->setChecked(true);
+            if (ZakahGrade(store) == 24) ui_->Radio1->setChecked(true);
         }
     } catch (const Exception& failure) {
         ShowMessage(failure.Content());
@@ -166,11 +167,11 @@ bool SettingsDialog::SaveSettings() {
         QLineEdit* field;
         std::string stored;
     };
-    NumberField numbers[] = {{"weightoflira", ui_->Edit2, {}},
-                             {"goldprice", ui_->Edit1, {}},
-                             {"dolarprice", ui_->Edit3, {}},
-                             {"wofmsqal", ui_->Edit4, {}},
-                             {"addition", ui_->Edit5, {}}};
+    NumberField numbers[] = {{kGramsPerLiraName, ui_->Edit2, {}},
+                             {kGoldPriceName, ui_->Edit1, {}},
+                             {kDinarsPerDollarName, ui_->Edit3, {}},
+                             {kGramsPerMsqalName, ui_->Edit4, {}},
+                             {kAdditionName, ui_->Edit5, {}}};
     for (NumberField& number : numbers) {
         try {
             number.stored =
@@ -187,21 +188,21 @@ bool SettingsDialog::SaveSettings() {
     try {
         SettingsStore store;
         store.OpenKey();
-        store.WriteString("weightoflira", numbers[0].stored);
+        store.WriteString(kGramsPerLiraName, numbers[0].stored);
         const std::string& price = numbers[1].stored;
         const bool priceChanges = GoldPriceChanges(store, price);
-        store.WriteString("goldprice", price);
+        store.WriteString(kGoldPriceName, price);
         if (priceChanges)
             store.WriteString(kGoldPriceDateName, UtcTimestamp(Now().toUTC().toSecsSinceEpoch()));
-        store.WriteString("dolarprice", numbers[2].stored);
-        store.WriteString("wofmsqal", numbers[3].stored);
-        store.WriteString("addition", numbers[4].stored);
+        store.WriteString(kDinarsPerDollarName, numbers[2].stored);
+        store.WriteString(kGramsPerMsqalName, numbers[3].stored);
+        store.WriteString(kAdditionName, numbers[4].stored);
         if (ui_->Radio1->isChecked())
-            store.WriteInteger("Grade", 24);
+            store.WriteInteger(kGradeName, 24);
         else if (ui_->Radio2->isChecked())
-            store.WriteInteger("Grade", 21);
+            store.WriteInteger(kGradeName, 21);
         else if (ui_->Radio3->isChecked())
-            store.WriteInteger("Grade", 18);
+            store.WriteInteger(kGradeName, 18);
         SaveChartAddress(store);
         zakah_->Save(store);
         store.CloseKey();

@@ -164,12 +164,12 @@ QString StatementPage::Html(const Statement& s) {
 
     html += QStringLiteral("<h3>%1</h3>").arg(tr("Prices and settings used"));
     const QString priceDate = s.goldPriceDate.empty() ? tr("unknown") : Timestamp(s.goldPriceDate);
-    html += Table(Row({tr("Gold price (USD per gram)"), Number(p.goldprice)}) +
+    html += Table(Row({tr("Gold price (USD per gram)"), Number(p.goldPrice)}) +
                   Row({tr("Date of the gold price (UTC)"), priceDate}) +
                   Row({tr("Addition per msqal (USD)"), Number(p.addition)}) +
-                  Row({tr("Weight of a msqal (g)"), Number(p.wofmsqal)}) +
-                  Row({tr("Weight of a lira (g)"), Number(p.weightoflira)}) +
-                  Row({tr("Dollar price in dinars"), Number(p.dolarprice)}) +
+                  Row({tr("Weight of a msqal (g)"), Number(p.gramsPerMsqal)}) +
+                  Row({tr("Weight of a lira (g)"), Number(p.gramsPerLira)}) +
+                  Row({tr("Dollar price in dinars"), Number(p.dinarsPerDollar)}) +
                   Row({tr("Zakah grade"), ShownDigits(QString::number(p.grade))}) +
                   Row({tr("Worn jewellery", "statement row"),
                        p.wornJewellery == WornJewellery::Exempt ? tr("exempt") : tr("counted")}));

@@ -15,14 +15,15 @@ struct NumberSetting {
 };
 
 constexpr NumberSetting kNumberSettings[] = {
-    {"weightoflira", "The lira weight", MessageId::LiraWeightNotANumber,
+    {kGramsPerLiraName, "The lira weight", MessageId::LiraWeightNotANumber,
      MessageId::LiraWeightNegative},
-    {"goldprice", "The gold price", MessageId::GoldPriceNotANumber, MessageId::GoldPriceNegative},
-    {"dolarprice", "The dollar price", MessageId::DollarPriceNotANumber,
+    {kGoldPriceName, "The gold price", MessageId::GoldPriceNotANumber,
+     MessageId::GoldPriceNegative},
+    {kDinarsPerDollarName, "The dollar price", MessageId::DollarPriceNotANumber,
      MessageId::DollarPriceNegative},
-    {"wofmsqal", "The msqal weight", MessageId::MsqalWeightNotANumber,
+    {kGramsPerMsqalName, "The msqal weight", MessageId::MsqalWeightNotANumber,
      MessageId::MsqalWeightNegative},
-    {"addition", "The addition per msqal", MessageId::AdditionNotANumber,
+    {kAdditionName, "The addition per msqal", MessageId::AdditionNotANumber,
      MessageId::AdditionNegative},
 };
 
@@ -110,6 +111,34 @@ Grade GradeAt(int index) {
         default:
             return Grade::None;
     }
+}
+
+}  // namespace myrtavo
+
+namespace myrtavo {
+
+Extended GramsPerLira(SettingsStore& store, const TFormatSettings& settings) {
+    return ReadNumber(store, kGramsPerLiraName, settings);
+}
+
+Extended GoldPrice(SettingsStore& store, const TFormatSettings& settings) {
+    return ReadNumber(store, kGoldPriceName, settings);
+}
+
+Extended DinarsPerDollar(SettingsStore& store, const TFormatSettings& settings) {
+    return ReadNumber(store, kDinarsPerDollarName, settings);
+}
+
+Extended GramsPerMsqal(SettingsStore& store, const TFormatSettings& settings) {
+    return ReadNumber(store, kGramsPerMsqalName, settings);
+}
+
+Extended AdditionPerMsqal(SettingsStore& store, const TFormatSettings& settings) {
+    return ReadNumber(store, kAdditionName, settings);
+}
+
+int32_t ZakahGrade(SettingsStore& store) {
+    return store.ReadInteger(kGradeName);
 }
 
 }  // namespace myrtavo

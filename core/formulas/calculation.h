@@ -1,12 +1,14 @@
 // What every calculation sequence shares: how it hands out its texts and its boxes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "core/messages.h"
 #include "core/number/number_text.h"
+#include "core/store/setting_names.h"
 #include "core/store/settings_store.h"
 
 namespace myrtavo {
@@ -29,6 +31,15 @@ struct InfoBox {
 // holds). Read with the regional decimal symbol, or else with the one decimal symbol the text
 // holds (StoredTextToFloat), so that a value written under another locale still reads.
 Extended ReadNumber(SettingsStore& store, const char* name, const TFormatSettings& settings);
+
+// The five stored numbers by what they are, each read by ReadNumber.
+Extended GramsPerLira(SettingsStore& store, const TFormatSettings& settings);
+Extended GoldPrice(SettingsStore& store, const TFormatSettings& settings);  // dollars per gram
+Extended DinarsPerDollar(SettingsStore& store, const TFormatSettings& settings);
+Extended GramsPerMsqal(SettingsStore& store, const TFormatSettings& settings);
+Extended AdditionPerMsqal(SettingsStore& store, const TFormatSettings& settings);  // in dollars
+// The stored Grade (ReadInteger: a missing or non-DWORD value fails as it says).
+int32_t ZakahGrade(SettingsStore& store);
 
 // A typed amount, stored into a double: StrToFloat, and never negative ("-0" is zero).
 // EConvertError "'-5' is not a valid amount: it must not be negative" otherwise.

@@ -27,9 +27,9 @@ void ConvertLira(const StoreLocation& location, const std::string& liraEditText,
     const OneStoreState oneState(store);
 
     const double origin = ReadAmount(liraEditText, settings);
-    const Extended weightOfLira = ReadNumber(store, "weightoflira", settings);
+    const Extended weightOfLira = GramsPerLira(store, settings);
     const double gram = Store(Mul(weightOfLira, origin));
-    const Extended gramsPerMsqal = ReadNumber(store, "wofmsqal", settings);
+    const Extended gramsPerMsqal = GramsPerMsqal(store, settings);
     const double msqal = Store(Div(gram, gramsPerMsqal));
     const double msqalin21 = Store(GradeDown(msqal, 1));
     const double msqalin18 = Store(GradeDown(msqal, 4));
@@ -44,9 +44,9 @@ void ConvertLira(const StoreLocation& location, const std::string& liraEditText,
 
     // The prices start from the grams as shown, not from `gram` itself.
     const Extended shownGrams = StrToFloat(gramText, settings);
-    const Extended g = ReadNumber(store, "goldprice", settings);
+    const Extended g = GoldPrice(store, settings);
     const double prindol = Store(Div(Mul(Mul(shownGrams, g), 22.0L), 24.0L));
-    const Extended d = ReadNumber(store, "dolarprice", settings);
+    const Extended d = DinarsPerDollar(store, settings);
     const double prindin = Store(Mul(d, prindol));
 
     out("Edit1", FormatFloat("###0.00", prindol, settings) + " $");

@@ -36,8 +36,8 @@ NisabCheck CheckNisab(const StoreLocation& location, const std::string& amountTe
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
     const double a = ReadAmount(amountText, settings);
-    const Extended m = ReadNumber(store, "wofmsqal", settings);
-    const int32_t grade = store.ReadInteger("Grade");
+    const Extended m = GramsPerMsqal(store, settings);
+    const int32_t grade = ZakahGrade(store);
     const Extended G = grade;
     const Extended N = ReadNisabGrams(store);
     NisabCheck check;

@@ -8,9 +8,7 @@
 
 namespace myrtavo {
 
-// The stored nisab in grams of pure gold, written and read with "." whatever the regional
-// settings; absent means kDefaultNisabGrams.
-inline constexpr const char* kNisabGramsName = "NisabGrams";
+// The stored nisab (kNisabGramsName) when absent.
 inline constexpr const char* kDefaultNisabGrams = "85";
 
 // The nisab that can be used: a finite number of grams of pure gold from 1 g to 100 kg. Anything

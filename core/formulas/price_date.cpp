@@ -29,7 +29,7 @@ GoldPriceAge AgeOfGoldPrice(const StoreLocation& location, int64_t now) {
 
 bool GoldPriceChanges(SettingsStore& store, const std::string& newPrice) {
     try {
-        return !store.ValueExists("goldprice") || store.ReadString("goldprice") != newPrice;
+        return !store.ValueExists(kGoldPriceName) || store.ReadString(kGoldPriceName) != newPrice;
     } catch (const ERegistryException&) {
         return true;
     }

@@ -9,9 +9,6 @@
 
 namespace myrtavo {
 
-// "YYYY-MM-DDTHH:MM:SSZ" (UTC): when goldprice was last changed by the settings dialog.
-inline constexpr const char* kGoldPriceDateName = "GoldPriceDate";
-
 // A price older than this is stale.
 inline constexpr int64_t kStalePriceSeconds = 24 * 60 * 60;
 // How far ahead of the clock a price's date may be and still count as now: the clocks of two

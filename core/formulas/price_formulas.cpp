@@ -29,33 +29,33 @@ std::string Dollars(double value, const TFormatSettings& settings) {
 // be merged with an earlier one.
 void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output& out) {
     const OneStoreState oneState(store);
-    const Extended addition = ReadNumber(store, "addition", settings);
-    const Extended gramsPerMsqal = ReadNumber(store, "wofmsqal", settings);
+    const Extended addition = AdditionPerMsqal(store, settings);
+    const Extended gramsPerMsqal = GramsPerMsqal(store, settings);
     const double addvalue = AdditionPerGram(addition, gramsPerMsqal);
 
     // liraprice = (goldprice + addvalue) x (weightoflira x 22/24)
-    const Extended liraWeight = ReadNumber(store, "weightoflira", settings);
-    const Extended liraGold = ReadNumber(store, "goldprice", settings);
+    const Extended liraWeight = GramsPerLira(store, settings);
+    const Extended liraGold = GoldPrice(store, settings);
     const double liraprice = Store(Mul(Add(liraGold, addvalue), Mul(liraWeight, kLiraShare)));
 
     // lirapriceindin = ((goldprice + addvalue) x (weightoflira x 22/24)) x dolarprice, computed
     // afresh from its own reads, not from liraprice
-    const Extended dinarLiraWeight = ReadNumber(store, "weightoflira", settings);
-    const Extended dinarLiraGold = ReadNumber(store, "goldprice", settings);
-    const Extended d = ReadNumber(store, "dolarprice", settings);
+    const Extended dinarLiraWeight = GramsPerLira(store, settings);
+    const Extended dinarLiraGold = GoldPrice(store, settings);
+    const Extended d = DinarsPerDollar(store, settings);
     const double lirapriceindin =
         Store(Mul(Mul(Add(dinarLiraGold, addvalue), Mul(dinarLiraWeight, kLiraShare)), d));
 
-    const Extended gold24 = ReadNumber(store, "goldprice", settings);
-    const Extended msqal24 = ReadNumber(store, "wofmsqal", settings);
+    const Extended gold24 = GoldPrice(store, settings);
+    const Extended msqal24 = GramsPerMsqal(store, settings);
     const double grade24price = GradeMsqalPrice(gold24, addvalue, msqal24, 24);
 
-    const Extended gold21 = ReadNumber(store, "goldprice", settings);
-    const Extended msqal21 = ReadNumber(store, "wofmsqal", settings);
+    const Extended gold21 = GoldPrice(store, settings);
+    const Extended msqal21 = GramsPerMsqal(store, settings);
     const double grade21price = GradeMsqalPrice(gold21, addvalue, msqal21, 21);
 
-    const Extended gold18 = ReadNumber(store, "goldprice", settings);
-    const Extended msqal18 = ReadNumber(store, "wofmsqal", settings);
+    const Extended gold18 = GoldPrice(store, settings);
+    const Extended msqal18 = GramsPerMsqal(store, settings);
     const double grade18price = GradeMsqalPrice(gold18, addvalue, msqal18, 18);
 
     out("Label4", Dollars(liraprice, settings));
@@ -64,7 +64,7 @@ void PanelOn(SettingsStore& store, const TFormatSettings& settings, const Output
     out("Label11", Dollars(grade18price, settings));
     out("Label20", FormatFloat("00", lirapriceindin, settings));
     // The stored text, with the regional decimal symbol when it was written with another.
-    out("Label8", RegionalNumberText(store.ReadString("weightoflira"), settings) + " g");
+    out("Label8", RegionalNumberText(store.ReadString(kGramsPerLiraName), settings) + " g");
 }
 
 }  // namespace
@@ -109,12 +109,12 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
     const double result = Store(Div(input_amt, 40.0L));
     out("Edit2", FloatToStr(result, settings));
 
-    const Extended addition = ReadNumber(store, "addition", settings);
+    const Extended addition = AdditionPerMsqal(store, settings);
     // Grams per msqal: read once, used for the dollar value and for the weight in grams.
-    const Extended m = ReadNumber(store, "wofmsqal", settings);
+    const Extended m = GramsPerMsqal(store, settings);
     const double addvalue = Store(Div(addition, m));
-    const Extended g = ReadNumber(store, "goldprice", settings);
-    const int32_t grade = store.ReadInteger("Grade");
+    const Extended g = GoldPrice(store, settings);
+    const int32_t grade = ZakahGrade(store);
 
     const Extended share = Div(static_cast<Extended>(grade), 24.0L);
     const Extended perGram = Add(g, addvalue);
@@ -123,7 +123,7 @@ void Zakah(const StoreLocation& location, const std::string& edit1Text,
     const double resindol = Store(Mul(share, Mul(perGram, grams)));
     out("Label2", Dollars(resindol, settings));
 
-    const Extended d = ReadNumber(store, "dolarprice", settings);
+    const Extended d = DinarsPerDollar(store, settings);
     const double resindin = Store(Mul(d, resindol));
     out("Label15", FormatFloat("###,00", resindin, settings));
 
@@ -138,7 +138,7 @@ bool StartPanel(const StoreLocation& location, const TFormatSettings& settings, 
                 const std::function<void(const Message&)>& showMessage) {
     SettingsStore store(location);
     store.OpenKey(kSettingsKey, true);
-    if (store.ValueExists("Grade")) {
+    if (store.ValueExists(kGradeName)) {
         PanelOn(store, settings, out);
         return true;
     }

@@ -19,9 +19,9 @@ class Prices {
   public:
     Prices(SettingsStore& store, const TFormatSettings& settings)
         : store_(store), settings_(settings) {}
-    Extended gold() { return Read("goldprice"); }
-    Extended dollar() { return Read("dolarprice"); }
-    Extended msqal() { return Read("wofmsqal"); }
+    Extended gold() { return Read(kGoldPriceName); }
+    Extended dollar() { return Read(kDinarsPerDollarName); }
+    Extended msqal() { return Read(kGramsPerMsqalName); }
 
   private:
     Extended Read(const char* name) { return ReadNumber(store_, name, settings_); }

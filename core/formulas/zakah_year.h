@@ -9,12 +9,8 @@
 
 namespace myrtavo {
 
-// The stored start of the zakah year, "YYYY-MM-DD" (absent or empty: none).
-inline constexpr const char* kHawlStartName = "HawlStart";
-
 // The stored shift of the Hijri calendar, in days (HijriOfDay in core/calendar/dates.h): a whole
 // number from -2 to 2, kept as a text ("-1"); absent or empty means 0.
-inline constexpr const char* kHijriAdjustName = "HijriAdjust";
 inline constexpr int kHijriAdjustLeast = -2;
 inline constexpr int kHijriAdjustMost = 2;
 // The text `set` stores for a typed adjustment ("+1" and "01" store as "1"); EConvertError

@@ -28,7 +28,7 @@ bool SaveDefaultDataWith(const StoreFactory& makeBackend,
         for (const DefaultEntry& text : kDefaultEntries)
             store.WriteString(text.name, DefaultEntryText(text, "."));
         // Last: a seeding that stops early leaves the store not installed.
-        store.WriteInteger(kDefaultGradeName, kDefaultGrade);
+        store.WriteInteger(kGradeName, kDefaultGrade);
         return true;
     } catch (const Exception& failure) {
         showMessage(failure.Content());

@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/number/number_text.h"
+#include "core/store/setting_names.h"
 #include "core/store/store_location.h"
 
 namespace myrtavo {
@@ -24,10 +25,12 @@ struct DefaultEntry {
 
 // In the order they are written; Grade, an integer, comes after them.
 inline constexpr DefaultEntry kDefaultEntries[] = {
-    {"weightoflira", "7", "216"}, {"goldprice", "52", nullptr}, {"dolarprice", "1250", nullptr},
-    {"wofmsqal", "5", nullptr},   {"addition", "0", "35"},
+    {kGramsPerLiraName, "7", "216"},
+    {kGoldPriceName, "52", nullptr},
+    {kDinarsPerDollarName, "1250", nullptr},
+    {kGramsPerMsqalName, "5", nullptr},
+    {kAdditionName, "0", "35"},
 };
-inline constexpr const char* kDefaultGradeName = "Grade";
 inline constexpr int32_t kDefaultGrade = 21;
 
 // The text of one default with this decimal separator ("7" + "," + "216").

@@ -14,11 +14,11 @@ PriceRow PriceAt(Query& query) {
     PriceRow row;
     row.id = query.Integer(0);
     row.time = query.Text(1);
-    row.goldprice = query.Real(2);
-    row.dolarprice = query.Real(3);
+    row.goldPrice = query.Real(2);
+    row.dinarsPerDollar = query.Real(3);
     row.addition = query.Real(4);
-    row.goldpriceText = query.Text(5);
-    row.dolarpriceText = query.Text(6);
+    row.goldPriceText = query.Text(5);
+    row.dinarsPerDollarText = query.Text(6);
     row.additionText = query.Text(7);
     return row;
 }
@@ -48,11 +48,11 @@ std::vector<int64_t> LedgerDatabase::AddPrices(const std::vector<PriceRow>& rows
         for (const PriceRow& row : rows) {
             insert.Reset();
             insert.Bind(1, row.time)
-                .Bind(2, row.goldprice)
-                .Bind(3, row.dolarprice)
+                .Bind(2, row.goldPrice)
+                .Bind(3, row.dinarsPerDollar)
                 .Bind(4, row.addition)
-                .Bind(5, row.goldpriceText)
-                .Bind(6, row.dolarpriceText)
+                .Bind(5, row.goldPriceText)
+                .Bind(6, row.dinarsPerDollarText)
                 .Bind(7, row.additionText);
             insert.Step();
             ids.push_back(Sqlite().last_insert_rowid(db_));

@@ -19,11 +19,11 @@ Statement StatementAt(Query& query) {
     s.day = query.Text(1);
     s.dayHijri = query.Text(2);
     s.closedAt = query.Text(3);
-    s.prices.goldprice = query.Real(4);
+    s.prices.goldPrice = query.Real(4);
     s.prices.addition = query.Real(5);
-    s.prices.wofmsqal = query.Real(6);
-    s.prices.weightoflira = query.Real(7);
-    s.prices.dolarprice = query.Real(8);
+    s.prices.gramsPerMsqal = query.Real(6);
+    s.prices.gramsPerLira = query.Real(7);
+    s.prices.dinarsPerDollar = query.Real(8);
     s.prices.grade = static_cast<int>(query.Integer(9));
     s.prices.nisabGrams = query.Real(10);
     s.prices.wornJewellery =
@@ -71,11 +71,11 @@ Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPri
         insert.Bind(1, statement.day)
             .Bind(2, statement.dayHijri)
             .Bind(3, closedAt)
-            .Bind(4, prices.goldprice)
+            .Bind(4, prices.goldPrice)
             .Bind(5, prices.addition)
-            .Bind(6, prices.wofmsqal)
-            .Bind(7, prices.weightoflira)
-            .Bind(8, prices.dolarprice)
+            .Bind(6, prices.gramsPerMsqal)
+            .Bind(7, prices.gramsPerLira)
+            .Bind(8, prices.dinarsPerDollar)
             .Bind(9, static_cast<int64_t>(prices.grade))
             .Bind(10, prices.nisabGrams)
             .Bind(11,

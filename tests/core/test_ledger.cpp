@@ -128,22 +128,22 @@ HoldingsTotal Expected(const std::vector<HoldingItem>& items, const HoldingsPric
     for (const HoldingItem& item : items) {
         if (item.worn && p.wornJewellery == WornJewellery::Exempt) continue;
         const double perUnit = item.unit == WeightUnit::Gram    ? 1.0
-                               : item.unit == WeightUnit::Msqal ? p.wofmsqal
-                                                                : p.weightoflira;
+                               : item.unit == WeightUnit::Msqal ? p.gramsPerMsqal
+                                                                : p.gramsPerLira;
         const double grams = item.weight * perUnit;
         P += grams * item.grade / 24;
     }
     HoldingsTotal t;
     t.pure = P;
-    t.valueUsd = P * (p.goldprice + p.addition / p.wofmsqal);
-    t.valueIqd = t.valueUsd * p.dolarprice;
+    t.valueUsd = P * (p.goldPrice + p.addition / p.gramsPerMsqal);
+    t.valueIqd = t.valueUsd * p.dinarsPerDollar;
     t.nisab = p.nisabGrams;
     t.due = P >= p.nisabGrams;
     if (t.due) {
         t.zakahGrams = P / 40;
-        t.zakahMsqal = P / 40 * 24 / p.grade / p.wofmsqal;
+        t.zakahMsqal = P / 40 * 24 / p.grade / p.gramsPerMsqal;
         t.zakahUsd = t.valueUsd / 40;
-        t.zakahIqd = t.valueUsd * p.dolarprice / 40;
+        t.zakahIqd = t.valueUsd * p.dinarsPerDollar / 40;
     }
     return t;
 }
@@ -198,7 +198,7 @@ TEST(HoldingsTotals, FollowTheRules) {
         }
     }
     HoldingsPrices noMsqal = defaults;
-    noMsqal.wofmsqal = 0;
+    noMsqal.gramsPerMsqal = 0;
     EXPECT_THROW(TotalOf({Item("1", "g", "24")}, noMsqal), EZeroDivide);
     HoldingsPrices noGrade = defaults;
     noGrade.grade = 0;

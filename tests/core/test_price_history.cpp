@@ -88,10 +88,10 @@ TEST(PriceCsv, ReadsGoodFilesAndNamesTheFirstBadLine) {
     }
     const std::vector<PriceRow> rows = ParsePriceCsv(h + "\n2024-01-31,062.50,1310.0,0\n");
     EXPECT_EQ(rows[0].time, "2024-01-31T00:00:00Z");
-    EXPECT_EQ(rows[0].goldprice, 62.5);
-    EXPECT_EQ(rows[0].dolarprice, 1310);
+    EXPECT_EQ(rows[0].goldPrice, 62.5);
+    EXPECT_EQ(rows[0].dinarsPerDollar, 1310);
     EXPECT_EQ(rows[0].addition, 0);
-    EXPECT_EQ(rows[0].goldpriceText, "062.50");
+    EXPECT_EQ(rows[0].goldPriceText, "062.50");
 }
 
 // A file imported and exported again: the same bytes but for the byte-order mark and CRLF.
@@ -167,7 +167,7 @@ TEST(PriceHistory, SpansAndTheLatestPriceOfADay) {
     });
     const auto golds = [](const std::vector<PriceRow>& rows) {
         std::string texts;
-        for (const PriceRow& row : rows) texts += row.goldpriceText;
+        for (const PriceRow& row : rows) texts += row.goldPriceText;
         return texts;
     };
     EXPECT_EQ(golds(database.Prices()), "12356");
@@ -178,7 +178,7 @@ TEST(PriceHistory, SpansAndTheLatestPriceOfADay) {
 
     const auto latest = [&](CivilDate day) {
         const std::optional<PriceRow> row = database.LatestPriceOn(day);
-        return row ? row->goldpriceText : std::string("none");
+        return row ? row->goldPriceText : std::string("none");
     };
     EXPECT_EQ(latest({2024, 2, 29}), "none");
     EXPECT_EQ(latest({2024, 3, 1}), "1");
@@ -254,10 +254,10 @@ TEST(PriceHistory, PricesForAStatement) {
     for (const auto& c : cases) {
         SCOPED_TRACE(IsoDate(c.day));
         const StatementPrices got = PricesForStatement(database, c.day, today, stored, changed);
-        EXPECT_EQ(got.prices.goldprice, c.gold);
-        EXPECT_EQ(got.prices.dolarprice, c.dollar);
+        EXPECT_EQ(got.prices.goldPrice, c.gold);
+        EXPECT_EQ(got.prices.dinarsPerDollar, c.dollar);
         EXPECT_EQ(got.prices.addition, c.addition);
-        EXPECT_EQ(got.prices.wofmsqal, 5);
+        EXPECT_EQ(got.prices.gramsPerMsqal, 5);
         EXPECT_EQ(got.priceDate, c.priceDate);
         EXPECT_EQ(got.priceAgeDays, c.age);
     }
@@ -276,8 +276,8 @@ TEST(PriceHistory, RecordsTheStoredPrices) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->time, "2025-12-17T19:33:20Z");
     EXPECT_EQ(database.Prices(), std::vector<PriceRow>{*row});
-    EXPECT_EQ(row->goldpriceText, "52");
-    EXPECT_EQ(row->dolarpriceText, "1250");
+    EXPECT_EQ(row->goldPriceText, "52");
+    EXPECT_EQ(row->dinarsPerDollarText, "1250");
     EXPECT_EQ(row->additionText, "0.35");
 
     // Texts of another form are kept in the "." form of their value; a price that is not
@@ -286,7 +286,7 @@ TEST(PriceHistory, RecordsTheStoredPrices) {
     const std::optional<PriceRow> other =
         RecordCurrentPrices(database, store.file(), test::kPoint, now);
     ASSERT_TRUE(other);
-    EXPECT_EQ(other->goldpriceText, "60");
+    EXPECT_EQ(other->goldPriceText, "60");
     EXPECT_EQ(other->additionText, "0.5");
     store.Write(StoreValues::Defaults().Text("dolarprice", ""));
     EXPECT_EQ(RecordCurrentPrices(database, store.file(), test::kPoint, now), std::nullopt);

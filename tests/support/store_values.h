@@ -22,7 +22,7 @@ class StoreValues {
             values.Text(text.name, DefaultEntryText(text, decimalSeparator));
         char grade[16];
         std::snprintf(grade, sizeof grade, "dword:%08x", static_cast<unsigned>(kDefaultGrade));
-        return values.Data(kDefaultGradeName, grade);
+        return values.Data(kGradeName, grade);
     }
     StoreValues& Text(const std::string& name, const std::string& text) {
         return Data(name, "\"" + text + "\"");

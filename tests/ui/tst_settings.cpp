@@ -353,8 +353,8 @@ class TestSettingsDialog : public QObject {
             myrtavo::LedgerDatabase database(file);
             const std::vector<myrtavo::PriceRow> rows = database.Prices();
             QCOMPARE(rows.size(), std::size_t{1});
-            QCOMPARE(rows[0].goldpriceText, std::string("1234.5"));
-            QCOMPARE(rows[0].dolarpriceText, std::string("1250"));
+            QCOMPARE(rows[0].goldPriceText, std::string("1234.5"));
+            QCOMPARE(rows[0].dinarsPerDollarText, std::string("1250"));
             QCOMPARE(rows[0].additionText, std::string("0"));
         }
 

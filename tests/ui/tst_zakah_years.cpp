@@ -290,7 +290,7 @@ class TestZakahYears : public QObject {
         QCOMPARE(s.dayHijri, std::string("1448-6-29"));
         QCOMPARE(s.goldPriceDate, std::string("2026-12-16T09:00:00Z"));
         QCOMPARE(s.closedAt, kNow.toUTC().toString(Qt::ISODate).toStdString());
-        QCOMPARE(s.prices.goldprice, 60.0);
+        QCOMPARE(s.prices.goldPrice, 60.0);
         QCOMPARE(s.items.size(), std::size_t(2));
         QCOMPARE(s.items[1].counted, braceletCounted);
         QVERIFY(s.total.due);

@@ -7,9 +7,9 @@
 
 #include <QString>
 
-namespace myrtavo::ui {
+#include "core/store/setting_names.h"
 
-inline constexpr const char* kChartUrlName = "ChartUrl";
+namespace myrtavo::ui {
 
 struct ChartAddressChoice {
     QString address;  // empty: no address is configured

@@ -8,13 +8,11 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/store/setting_names.h"
 #include "core/store/settings_store.h"
 
 namespace myrtavo::ui {
 namespace {
-
-constexpr const char* kLanguageName = "Language";
-constexpr const char* kDigitsName = "Digits";
 
 std::optional<std::string> StoredText(const char* name) {
     try {
