@@ -38,7 +38,7 @@ AboutDialog::AboutDialog(QWidget* owner)
                                                   "underline; }")
                                        .arg(ui_->Label6->styleSheet()));
     }
-    connect(ui_->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
     FormCreate();
     FollowLanguage(this);
 }
@@ -63,11 +63,7 @@ void AboutDialog::FormCreate() {
     ui_->Button1->setFocus();
 }
 
-void AboutDialog::Button1Click() {
-    close();
-}
-
-void AboutDialog::Label6Click() {
+void AboutDialog::VisitAuthorSite() {
     // The browser's answer is not looked at: when nothing opens, nothing is reported.
     Guarded([] { QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_AUTHOR_SITE_URL))); });
 }
@@ -76,7 +72,7 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Label6 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            Label6Click();
+            VisitAuthorSite();
             return true;
         }
     }
@@ -84,7 +80,7 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
             ui_->Label6->rect().contains(mouse->position().toPoint())) {
-            Label6Click();
+            VisitAuthorSite();
             return true;
         }
     }

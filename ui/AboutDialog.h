@@ -33,8 +33,7 @@ class AboutDialog : public FixedDialog {
   private:
     // The creation handler: placement, the focus on OK.
     void FormCreate();
-    void Button1Click();
-    void Label6Click();
+    void VisitAuthorSite();
     // Shows the version, in Arabic as a part of its own direction.
     void ShowVersion();
 

@@ -22,7 +22,7 @@ GradeConverterDialog::GradeConverterDialog(QWidget* owner)
     PrepareTypedComboBox(ui_->ComboBox1);
     connect(ui_->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
             [this] { SelectTypedItem(ui_->ComboBox1); });
-    connect(ui_->Button1, &QPushButton::clicked, this, &GradeConverterDialog::Button1Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &GradeConverterDialog::Convert);
     FormCreate();
     FollowLanguage(this);
 }
@@ -40,7 +40,7 @@ void GradeConverterDialog::FormCreate() {
     ui_->edit1->setFocus();
 }
 
-void GradeConverterDialog::Button1Click() {
+void GradeConverterDialog::Convert() {
     Guarded([this] {
         ShowInfoBox(ConvertGrade(InputString(ui_->edit1), GradeAt(ui_->ComboBox1->currentIndex()),
                                  CurrentFormat(), OutputTo(this)));

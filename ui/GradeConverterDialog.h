@@ -29,7 +29,7 @@ class GradeConverterDialog : public FixedDialog {
   private:
     // The creation handler: placement, grade 24, the focus on the amount.
     void FormCreate();
-    void Button1Click();
+    void Convert();
 
     std::unique_ptr<Ui::GradeConverterDialog> ui_;
 };

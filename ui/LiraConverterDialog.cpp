@@ -17,7 +17,7 @@ LiraConverterDialog::LiraConverterDialog(QWidget* owner)
     : FixedDialog(owner), ui_(std::make_unique<Ui::LiraConverterDialog>()) {
     ui_->setupUi(this);
     ApplyDesign();
-    connect(ui_->Button1, &QPushButton::clicked, this, &LiraConverterDialog::Button1Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &LiraConverterDialog::Convert);
     FormCreate();
     FollowLanguage(this);
 }
@@ -34,7 +34,7 @@ void LiraConverterDialog::FormCreate() {
     ui_->lira_edit->setFocus();
 }
 
-void LiraConverterDialog::Button1Click() {
+void LiraConverterDialog::Convert() {
     Guarded([this] {
         try {
             ConvertLira(StoreLocation{}, InputString(ui_->lira_edit), CurrentFormat(),

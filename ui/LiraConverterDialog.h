@@ -31,7 +31,7 @@ class LiraConverterDialog : public FixedDialog {
   private:
     // The creation handler: placement, the focus on the number of coins.
     void FormCreate();
-    void Button1Click();
+    void Convert();
 
     std::unique_ptr<Ui::LiraConverterDialog> ui_;
 };

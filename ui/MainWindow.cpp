@@ -207,34 +207,40 @@ void MainWindow::showEvent(QShowEvent* event) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectHandlers() {
-    const auto guard = [this](void (MainWindow::*handler)()) {
-        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+    const auto run = [this](QAction* action, void (MainWindow::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
-    connect(ui_->Button1, &QPushButton::clicked, this, guard(&MainWindow::Button1Click));
-    connect(ui_->Button2, &QPushButton::clicked, this, guard(&MainWindow::Button2Click));
-    connect(ui_->Button3, &QPushButton::clicked, this, guard(&MainWindow::Button3Click));
-    connect(ui_->Button4, &QPushButton::clicked, this, guard(&MainWindow::Button4Click));
-    connect(ui_->Button5, &QPushButton::clicked, this, guard(&MainWindow::Button5Click));
-    connect(ui_->Button6, &QPushButton::clicked, this, guard(&MainWindow::Button6Click));
-    connect(ui_->Button7, &QPushButton::clicked, this, guard(&MainWindow::Button7Click));
-    connect(ui_->Settings1, &QAction::triggered, this, guard(&MainWindow::Settings1Click));
-    connect(ui_->GetTodaysGoldPrice1, &QAction::triggered, this,
-            guard(&MainWindow::GetTodaysGoldPrice1Click));
-    connect(ui_->LiraConverter1, &QAction::triggered, this,
-            guard(&MainWindow::LiraConverter1Click));
-    connect(ui_->N4, &QAction::triggered, this, guard(&MainWindow::N4Click));
-    connect(ui_->BuyGold1, &QAction::triggered, this, guard(&MainWindow::BuyGold1Click));
-    connect(ui_->SellGold1, &QAction::triggered, this, guard(&MainWindow::SellGold1Click));
-    connect(ui_->MyGold1, &QAction::triggered, this, guard(&MainWindow::MyGold1Click));
-    connect(ui_->ZakahYears1, &QAction::triggered, this, guard(&MainWindow::ZakahYears1Click));
+    run(ui_->GetTodaysGoldPrice1, &MainWindow::ShowTodaysGoldPrice);
+    run(ui_->Settings1, &MainWindow::OpenSettings);
+    run(ui_->LiraConverter1, &MainWindow::OpenLiraConverter);
+    run(ui_->N4, &MainWindow::OpenGradeConverter);
+    run(ui_->BuyGold1, &MainWindow::OpenBuyGold);
+    run(ui_->SellGold1, &MainWindow::OpenSellGold);
+    run(ui_->MyGold1, &MainWindow::OpenMyGold);
+    run(ui_->ZakahYears1, &MainWindow::OpenZakahYears);
 #ifndef MYRTAVO_HAVE_LEDGER
     ui_->ZakahYears1->setVisible(false);  // built without the database
 #endif
-    connect(ui_->PriceHistory1, &QAction::triggered, this, guard(&MainWindow::PriceHistory1Click));
-    connect(ui_->Exit1, &QAction::triggered, this, guard(&MainWindow::Exit1Click));
-    connect(ui_->AuthorSite1, &QAction::triggered, this, guard(&MainWindow::AuthorSite1Click));
-    connect(ui_->PriceSite1, &QAction::triggered, this, guard(&MainWindow::PriceSite1Click));
-    connect(ui_->AboutUs1, &QAction::triggered, this, guard(&MainWindow::AboutUs1Click));
+    run(ui_->PriceHistory1, &MainWindow::OpenPriceHistory);
+    run(ui_->Exit1, &MainWindow::Quit);
+    run(ui_->AuthorSite1, &MainWindow::VisitAuthorSite);
+    run(ui_->PriceSite1, &MainWindow::VisitPriceSite);
+    run(ui_->AboutUs1, &MainWindow::OpenAbout);
+    // The buttons of the menus' commands trigger the same actions.
+    const std::pair<QPushButton*, QAction*> shared[] = {{ui_->Button1, ui_->GetTodaysGoldPrice1},
+                                                        {ui_->Button4, ui_->LiraConverter1},
+                                                        {ui_->Button5, ui_->N4},
+                                                        {ui_->Button6, ui_->BuyGold1},
+                                                        {ui_->Button7, ui_->SellGold1}};
+    for (const auto& [button, action] : shared)
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    // Calculate and Refresh have no menu item.
+    const auto guard = [this](void (MainWindow::*handler)()) {
+        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui_->Button2, &QPushButton::clicked, this, guard(&MainWindow::CalculateZakah));
+    connect(ui_->Button3, &QPushButton::clicked, this, guard(&MainWindow::RefreshPrices));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -262,87 +268,81 @@ void MainWindow::FormCreate() {
     status_->UpdateFromStore();
 }
 
-void MainWindow::Button2Click() {
+void MainWindow::CalculateZakah() {
     status_->ClearNisab();
     Zakah(StoreLocation{}, InputString(ui_->Edit1), CurrentFormat(), OutputTo(this));
     status_->CheckNisab(InputText(ui_->Edit1));
 }
 
-void MainWindow::Button3Click() {
+void MainWindow::RefreshPrices() {
     PricePanel(StoreLocation{}, CurrentFormat(), OutputTo(this));
     status_->UpdateFromStore();
 }
 
-void MainWindow::Button1Click() {
+void MainWindow::ShowTodaysGoldPrice() {
     OpenPriceChart(this);
 }
-void MainWindow::GetTodaysGoldPrice1Click() {
-    OpenPriceChart(this);
-}
-void MainWindow::Settings1Click() {
+
+void MainWindow::OpenSettings() {
     // Opened as Open<> does, but the result tells whether the settings were saved: then the
     // price panel and the three lines show the saved values, as after Refresh.
     auto* dialog = New<SettingsDialog>(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (dialog->exec() == QDialog::Accepted) {
-        Button3Click();
+        RefreshPrices();
         status_->Refresh();
     } else {
         status_->UpdateFromStore();
     }
 }
-void MainWindow::Button4Click() {
+
+void MainWindow::OpenLiraConverter() {
     Open<LiraConverterDialog>(this);
 }
-void MainWindow::LiraConverter1Click() {
-    Open<LiraConverterDialog>(this);
-}
-void MainWindow::Button5Click() {
+
+void MainWindow::OpenGradeConverter() {
     Open<GradeConverterDialog>(this);
 }
-void MainWindow::N4Click() {
-    Open<GradeConverterDialog>(this);
-}
-void MainWindow::Button6Click() {
+
+void MainWindow::OpenBuyGold() {
     Open<BuyGoldDialog>(this);
 }
-void MainWindow::BuyGold1Click() {
-    Open<BuyGoldDialog>(this);
-}
-void MainWindow::Button7Click() {
+
+void MainWindow::OpenSellGold() {
     Open<SellGoldDialog>(this);
 }
-void MainWindow::SellGold1Click() {
-    Open<SellGoldDialog>(this);
-}
-void MainWindow::MyGold1Click() {
+
+void MainWindow::OpenMyGold() {
 #ifdef MYRTAVO_HAVE_LEDGER
     Open<MyGoldWindow>(this);
 #endif
 }
-void MainWindow::ZakahYears1Click() {
+
+void MainWindow::OpenZakahYears() {
 #ifdef MYRTAVO_HAVE_LEDGER
     Open<ZakahYearsWindow>(this);
 #endif
 }
-void MainWindow::PriceHistory1Click() {
+
+void MainWindow::OpenPriceHistory() {
 #ifdef MYRTAVO_HAVE_LEDGER
     Open<PriceHistoryWindow>(this);
 #endif
 }
-void MainWindow::AboutUs1Click() {
+
+void MainWindow::OpenAbout() {
     Open<AboutDialog>(this);
 }
 
-void MainWindow::Exit1Click() {
+void MainWindow::Quit() {
     QApplication::quit();
 }
 
-void MainWindow::AuthorSite1Click() {
+void MainWindow::VisitAuthorSite() {
     QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_AUTHOR_SITE_URL)));
 }
 
-void MainWindow::PriceSite1Click() {
+void MainWindow::VisitPriceSite() {
     QDesktopServices::openUrl(QUrl(QStringLiteral(MYRTAVO_PRICE_SITE_URL)));
 }
 

@@ -40,26 +40,23 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void Button1Click();  // Gold Price Today
-    void Button2Click();  // Calculate
-    void Button3Click();  // Refresh
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Settings1Click();
-    void GetTodaysGoldPrice1Click();
-    void LiraConverter1Click();
-    void N4Click();
-    void BuyGold1Click();
-    void SellGold1Click();
-    void MyGold1Click();  // the holdings window, where the holdings database is built in
-    void ZakahYears1Click();
-    void PriceHistory1Click();
-    void Exit1Click();
-    void AuthorSite1Click();
-    void PriceSite1Click();
-    void AboutUs1Click();
+    // The commands, each one action of the menus; a button and the menu item of the same
+    // command share it (Gold Price Today, the lira and grade converters, buy and sell gold).
+    void ShowTodaysGoldPrice();
+    void CalculateZakah();  // Calculate
+    void RefreshPrices();   // Refresh
+    void OpenSettings();
+    void OpenLiraConverter();
+    void OpenGradeConverter();
+    void OpenBuyGold();
+    void OpenSellGold();
+    void OpenMyGold();  // the windows over the holdings database, where it is built in
+    void OpenZakahYears();
+    void OpenPriceHistory();
+    void Quit();
+    void VisitAuthorSite();
+    void VisitPriceSite();
+    void OpenAbout();
     // The Language menu: the interface language and the digits of the Arabic interface.
     void ChooseLanguage(Language language);
     void ChooseDigits(Digits digits);

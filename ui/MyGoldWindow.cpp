@@ -299,18 +299,17 @@ MyGoldWindow::MyGoldWindow(QWidget* owner)
     FormCreate();
     connect(model_, &HoldingsModel::ItemsChanged, this, &MyGoldWindow::ShowTotal);
     connect(ui_->AddButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { AddButtonClick(); }); });
+            [this] { Guarded([this] { AddItem(); }); });
     connect(ui_->RemoveButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { RemoveButtonClick(); }); });
+            [this] { Guarded([this] { RemoveSelectedItems(); }); });
     connect(ui_->UnitBox, &QComboBox::activated, this, &MyGoldWindow::UnitChanged);
     // Enter in the inputs adds the item; the Delete key in the table removes the selected ones.
     for (QLineEdit* input : {ui_->DescriptionEdit, ui_->WeightEdit})
-        connect(input, &QLineEdit::returnPressed, this,
-                [this] { Guarded([this] { AddButtonClick(); }); });
+        connect(input, &QLineEdit::returnPressed, this, [this] { Guarded([this] { AddItem(); }); });
     auto* remove =
         new QShortcut(QKeySequence::Delete, ui_->ItemsView, nullptr, nullptr, Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this,
-            [this] { Guarded([this] { RemoveButtonClick(); }); });
+            [this] { Guarded([this] { RemoveSelectedItems(); }); });
     for (QLabel* figure :
          {ui_->PureValue, ui_->ValueUsdValue, ui_->ValueIqdValue, ui_->NisabValue,
           ui_->ZakahGramsValue, ui_->ZakahMsqalValue, ui_->ZakahUsdValue, ui_->ZakahIqdValue})
@@ -396,7 +395,7 @@ void MyGoldWindow::UnitChanged() {
         ui_->GradeBox->setCurrentIndex(GradeIndex(kLiraGrade));
 }
 
-void MyGoldWindow::AddButtonClick() {
+void MyGoldWindow::AddItem() {
     const int unit = std::clamp(ui_->UnitBox->currentIndex(), 0, 2);
     const int grade =
         std::clamp(ui_->GradeBox->currentIndex(), 0, int(std::size(kHoldingGrades)) - 1);
@@ -411,7 +410,7 @@ void MyGoldWindow::AddButtonClick() {
     ui_->DescriptionEdit->setFocus();
 }
 
-void MyGoldWindow::RemoveButtonClick() {
+void MyGoldWindow::RemoveSelectedItems() {
     std::vector<int> rows;
     for (const QModelIndex& row : ui_->ItemsView->selectionModel()->selectedRows())
         rows.push_back(row.row());

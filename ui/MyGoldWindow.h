@@ -91,8 +91,8 @@ class MyGoldWindow : public QDialog {
   private:
     void FormCreate();
     void FillChoices();
-    void AddButtonClick();
-    void RemoveButtonClick();
+    void AddItem();
+    void RemoveSelectedItems();
     void UnitChanged();
     // The total of the items now, with the settings read when the window opened.
     void ShowTotal();

@@ -31,7 +31,7 @@ PriceChartWindow::PriceChartWindow(QWidget* owner)
     ui_->Label1->setVisible(sizeof(MYRTAVO_PRICE_SITE_URL) > 1);
     ApplyDesign();
 
-    connect(ui_->Button1, &QPushButton::clicked, this, &PriceChartWindow::Button1Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
     FormCreate();
     FollowLanguage(this);
 }
@@ -71,10 +71,6 @@ void PriceChartWindow::ShowChart(const QImage& chart, const QDateTime& savedAt) 
     if (savedAt.isValid()) setFixedSize(470, 335);
     ShowKept();
     created_ = true;
-}
-
-void PriceChartWindow::Button1Click() {
-    close();
 }
 
 }  // namespace myrtavo::ui

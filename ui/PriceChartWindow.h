@@ -42,7 +42,6 @@ class PriceChartWindow : public FixedDialog {
     void ShowKept();    // a kept chart: its title and the line of its time
     // The creation handler: placement.
     void FormCreate();
-    void Button1Click();
 
     std::unique_ptr<Ui::PriceChartWindow> ui_;
     QDateTime savedAt_;  // a kept chart's time; invalid for a live one

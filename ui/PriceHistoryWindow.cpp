@@ -234,10 +234,12 @@ void PriceHistoryWindow::BuildControls() {
     connect(currency_, &QComboBox::currentIndexChanged, this, redraw);
     connect(span_, &QComboBox::currentIndexChanged, this, redraw);
     connect(hijri_, &QCheckBox::toggled, this, redraw);
-    connect(add_, &QPushButton::clicked, this, [this] { Guarded([this] { AddClick(); }); });
-    connect(remove_, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveClick(); }); });
-    connect(import_, &QPushButton::clicked, this, [this] { Guarded([this] { ImportClick(); }); });
-    connect(export_, &QPushButton::clicked, this, [this] { Guarded([this] { ExportClick(); }); });
+    connect(add_, &QPushButton::clicked, this,
+            [this] { Guarded([this] { OpenAddPriceDialog(); }); });
+    connect(remove_, &QPushButton::clicked, this,
+            [this] { Guarded([this] { RemoveSelectedPrices(); }); });
+    connect(import_, &QPushButton::clicked, this, [this] { Guarded([this] { ImportPrices(); }); });
+    connect(export_, &QPushButton::clicked, this, [this] { Guarded([this] { ExportPrices(); }); });
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     resize(760, 560);
 }
@@ -360,7 +362,7 @@ bool PriceHistoryWindow::AddPrice(const QDate& day, const QString& goldprice,
     return true;
 }
 
-void PriceHistoryWindow::AddClick() {
+void PriceHistoryWindow::OpenAddPriceDialog() {
     QDialog dialog(this, FixedFrameFlags(Qt::Dialog));
     dialog.setObjectName(QStringLiteral("AddPriceDialog"));
     dialog.setWindowTitle(tr("Add a price for a day"));
@@ -408,7 +410,7 @@ void PriceHistoryWindow::AddClick() {
     dialog.exec();
 }
 
-void PriceHistoryWindow::RemoveClick() {
+void PriceHistoryWindow::RemoveSelectedPrices() {
     std::vector<int64_t> ids;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
         ids.push_back(model_->Rows()[index.row()].id);
@@ -456,13 +458,13 @@ bool PriceHistoryWindow::ExportCsv(const QString& file) {
     return true;
 }
 
-void PriceHistoryWindow::ImportClick() {
+void PriceHistoryWindow::ImportPrices() {
     const QString file =
         FileToOpen(this, tr("Import prices"), tr("CSV files (*.csv);;All files (*)"));
     if (!file.isEmpty()) ImportCsv(file);
 }
 
-void PriceHistoryWindow::ExportClick() {
+void PriceHistoryWindow::ExportPrices() {
     const QString file = FileToSave(this, tr("Export prices"), QStringLiteral("prices.csv"),
                                     tr("CSV files (*.csv);;All files (*)"));
     if (!file.isEmpty()) ExportCsv(file);

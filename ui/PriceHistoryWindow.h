@@ -70,10 +70,10 @@ class PriceHistoryWindow : public QDialog {
     // The span chosen, as whole days.
     std::pair<QDate, QDate> ChosenSpan() const;
     void ShowRows();
-    void AddClick();
-    void RemoveClick();
-    void ImportClick();
-    void ExportClick();
+    void OpenAddPriceDialog();
+    void RemoveSelectedPrices();
+    void ImportPrices();
+    void ExportPrices();
     void ShowFailure(const QString& doing, const Exception& failure);
 
     std::unique_ptr<LedgerDatabase> database_;

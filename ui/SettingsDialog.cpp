@@ -72,11 +72,10 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     ui_->Button1->setFocus();
 
     connect(ui_->Button1, &QPushButton::clicked, this,
-            [this] { Guarded([this] { Button1Click(); }); });
-    connect(ui_->Button2, &QPushButton::clicked, this,
-            [this] { Guarded([this] { Button2Click(); }); });
+            [this] { Guarded([this] { SaveAndClose(); }); });
+    connect(ui_->Button2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Button3, &QPushButton::clicked, this,
-            [this] { Guarded([this] { Button3Click(); }); });
+            [this] { Guarded([this] { ShowTodaysGoldPrice(); }); });
     // The zakah settings below the designed controls; the dialog grows to hold them.
     zakah_ = new ZakahSettingsGroup(this);
     zakah_->setGeometry(8, 340, 409, 200);
@@ -232,7 +231,7 @@ void SettingsDialog::RecordSavedPrices() {
 #endif
 }
 
-void SettingsDialog::Button1Click() {
+void SettingsDialog::SaveAndClose() {
     // A zakah setting that cannot be stored keeps the dialog open and the store as it was.
     if (const std::optional<QString> problem = zakah_->Problem()) {
         ShowMessage(*problem);
@@ -242,11 +241,7 @@ void SettingsDialog::Button1Click() {
     if (SaveSettings()) accept();
 }
 
-void SettingsDialog::Button2Click() {
-    close();
-}
-
-void SettingsDialog::Button3Click() {
+void SettingsDialog::ShowTodaysGoldPrice() {
     OpenPriceChart(this);
 }
 

@@ -42,9 +42,8 @@ class SettingsDialog : public FixedDialog {
     // database); a failure is shown and leaves the saved settings as they are.
     void RecordSavedPrices();
 
-    void Button1Click();  // Save Settings, then close accepted (stays open when refused)
-    void Button2Click();  // Cancel
-    void Button3Click();  // Live
+    void SaveAndClose();         // Save Settings, then close accepted (stays open when refused)
+    void ShowTodaysGoldPrice();  // Live
 
   protected:
     void changeEvent(QEvent* event) override;

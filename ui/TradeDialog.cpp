@@ -15,19 +15,19 @@ void TradeDialog::ConnectEvents() {
     RadioButton2_ = findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
     PrepareTypedComboBox(ComboBox1_);
     connect(findChild<QPushButton*>(QStringLiteral("Button1")), &QPushButton::clicked, this,
-            &TradeDialog::Button1Click);
+            &TradeDialog::Calculate);
     // The drop-down changes when the user picks an item (list or arrow keys) or edits its text.
-    connect(ComboBox1_, &QComboBox::activated, this, &TradeDialog::ComboBox1Change);
+    connect(ComboBox1_, &QComboBox::activated, this, &TradeDialog::Calculate);
     connect(ComboBox1_->lineEdit(), &QLineEdit::textEdited, this, [this] {
         SelectTypedItem(ComboBox1_);
-        ComboBox1Change();
+        Calculate();
     });
     // A radio button's click counts only when it becomes checked.
     connect(RadioButton1_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton1Click();
+        if (checked) Calculate();
     });
     connect(RadioButton2_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton2Click();
+        if (checked) Calculate();
     });
 }
 
@@ -39,19 +39,6 @@ Unit TradeDialog::SelectedUnit() const {
 
 int TradeDialog::SelectedIndex() const {
     return ComboBox1_->currentIndex();
-}
-
-void TradeDialog::Button1Click() {
-    Calculate();
-}
-void TradeDialog::ComboBox1Change() {
-    Calculate();
-}
-void TradeDialog::RadioButton1Click() {
-    Calculate();
-}
-void TradeDialog::RadioButton2Click() {
-    Calculate();
 }
 
 }  // namespace myrtavo::ui

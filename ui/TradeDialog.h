@@ -28,11 +28,6 @@ class TradeDialog : public FixedDialog {
     virtual void Calculate() = 0;
 
   private:
-    void Button1Click();
-    void ComboBox1Change();
-    void RadioButton1Click();
-    void RadioButton2Click();
-
     QComboBox* ComboBox1_ = nullptr;
     QRadioButton* RadioButton1_ = nullptr;
     QRadioButton* RadioButton2_ = nullptr;

@@ -10,7 +10,7 @@ inline constexpr const char* kGramsPerLiraName = "weightoflira";   // grams of o
 inline constexpr const char* kGoldPriceName = "goldprice";         // dollars per gram, pure gold
 inline constexpr const char* kDinarsPerDollarName = "dolarprice";  // Iraqi dinars per dollar
 inline constexpr const char* kGramsPerMsqalName = "wofmsqal";      // grams of one msqal
-inline constexpr const char* kAdditionName = "addition";  // the dealer's dollars per msqal
+inline constexpr const char* kAdditionName = "addition";           // the dealer's dollars per msqal
 // The grade the zakah is given in, a DWORD: 24, 21 or 18.
 inline constexpr const char* kGradeName = "Grade";
 
