@@ -269,6 +269,24 @@ constexpr Template kTemplates[] = {
     {MessageId::PriceFileCannotOpen,
      QT_TRANSLATE_NOOP("Message", "Cannot open file \"%1\". Nothing was imported")},
     {MessageId::FileCannotCreate, QT_TRANSLATE_NOOP("Message", "Cannot create file \"%1\": %2")},
+
+    {MessageId::ChartAddressNotHttp,
+     QT_TRANSLATE_NOOP("Message",
+                       "The chart address must begin with http:// (other kinds of address, "
+                       "https:// included, cannot be used).")},
+    {MessageId::ChartAddressHasSpaces,
+     QT_TRANSLATE_NOOP("Message", "The chart address must not contain spaces.")},
+    {MessageId::ChartAddressHasLogin,
+     QT_TRANSLATE_NOOP("Message", "The chart address must not contain a user name or password.")},
+    {MessageId::ChartAddressNoHost,
+     QT_TRANSLATE_NOOP("Message", "The chart address must name a host after http://.")},
+    {MessageId::ChartAddressBadIpv6,
+     QT_TRANSLATE_NOOP("Message", "The chart address has an IPv6 host that is not well formed.")},
+    {MessageId::ChartAddressBadPort,
+     QT_TRANSLATE_NOOP("Message",
+                       "The chart address has a port that is not a number from 1 to 65535.")},
+
+    {MessageId::UnknownFailure, QT_TRANSLATE_NOOP("Message", "Unknown failure")},
 };
 
 #undef QT_TRANSLATE_NOOP

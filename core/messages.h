@@ -139,6 +139,17 @@ enum class MessageId : uint16_t {
     PriceFileCannotOpen,
     FileCannotCreate,
 
+    // The address of the price chart.
+    ChartAddressNotHttp,
+    ChartAddressHasSpaces,
+    ChartAddressHasLogin,
+    ChartAddressNoHost,
+    ChartAddressBadIpv6,
+    ChartAddressBadPort,
+
+    // A failure that carries no message of its own.
+    UnknownFailure,
+
     Count  // not an id: the number of ids
 };
 
@@ -157,10 +168,13 @@ enum class ArgKind : uint8_t {
 class Message {
   public:
     Message() = default;
-    Message(std::string text, ArgKind kind = ArgKind::Name)  // NOLINT: a text is a message
+    // A plain text (a name, a file, a stored text, the system's reason), shown as it is.
+    explicit Message(std::string text, ArgKind kind = ArgKind::Name)
         : text_(std::move(text)), kind_(kind) {}
-    Message(const char* text) : Message(std::string(text)) {}  // NOLINT
-    Message(MessageId id, std::vector<Message> args = {}) : id_(id), args_(std::move(args)) {}
+    explicit Message(const char* text) : Message(std::string(text)) {}
+    // An id is a message: its template with these arguments.
+    Message(MessageId id, std::vector<Message> args = {})  // NOLINT(google-explicit-constructor)
+        : id_(id), args_(std::move(args)) {}
 
     MessageId Id() const noexcept { return id_; }
     // The text of a plain text (id Text); empty otherwise.
@@ -182,7 +196,10 @@ class Message {
     std::vector<Message> args_;
 };
 
-// Arguments of the other kinds.
+// Arguments of each kind.
+inline Message Name(std::string text) {
+    return Message(std::move(text), ArgKind::Name);
+}
 inline Message Typed(std::string text) {
     return Message(std::move(text), ArgKind::Typed);
 }

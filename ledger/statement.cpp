@@ -226,7 +226,7 @@ Payment MakePayment(const std::string& amount, const std::string& currency, cons
     const std::optional<double> value = ParsePositiveDecimal(amount);
     if (!value) throw EInvalidStatement(Message(MessageId::PaymentAmountInvalid, {Typed(amount)}));
     if (currency != "usd" && currency != "iqd")
-        throw EInvalidStatement(Message(MessageId::PaymentCurrencyInvalid, {currency}));
+        throw EInvalidStatement(Message(MessageId::PaymentCurrencyInvalid, {Name(currency)}));
     if (!ParseIsoDate(date))
         throw EInvalidStatement(Message(MessageId::PaymentDateInvalid, {Typed(date)}));
     if (!IsUtf8(note)) throw EInvalidStatement(Message(MessageId::PaymentNoteNotUtf8));

@@ -11,31 +11,30 @@ std::string BuiltInChartAddress() {
     return "http://" + std::string(host) + "/NewCharts/gold/images/gold_1d_g_m_USD.png";
 }
 
-std::optional<std::string> ChartAddressProblem(std::string_view address) {
+std::optional<Message> ChartAddressProblem(std::string_view address) {
     constexpr std::string_view scheme = "http://";
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     if (address.size() < scheme.size() ||
         !std::equal(scheme.begin(), scheme.end(), address.begin(),
                     [&](char a, char b) { return lower(a) == lower(b); }))
-        return "The chart address must begin with http:// (other kinds of address, https:// "
-               "included, cannot be used).";
+        return Message(MessageId::ChartAddressNotHttp);
     if (std::any_of(address.begin(), address.end(),
                     [](unsigned char c) { return c <= ' ' || c == 0x7F; }))
-        return "The chart address must not contain spaces.";
+        return Message(MessageId::ChartAddressHasSpaces);
     const std::string_view rest = address.substr(scheme.size());
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     // A user name or password would be sent to the server as plain text.
     if (authority.find('@') != std::string_view::npos)
-        return "The chart address must not contain a user name or password.";
+        return Message(MessageId::ChartAddressHasLogin);
     std::string_view host = authority, port;
     if (authority.starts_with('[')) {
         // An IPv6 address: "[" hexadecimal groups, colons (and the dotted IPv4 tail) "]", then
         // nothing or ":port".
-        constexpr auto kMalformed = "The chart address has an IPv6 host that is not well formed.";
+        const Message kMalformed(MessageId::ChartAddressBadIpv6);
         const auto close = authority.find(']');
         if (close == std::string_view::npos) return kMalformed;
         const std::string_view literal = authority.substr(1, close - 1);
-        if (literal.empty()) return "The chart address must name a host after http://.";
+        if (literal.empty()) return Message(MessageId::ChartAddressNoHost);
         if (literal.find(':') == std::string_view::npos ||
             !std::all_of(literal.begin(), literal.end(),
                          [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; }))
@@ -46,13 +45,13 @@ std::optional<std::string> ChartAddressProblem(std::string_view address) {
         if (!after.empty()) port = after.substr(1);
     } else {
         if (authority.find_first_of("[]") != std::string_view::npos)
-            return "The chart address has an IPv6 host that is not well formed.";
+            return Message(MessageId::ChartAddressBadIpv6);
         if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
             host = authority.substr(0, colon);
             port = authority.substr(colon + 1);
         }
     }
-    if (host.empty()) return "The chart address must name a host after http://.";
+    if (host.empty()) return Message(MessageId::ChartAddressNoHost);
     if (!port.empty() || authority.ends_with(':')) {
         int number = 0;
         const bool digits =
@@ -60,8 +59,7 @@ std::optional<std::string> ChartAddressProblem(std::string_view address) {
             std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); });
         if (digits)
             for (char c : port) number = number * 10 + (c - '0');
-        if (!digits || number < 1 || number > 65535)
-            return "The chart address has a port that is not a number from 1 to 65535.";
+        if (!digits || number < 1 || number > 65535) return Message(MessageId::ChartAddressBadPort);
     }
     return std::nullopt;
 }

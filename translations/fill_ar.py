@@ -266,6 +266,10 @@ COMMON = {
     "The chart address must begin with http:// (other kinds of address, https:// included, cannot be used).":
         "يجب أن يبدأ عنوان المخطط بـ http:// (لا يمكن استعمال أنواع العناوين الأخرى، ومنها https://).",
     "The chart address must not contain spaces.": "يجب ألا يحتوي عنوان المخطط على مسافات.",
+    "The chart address must not contain a user name or password.":
+        "يجب ألا يحتوي عنوان المخطط على اسم مستخدم أو كلمة مرور.",
+    "The chart address has an IPv6 host that is not well formed.":
+        "في عنوان المخطط خادم IPv6 غير مكتوب بصيغة صحيحة.",
     "The chart address must name a host after http://.": "يجب أن يذكر عنوان المخطط اسم خادم بعد http://.",
     "The chart address has a port that is not a number from 1 to 65535.":
         "في عنوان المخطط منفذ ليس عددًا من 1 إلى 65535.",

@@ -831,6 +831,14 @@
       <source>Error</source>
       <translation>خطأ</translation>
     </message>
+    <message>
+      <source>The chart address must not contain a user name or password.</source>
+      <translation>يجب ألا يحتوي عنوان المخطط على اسم مستخدم أو كلمة مرور.</translation>
+    </message>
+    <message>
+      <source>The chart address has an IPv6 host that is not well formed.</source>
+      <translation>في عنوان المخطط خادم IPv6 غير مكتوب بصيغة صحيحة.</translation>
+    </message>
   </context>
   <context>
     <name>MyGoldWindow</name>

@@ -153,7 +153,7 @@ void ZakahStatusPanel::CheckNisab(const QString& amountText) {
         const NisabCheck check = myrtavo::CheckNisab(StoreLocation{}, amount, CurrentFormat());
         text = TranslatedMessage(NisabLineMessage(check, amount, CurrentFormat()));
     } catch (const Exception& failure) {
-        text = TranslatedMessage(
+        text = ShownText(
             tr("The nisab cannot be checked: %1").arg(TranslatedMessage(failure.Content())));
     }
     checkedAmount_ = amountText;

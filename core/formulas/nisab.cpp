@@ -24,7 +24,7 @@ Extended ReadNisabGrams(SettingsStore& store) {
                            : StrToFloat(kDefaultNisabGrams, NisabTextFormat());
     if (!NisabInRange(N))
         throw EConvertError(Message(MessageId::StoredNisabOutOfRange,
-                                    {store.ReadString(kNisabGramsName), kNisabGramsName,
+                                    {Name(store.ReadString(kNisabGramsName)), Name(kNisabGramsName),
                                      Figure(kNisabLeastGrams), Figure(kNisabMostGrams)}));
     return N;
 }

@@ -89,11 +89,12 @@ std::optional<CivilDate> ReadHawlStart(const StoreLocation& location) {
     const std::string text = store.ReadString(kHawlStartName);
     if (text.empty()) return std::nullopt;  // cleared in the settings
     const std::optional<CivilDate> start = ParseIsoDate(text);
-    if (!start) throw EConvertError(Message(MessageId::StoredNotADate, {text, kHawlStartName}));
+    if (!start)
+        throw EConvertError(Message(MessageId::StoredNotADate, {Name(text), Name(kHawlStartName)}));
     if (!InDateRange(*start))
-        throw EConvertError(Message(
-            MessageId::StoredDateOutOfRange,
-            {text, kHawlStartName, Figure(IsoDate(kFirstDate)), Figure(IsoDate(kLastDate))}));
+        throw EConvertError(Message(MessageId::StoredDateOutOfRange,
+                                    {Name(text), Name(kHawlStartName), Figure(IsoDate(kFirstDate)),
+                                     Figure(IsoDate(kLastDate))}));
     return start;
 }
 

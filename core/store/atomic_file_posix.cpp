@@ -33,13 +33,13 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 Message SyncFolder(const fs::path& folder) {
     if (const int injected = StoreStep("sync-folder"))
-        return Message(MessageId::FolderNotFlushed, {Reason(injected)});
+        return Message(MessageId::FolderNotFlushed, {Name(Reason(injected))});
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
     const int error = errno;
     if (fd >= 0) ::close(fd);
     if (synced) return {};
-    return Message(MessageId::FolderNotFlushed, {Reason(error)});
+    return Message(MessageId::FolderNotFlushed, {Name(Reason(error))});
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ Message ReplaceFile(const fs::path& target, const std::string& bytes, mode_t mod
     const int fd = injected ? -1 : ::mkstemp(temporary.data());
     if (fd < 0)
         return Message(MessageId::NoTemporaryFile,
-                       {folder.string(), Reason(injected ? injected : errno)});
+                       {Name(folder.string()), Name(Reason(injected ? injected : errno))});
     int error = 0;
     const auto attempt = [&](const char* step, auto&& call) {
         if (error) return;
@@ -93,7 +93,7 @@ Message ReplaceFile(const fs::path& target, const std::string& bytes, mode_t mod
     attempt("rename", [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; });
     if (error) {
         ::unlink(temporary.c_str());
-        return Reason(error);
+        return Name(Reason(error));
     }
     renamed = true;
     return SyncFolder(folder);

@@ -33,7 +33,7 @@ bool SaveDefaultDataWith(const StoreFactory& makeBackend,
     } catch (const Exception& failure) {
         showMessage(failure.Content());
     } catch (const std::exception& failure) {
-        showMessage(failure.what());
+        showMessage(Message(failure.what()));
     }
     return false;
 }

@@ -28,9 +28,9 @@ bool FileStoreBackend::Open(const std::string& key, bool canCreate) {
     const fs::path folder = FolderOf(target);
     if (canCreate && !MakeFolders(folder)) {
         // Said by the write that finds the key closed.
-        failure_ =
-            Message(MessageId::FileAndReason,
-                    {target.string(), Message(MessageId::FolderCannotBeMade, {folder.string()})});
+        failure_ = Message(MessageId::FileAndReason,
+                           {Name(target.string()),
+                            Message(MessageId::FolderCannotBeMade, {Name(folder.string())})});
         return false;
     }
     if (!canCreate && !fs::is_directory(folder)) return false;

@@ -29,11 +29,12 @@ FileWriteResult WriteRegFileValue(const fs::path& file, const std::string& key,
     const fs::path target = ResolveLinks(file);
     const fs::path folder = FolderOf(target);
     const auto fail = [&](Message reason) {
-        result.failure = Message(MessageId::FileAndReason, {target.string(), std::move(reason)});
+        result.failure =
+            Message(MessageId::FileAndReason, {Name(target.string()), std::move(reason)});
         return result;
     };
     if (!MakeFolders(folder))
-        return fail(Message(MessageId::FolderCannotBeMade, {folder.string()}));
+        return fail(Message(MessageId::FolderCannotBeMade, {Name(folder.string())}));
     FileWriteLock lock(target, lockTimeoutMs);
     if (lock.Failure()) {
         result.failure = lock.Failure();

@@ -16,21 +16,21 @@ namespace myrtavo {
 FileWriteLock::FileWriteLock(const std::filesystem::path& target, int timeoutMs) {
     const std::string path = target.string() + ".lock";
     if (const int injected = StoreStep("lock")) {
-        failure_ = Message(MessageId::FileAndReason, {path, std::strerror(injected)});
+        failure_ = Message(MessageId::FileAndReason, {Name(path), Name(std::strerror(injected))});
         return;
     }
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0) {
-        failure_ = Message(MessageId::FileAndReason, {path, std::strerror(errno)});
+        failure_ = Message(MessageId::FileAndReason, {Name(path), Name(std::strerror(errno))});
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK || errno == EINTR;
         if (!busy || std::chrono::steady_clock::now() >= deadline) {
-            failure_ = Message(
-                MessageId::FileAndReason,
-                {path, busy ? Message(MessageId::SettingsLocked) : Message(std::strerror(errno))});
+            failure_ = Message(MessageId::FileAndReason,
+                               {Name(path), busy ? Message(MessageId::SettingsLocked)
+                                                 : Message(std::strerror(errno))});
             ::close(fd_);
             fd_ = -1;
             return;

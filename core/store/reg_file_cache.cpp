@@ -76,7 +76,7 @@ struct CacheEntry {
 }  // namespace
 
 Message DamagedFileMessage(const fs::path& file, const Message& reason) {
-    return Message(MessageId::SettingsFileUnusable, {file.string(), reason});
+    return Message(MessageId::SettingsFileUnusable, {Name(file.string()), reason});
 }
 
 std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
@@ -92,14 +92,14 @@ std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return std::make_shared<RegFileState>();
-        throw damaged(std::strerror(errno));
+        throw damaged(Name(std::strerror(errno)));
     }
     struct FdCloser {
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0) throw damaged(std::strerror(errno));
+    if (::fstat(fd, &info) != 0) throw damaged(Name(std::strerror(errno)));
     if (!S_ISREG(info.st_mode)) throw damaged(MessageId::NotARegularFile);
     if (static_cast<std::size_t>(info.st_size) > kMaxRegFileSize)
         throw damaged(MessageId::FileTooLarge);
@@ -115,7 +115,7 @@ std::shared_ptr<const RegFileState> LoadRegFileState(const fs::path& file,
     }
     std::string bytes;
     if (!ReadAll(fd, static_cast<std::size_t>(info.st_size), bytes))
-        throw damaged(std::strerror(errno));
+        throw damaged(Name(std::strerror(errno)));
     if (same && entry.state && entry.state->bytes == bytes) {
         entry.settled = Settled(identity);
         return entry.state;

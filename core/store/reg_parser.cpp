@@ -265,7 +265,7 @@ class Parser {
         std::string path = CanonicalKeyPath(line.substr(pos, close - pos));
         if (path.empty()) Fail(MessageId::MalformedKeyLine);
         const std::string_view root = std::string_view(path).substr(0, path.find('\\'));
-        if (!IsKnownRoot(root)) Fail(Message(MessageId::UnknownRootKey, {std::string(root)}));
+        if (!IsKnownRoot(root)) Fail(Message(MessageId::UnknownRootKey, {Name(std::string(root))}));
         seenKey_ = true;
         if (remove) {
             state_.RemoveTree(path);
@@ -307,7 +307,7 @@ class Parser {
                     uint32_t cp;
                     if (!NextUtf8(line, end, cp)) end = pos + 1;
                     Fail(Message(MessageId::InvalidEscape,
-                                 {std::string(line.substr(pos, end - pos))}));
+                                 {Name(std::string(line.substr(pos, end - pos)))}));
                 }
             }
         }
@@ -412,7 +412,7 @@ class Parser {
             const std::string_view token = line.substr(pos, end - pos);
             if (state == kAfterByte || token.size() > 2 ||
                 !std::all_of(token.begin(), token.end(), IsHexDigit))
-                Fail(Message(MessageId::BadHexByte, {std::string(token)}));
+                Fail(Message(MessageId::BadHexByte, {Name(std::string(token))}));
             uint8_t byte = 0;
             for (char d : token) byte = static_cast<uint8_t>(byte * 16 + HexDigitValue(d));
             bytes_.push_back(byte);

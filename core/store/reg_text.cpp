@@ -136,7 +136,7 @@ std::string_view DecodeRegText(const std::string& bytes, std::string& decoded) {
         if (!NextUtf8(text, i, cp)) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[start]));
-            throw RegParseError(LineAt(text, start), Message(MessageId::ByteNotUtf8, {byte}),
+            throw RegParseError(LineAt(text, start), Message(MessageId::ByteNotUtf8, {Name(byte)}),
                                 ColumnAt(text, start));
         }
     }

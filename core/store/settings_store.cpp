@@ -18,7 +18,7 @@ namespace myrtavo {
 namespace {
 
 [[noreturn]] void Fail(MessageId id, const std::string& name) {
-    throw ERegistryException(Message(id, {name}));
+    throw ERegistryException(Message(id, {Name(name)}));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void SettingsStore::Write(const std::string& name, const RegValue& value) {
         Message reason = backend_->FailureDetail();
         if (reason.English().empty()) Fail(MessageId::FailedToSetData, name);
         throw ERegistryException(
-            Message(MessageId::FailedToSetDataBecause, {name, std::move(reason)}));
+            Message(MessageId::FailedToSetDataBecause, {Name(name), std::move(reason)}));
     }
 }
 

@@ -40,20 +40,20 @@ LedgerDatabase::~LedgerDatabase() {
 }
 
 void LedgerDatabase::Fail(MessageId id) {
-    EDatabaseError failure(Message(id, {file_.string()}));
+    EDatabaseError failure(Message(id, {Name(file_.string())}));
     if (db_) failure.SetDetail(file_.string() + ": " + Sqlite().errmsg(db_));
     throw failure;
 }
 
 void LedgerDatabase::Open() {
     if (!LooksLikeDatabase(file_))
-        throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {file_.string()}));
+        throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {Name(file_.string())}));
     std::error_code error;
     if (!std::filesystem::exists(file_, error) && file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), error);
     std::string missing;
     if (!LoadSqlite(missing)) {
-        EDatabaseError failure(Message(MessageId::DatabaseCannotOpen, {file_.string()}));
+        EDatabaseError failure(Message(MessageId::DatabaseCannotOpen, {Name(file_.string())}));
         failure.SetDetail(missing);
         throw failure;
     }
@@ -75,11 +75,11 @@ void LedgerDatabase::Open() {
         Fail(MessageId::DatabaseLockedTryAgain);
     } catch (const SqliteError& error) {
         if (error.code == SQLITE_NOTADB)
-            throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {file_.string()}));
+            throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {Name(file_.string())}));
         check = Sqlite().errmsg(db_);
     }
     if (check != "ok") {
-        EDatabaseError failure(Message(MessageId::DatabaseDamaged, {file_.string()}));
+        EDatabaseError failure(Message(MessageId::DatabaseDamaged, {Name(file_.string())}));
         failure.SetDetail(file_.string() + ": " + check);
         throw failure;
     }
@@ -97,10 +97,11 @@ void LedgerDatabase::Open() {
     const int version = SchemaVersion();
     if ((application != 0 && application != kLedgerApplicationId) ||
         (application == 0 && version == 0 && tables > 0))
-        throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {file_.string()}));
+        throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {Name(file_.string())}));
     if (version > kLedgerSchemaVersion)
-        throw EDatabaseError(Message(MessageId::DatabaseNewer, {file_.string(), Figure(version),
-                                                                Figure(kLedgerSchemaVersion)}));
+        throw EDatabaseError(
+            Message(MessageId::DatabaseNewer,
+                    {Name(file_.string()), Figure(version), Figure(kLedgerSchemaVersion)}));
 
     for (int attempt = 0;; ++attempt) {
         try {
@@ -176,7 +177,7 @@ void LedgerDatabase::RunWrite(const std::function<void()>& body) {
         } catch (const SqliteError&) {
             const std::string reason = Sqlite().errmsg(db_);
             rollBack();
-            EDatabaseError failure(Message(MessageId::DatabaseNotWritten, {file_.string()}));
+            EDatabaseError failure(Message(MessageId::DatabaseNotWritten, {Name(file_.string())}));
             failure.SetDetail(file_.string() + ": " + reason);
             throw failure;
         } catch (...) {

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::RowName());
 
 TEST(GradeConverter, AnAmountThatIsNotANumberOrNegativeGivesTheBoxAndWritesNothing) {
-    const InfoBox box{"Invalid Number", "Please enter a valid number."};
+    const InfoBox box{Message("Invalid Number"), Message("Please enter a valid number.")};
     for (const char* amount : {"abc", "", "1,5", "1e400", "-8", "-0.001"})
         for (int index : {-1, 0, 3}) {
             Written written;

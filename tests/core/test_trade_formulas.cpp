@@ -18,7 +18,7 @@ using test::StoreValues;
 using test::Texts;
 using test::Written;
 
-const InfoBox kInvalidAmount{"Invalid Amount", "Please Enter a valid Number ."};
+const InfoBox kInvalidAmount{Message("Invalid Amount"), Message("Please Enter a valid Number .")};
 
 struct TradeCase {
     const char* name;

@@ -991,7 +991,7 @@ class TestArabic : public QObject {
                "تقع التواريخ بين 1 كانون الثاني 1900 و31 كانون الأول 2200)، لا «2026-13-01»";
         QTest::newRow("figures of the region beside Western digits")
             << Message(MessageId::StoredNisabOutOfRange,
-                       {Typed("0.5"), "NisabGrams", Figure("1٫00"), Figure("100000٫00")})
+                       {Typed("0.5"), Name("NisabGrams"), Figure("1٫00"), Figure("100000٫00")})
             << Digits::Western
             << "«0.5» المحفوظ في NisabGrams لا يمكن استعماله: يجب أن يكون النصاب من 1.00 إلى "
                "100000.00 غرام ذهب خالص";
@@ -1020,25 +1020,22 @@ class TestArabic : public QObject {
             << Message(MessageId::NotAFloat, {Typed("abc def")}) << QStringList{"abc def"};
         QTest::newRow("typed Arabic")
             << Message(MessageId::NotAFloat, {Typed("أأأ آآآ")}) << QStringList{"أأأ آآآ"};
-        QTest::newRow("address") << Message("The chart address must name a host after http://.")
+        QTest::newRow("address") << Message(MessageId::ChartAddressNoHost)
                                  << QStringList{"http://"};
         QTest::newRow("two addresses")
-            << Message(
-                   "The chart address must begin with http:// (other kinds of address, "
-                   "https:// included, cannot be used).")
-            << QStringList{"http://", "https://"};
+            << Message(MessageId::ChartAddressNotHttp) << QStringList{"http://", "https://"};
         QTest::newRow("file and reason")
             << Message(
                    MessageId::SettingsFileUnusable,
-                   {"/tmp/x y/settings.reg",
+                   {Name("/tmp/x y/settings.reg"),
                     Message(MessageId::AtLine, {Figure(1), Message(MessageId::NotARegistryFile)})})
             << QStringList{"/tmp/x y/settings.reg", "١", "Windows Registry Editor Version 5.00",
                            "REGEDIT4"};
         QTest::newRow("name, figures and a reason of the system")
             << Message(MessageId::FailedToSetDataBecause,
-                       {"goldprice",
+                       {Name("goldprice"),
                         Message(MessageId::FileAndReason,
-                                {"/home/u/settings.reg",
+                                {Name("/home/u/settings.reg"),
                                  Message(MessageId::FileWouldBeTooLarge, {Figure(1024)})})})
             << QStringList{"goldprice", "/home/u/settings.reg", "١٠٢٤"};
     }

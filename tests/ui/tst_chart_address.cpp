@@ -100,7 +100,7 @@ class ChartAddressTest : public QObject {
         QFETCH(QString, address);
         QFETCH(QString, problem);
         const auto found = myrtavo::net::ChartAddressProblem(address.toStdString());
-        QCOMPARE(found ? QString::fromStdString(*found) : QString(), problem);
+        QCOMPARE(found ? QString::fromStdString(found->English()) : QString(), problem);
     }
 
     void whichAddressApplies() {

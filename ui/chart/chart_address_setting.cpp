@@ -12,7 +12,7 @@ namespace {
 
 QString Problem(const QString& address) {
     const auto problem = net::ChartAddressProblem(address.toStdString());
-    return problem ? TranslatedMessage(QString::fromStdString(*problem)) : QString();
+    return problem ? TranslatedMessage(*problem) : QString();
 }
 
 }  // namespace

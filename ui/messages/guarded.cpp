@@ -16,7 +16,7 @@ void Guarded(const std::function<void()>& handler) {
     } catch (const std::exception& failure) {
         ShowErrorReport(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        ShowErrorReport(QStringLiteral("Unknown failure"));
+        ShowErrorReport(Message(MessageId::UnknownFailure));
     }
 }
 

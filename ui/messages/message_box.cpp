@@ -114,8 +114,8 @@ void ShowErrorReportText(const QString& text) {
 
 }  // namespace
 
-void InformationBox(const QString& englishTitle, const QString& englishText) {
-    ShowInformationBox(ui::TranslatedMessage(englishTitle), ui::TranslatedMessage(englishText));
+void InformationBox(const QString& title, const QString& text) {
+    ShowInformationBox(ui::ShownText(title), ui::ShownText(text));
 }
 
 void InformationBox(const Message& title, const Message& text) {
@@ -130,8 +130,8 @@ PlainMessagesOnce::~PlainMessagesOnce() {
     ShownOnce() = previous_;
 }
 
-void ShowMessage(const QString& englishText) {
-    ShowPlainMessage(ErrorTitle(), ui::TranslatedMessage(englishText));
+void ShowMessage(const QString& text) {
+    ShowPlainMessage(ErrorTitle(), ui::ShownText(text));
 }
 
 void ShowMessage(const Message& message) {
@@ -148,7 +148,7 @@ QString ErrorReportText(const QString& message) {
 }
 
 void ShowErrorReport(const QString& message) {
-    ShowErrorReportText(ErrorReportText(ui::TranslatedMessage(message)));
+    ShowErrorReportText(ErrorReportText(ui::ShownText(message)));
 }
 
 void ShowErrorReport(const Message& message) {

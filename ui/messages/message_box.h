@@ -21,21 +21,15 @@ struct ShownMessage {
     QString text;
 };
 
-// Each box takes a message of the core (translated by its id) or a text of the windows (translated
-// whole when it has a translation in the "Message" context).
+// Each box takes a message of the core (translated by its id, as TranslatedMessage does) or a text
+// already in the interface language (a window's tr(); shown as ShownText shows it).
 // An information box: no owner window, the information icon, one OK button.
 void InformationBox(const QString& title, const QString& text);
 void InformationBox(const Message& title, const Message& text);
-inline void InformationBox(const char* title, const char* text) {
-    InformationBox(QString::fromUtf8(title), QString::fromUtf8(text));
-}
 // The plain message of a failure: titled "Error", no icon, the text unchanged, OK is default and
 // cancel.
 void ShowMessage(const QString& text);
 void ShowMessage(const Message& message);
-inline void ShowMessage(const char* text) {
-    ShowMessage(QString::fromUtf8(text));
-}
 // A plain message that tells of no failure, titled with the window it comes from: `title` and
 // `text` as they are shown.
 void ShowNotice(const QString& title, const QString& text);
@@ -43,9 +37,6 @@ void ShowNotice(const QString& title, const QString& text);
 // when its last character sorts after ".".
 void ShowErrorReport(const QString& message);
 void ShowErrorReport(const Message& message);
-inline void ShowErrorReport(const char* message) {
-    ShowErrorReport(QString::fromUtf8(message));
-}
 // The text the default error report shows for a failure's message.
 QString ErrorReportText(const QString& message);
 

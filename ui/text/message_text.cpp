@@ -10,20 +10,8 @@
 namespace myrtavo::ui {
 namespace {
 
-// The texts of the windows and of the chart address rules that reach a box as English texts; the
-// core's messages are translated by their ids (MessageText).
-[[maybe_unused]] const char* const kWholeTexts[] = {
-    QT_TRANSLATE_NOOP("Message", "Unknown failure"),
-    QT_TRANSLATE_NOOP("Message", "Nothing was saved."),
-    // The chart address's rules.
-    QT_TRANSLATE_NOOP("Message",
-                      "The chart address must begin with http:// (other kinds of address, "
-                      "https:// included, cannot be used)."),
-    QT_TRANSLATE_NOOP("Message", "The chart address must not contain spaces."),
-    QT_TRANSLATE_NOOP("Message", "The chart address must name a host after http://."),
-    QT_TRANSLATE_NOOP("Message",
-                      "The chart address has a port that is not a number from 1 to 65535."),
-    // The standard buttons of the boxes, in the glossary's words rather than Qt's own.
+// The standard buttons of the boxes, in the glossary's words rather than Qt's own.
+[[maybe_unused]] const char* const kButtonTexts[] = {
     QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
 };
@@ -111,11 +99,6 @@ QString WithArabicLinesMarked(const QString& text) {
         if (first != line.end() && first->direction() == QChar::DirL) line.prepend(u'\u200f');
     }
     return lines.join(u'\n');
-}
-
-QString WholeTranslated(const QString& text) {
-    const QByteArray whole = text.toUtf8();
-    return QCoreApplication::translate("Message", whole.constData());
 }
 
 // `pattern` with each %1..%9 replaced by its argument, in one pass: an argument's own "%2" stays.
@@ -208,13 +191,12 @@ QString Inserted(const QString& part) {
     return kFirstStrongIsolate + part + kPopIsolate;
 }
 
-QString TranslatedMessage(const QString& text) {
-    return InInterfaceLanguage(WholeTranslated(text));
+QString ShownText(const QString& translated) {
+    return InInterfaceLanguage(translated);
 }
 
 QString TranslatedMessage(const Message& message) {
-    if (message.Id() == MessageId::Text)
-        return TranslatedMessage(QString::fromStdString(message.Text()));
+    if (message.Id() == MessageId::Text) return ShownText(QString::fromStdString(message.Text()));
     return InInterfaceLanguage(TranslatedById(message));
 }
 

@@ -10,14 +10,13 @@
 namespace myrtavo::ui {
 
 // A message of the core: its id's translation with its arguments inserted (isolated in Arabic,
-// figures in the digits shown, what the user typed as typed); a free text (id Text) as below.
+// figures in the digits shown, what the user typed as typed); a plain text (id Text) as ShownText
+// shows it.
 QString TranslatedMessage(const Message& message);
-// A whole English text of the windows (or of the chart address rules) translated, when it has a
-// translation in the "Message" context; any other text as it is.
-QString TranslatedMessage(const QString& text);
-inline QString TranslatedMessage(const char* text) {
-    return TranslatedMessage(QString::fromUtf8(text));
-}
+// A text already in the interface language (a window's tr(), a plain text) as a box shows it: in
+// Arabic its Latin runs isolated, its lines marked right to left and its numbers in the digits
+// shown; otherwise as it is.
+QString ShownText(const QString& translated);
 // The translation of an id's template, %1, %2, ... still in it (its English template when the
 // interface is English or the translation is missing).
 QString TranslatedTemplate(MessageId id);
