@@ -1,4 +1,4 @@
-// myrtavo-calc holdings: its lines for random holdings against the rules worked out here, its
+// myrtavo-calc holdings: its lines against an independent model (data/holdings_model.py), its
 // refusals (nothing stored) and usage errors, and a database that survives the program being
 // killed in the middle of an add.
 #include <fcntl.h>
@@ -17,6 +17,7 @@
 #include "ledger/statement.h"
 #include "tests/support/calc_runner.h"
 #include "tests/support/formula_store_fixture.h"
+#include "tests/support/holdings_cases.h"
 
 extern char** environ;
 
@@ -38,11 +39,6 @@ struct Ledger {
         return RunCalcOn(store.file(), args, regional);
     }
 };
-
-// The figure as a script reads it: "." and two decimals (dinars whole).
-std::string Figure(double value, const char* pattern = "0.00") {
-    return FormatFloat(pattern, value, TFormatSettings{".", ""});
-}
 
 TEST(HoldingsCommands, AddListRemove) {
     const Ledger ledger;
@@ -145,60 +141,55 @@ TEST(HoldingsCommands, TotalOfAWeddingSet) {
               "exempt\n");
 }
 
-// Random holdings and random prices: every line equals the rules computed here.
-TEST(HoldingsCommands, TotalsOfRandomHoldings) {
-    std::mt19937 random(20261217);
-    const char* const units[] = {"g", "msqal", "lira"};
-    const int grades[] = {24, 22, 21, 18, 9};
-    for (int round = 0; round < 12; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const Ledger ledger;
-        const auto decimal = [&](int whole, int cents) {
-            return std::to_string(random() % whole) + "." + std::to_string(10 + random() % cents);
-        };
-        const std::string gold = decimal(90, 90), addition = decimal(3, 90), msqal = decimal(3, 90),
-                          lira = decimal(9, 90), dollar = std::to_string(1000 + random() % 600);
-        const int zakahGrade = grades[random() % 5];
-        const bool exempt = random() % 3 == 0;
-        std::string gradeData = "dword:000000";
-        gradeData += "0123456789abcdef"[zakahGrade / 16];
-        gradeData += "0123456789abcdef"[zakahGrade % 16];
-        ledger.store.Write(StoreValues::Defaults()
-                               .Text("goldprice", gold)
-                               .Text("addition", addition)
-                               .Text("wofmsqal", "4." + msqal.substr(msqal.find('.') + 1))
-                               .Text("weightoflira", lira)
-                               .Text("dolarprice", dollar)
-                               .Data("Grade", gradeData)
-                               .Text("WornJewellery", exempt ? "exempt" : "counted"));
-        const double m = std::stod("4." + msqal.substr(msqal.find('.') + 1));
-        double P = 0;
-        const int count = static_cast<int>(random() % 7);
-        for (int i = 0; i < count; ++i) {
-            const std::string unit = units[random() % 3];
-            const int grade = unit == "lira" ? 22 : grades[random() % 5];
-            const std::string weight = decimal(unit == "g" ? 120 : 30, 90);
-            const bool worn = random() % 2 == 0;
-            std::vector<std::string> args = {"holdings", "add", "item",
-                                             weight,     unit,  std::to_string(grade)};
-            if (worn) args.push_back("--worn");
-            ASSERT_EQ(ledger.Run(args).status, 0);
-            if (worn && exempt) continue;
-            const double factor = unit == "g" ? 1 : unit == "msqal" ? m : std::stod(lira);
-            P += std::stod(weight) * factor * grade / 24;
-        }
-        const double V = P * (std::stod(gold) + std::stod(addition) / m);
-        const double d = std::stod(dollar);
-        const bool due = P >= 85;
-        const std::string expected =
-            "pure\t" + Figure(P) + "\nvalue-usd\t" + Figure(V) + "\nvalue-iqd\t" +
-            Figure(V * d, "0") + "\nnisab\t85.00\ndue\t" + (due ? "yes" : "no") + "\nzakah-g\t" +
-            Figure(due ? P / 40 : 0) + "\nzakah-msqal\t" +
-            Figure(due ? P / 40 * 24 / zakahGrade / m : 0) + "\nzakah-usd\t" +
-            Figure(due ? V / 40 : 0) + "\nzakah-iqd\t" + Figure(due ? V * d / 40 : 0, "0") + "\n";
-        EXPECT_EQ(ledger.Run({"holdings", "total"}).out, expected);
-    }
+// The settings of a case in a store file; NisabGrams and WornJewellery only when it has them.
+StoreValues SettingsOf(const test::HoldingsCase& c) {
+    char grade[16];
+    std::snprintf(grade, sizeof grade, "dword:%08x", static_cast<unsigned>(std::stoi(c.grade)));
+    StoreValues values = StoreValues::Defaults()
+                             .Text("goldprice", c.goldPrice)
+                             .Text("addition", c.addition)
+                             .Text("wofmsqal", c.gramsPerMsqal)
+                             .Text("weightoflira", c.gramsPerLira)
+                             .Text("dolarprice", c.dinarsPerDollar)
+                             .Data("Grade", grade);
+    if (!c.nisab.empty()) values.Text("NisabGrams", c.nisab);
+    if (!c.wornJewellery.empty()) values.Text("WornJewellery", c.wornJewellery);
+    return values;
 }
+
+// The cases of holdings_model.py, an independent model of the total and of its printed figures:
+// every chosen edge, and every tenth random case, added item by item, then the lines of the total
+// byte for byte (or the failure and its status).
+class HoldingsModel : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HoldingsModel, TotalsAgree) {
+    const bool randomCases = GetParam();
+    int checked = 0, seen = 0;
+    for (const test::HoldingsCase& c :
+         test::ReadHoldingsCases(MYRTAVO_TEST_DATA "/data/holdings_cases.tsv")) {
+        if (c.name.starts_with("random ") != randomCases) continue;
+        if (randomCases && seen++ % 10 != 0) continue;
+        SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.name);
+        const Ledger ledger;
+        ledger.store.Write(SettingsOf(c));
+        for (const test::HoldingsCaseItem& item : c.items) {
+            std::vector<std::string> args = {"holdings",  "add",     "item",
+                                             item.weight, item.unit, item.grade};
+            if (item.worn) args.push_back("--worn");
+            const CalcResult added = ledger.Run(args);
+            ASSERT_EQ(added.status, 0) << added.out << added.err;
+        }
+        const CalcResult result = ledger.Run({"holdings", "total"});
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.status, c.fails() ? 1 : 0);
+        EXPECT_EQ(result.err, "");
+        ++checked;
+    }
+    EXPECT_GE(checked, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HoldingsModel, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Random" : "Chosen"; });
 
 // A closed year keeps its lines when the holdings and the prices change; its payments and its
 // CSV.

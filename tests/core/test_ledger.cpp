@@ -1,6 +1,6 @@
 // The holdings database and the total of the holdings: items refused or kept as given, the
-// total against the rules worked out here afresh, files that are not ours left untouched, and
-// two processes writing at once.
+// total against an independent model (data/holdings_model.py), files that are not ours left
+// untouched, and two processes writing at once.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #ifndef _WIN32
@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-#include <cmath>
+#include <charconv>
 #include <set>
 
 #include "core/errors.h"
@@ -17,6 +17,7 @@
 #include "ledger/holdings.h"
 #include "tests/support/environment.h"
 #include "tests/support/formula_store_fixture.h"
+#include "tests/support/holdings_cases.h"
 #include "tests/support/temp_folder.h"
 
 namespace myrtavo {
@@ -121,89 +122,70 @@ TEST(HoldingItems, RefusedValuesAndKeptTexts) {
     EXPECT_TRUE(item.worn);
 }
 
-// The rules, written out again: the factor of each unit, pure grams summed in order, then the
-// value, the nisab and the zakah.
-HoldingsTotal Expected(const std::vector<HoldingItem>& items, const HoldingsPrices& p) {
-    double P = 0;
-    for (const HoldingItem& item : items) {
-        if (item.worn && p.wornJewellery == WornJewellery::Exempt) continue;
-        const double perUnit = item.unit == WeightUnit::Gram    ? 1.0
-                               : item.unit == WeightUnit::Msqal ? p.gramsPerMsqal
-                                                                : p.gramsPerLira;
-        const double grams = item.weight * perUnit;
-        P += grams * item.grade / 24;
-    }
-    HoldingsTotal t;
-    t.pure = P;
-    t.valueUsd = P * (p.goldPrice + p.addition / p.gramsPerMsqal);
-    t.valueIqd = t.valueUsd * p.dinarsPerDollar;
-    t.nisab = p.nisabGrams;
-    t.due = P >= p.nisabGrams;
-    if (t.due) {
-        t.zakahGrams = P / 40;
-        t.zakahMsqal = P / 40 * 24 / p.grade / p.gramsPerMsqal;
-        t.zakahUsd = t.valueUsd / 40;
-        t.zakahIqd = t.valueUsd * p.dinarsPerDollar / 40;
-    }
-    return t;
+// The exact double of the shortest text the model writes for it.
+double Exact(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+    return value;
 }
 
-HoldingItem Item(const char* weight, const char* unit, const char* grade, bool worn = false) {
-    return MakeHoldingItem("item", weight, unit, grade, worn);
+HoldingsPrices PricesOf(const test::HoldingsCase& c) {
+    const std::vector<std::string>& p = c.prices;
+    HoldingsPrices prices;
+    if (p.size() != 8) {
+        ADD_FAILURE() << "the prices have " << p.size() << " fields";
+        return prices;
+    }
+    prices.goldPrice = Exact(p[0]);
+    prices.addition = Exact(p[1]);
+    prices.gramsPerMsqal = Exact(p[2]);
+    prices.gramsPerLira = Exact(p[3]);
+    prices.dinarsPerDollar = Exact(p[4]);
+    prices.grade = std::stoi(p[5]);
+    prices.nisabGrams = Exact(p[6]);
+    prices.wornJewellery = p[7] == "exempt" ? WornJewellery::Exempt : WornJewellery::Counted;
+    return prices;
 }
 
-TEST(HoldingsTotals, FollowTheRules) {
-    const HoldingsPrices defaults{52, 0.35, 5, 7.216, 1250, 21, 85, WornJewellery::Counted};
-    HoldingsPrices exempt = defaults;
-    exempt.wornJewellery = WornJewellery::Exempt;
-    HoldingsPrices other{61.37, 1.5, 4.25, 8, 1460.5, 18, 87.48, WornJewellery::Counted};
-    struct Case {
-        const char* name;
+// Random holdings and chosen edges (at the nisab and a double below it, everything worn and
+// exempt, nothing held, lira coins, sums in another order, a zakah grade or grams per msqal of
+// zero, results beyond the doubles), against holdings_model.py: every field of the total as the
+// same double, or the same failure.
+TEST(HoldingsTotals, AgreeWithAnIndependentModel) {
+    const std::vector<test::HoldingsCase> cases =
+        test::ReadHoldingsCases(MYRTAVO_TEST_DATA "/data/holdings_cases.tsv");
+    int failing = 0;
+    for (const test::HoldingsCase& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.name);
         std::vector<HoldingItem> items;
-        HoldingsPrices prices;
-        double pure;  // worked out by hand
-        bool due;
-    };
-    const Case cases[] = {
-        {"nothing", {}, defaults, 0, false},
-        {"100 msqal of 21", {Item("100", "msqal", "21")}, defaults, 437.5, true},
-        {"a wedding set, a bar and coins",
-         {Item("100", "msqal", "21", true), Item("20", "g", "24"), Item("3", "lira", "22")},
-         defaults,
-         437.5 + 20 + 3 * 7.216 * 22 / 24,
-         true},
-        {"the same, worn jewellery exempt",
-         {Item("100", "msqal", "21", true), Item("20", "g", "24"), Item("3", "lira", "22")},
-         exempt,
-         20 + 3 * 7.216 * 22 / 24,
-         false},
-        {"just at the nisab", {Item("85", "g", "24")}, defaults, 85, true},
-        {"just below it", {Item("84.99", "g", "24")}, defaults, 84.99, false},
-        {"every grade, other prices",
-         {Item("10.5", "g", "24"), Item("7.25", "msqal", "22", true), Item("12", "g", "21"),
-          Item("33.3", "g", "18"), Item("100", "g", "9"), Item("2", "lira", "22")},
-         other,
-         10.5 + 7.25 * 4.25 * 22 / 24 + 12 * 21.0 / 24 + 33.3 * 18 / 24 + 100 * 9.0 / 24 +
-             2 * 8 * 22.0 / 24,
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const HoldingsTotal total = TotalOf(c.items, c.prices);
-        EXPECT_EQ(total, Expected(c.items, c.prices));
-        EXPECT_NEAR(total.pure, c.pure, 1e-9);
-        EXPECT_EQ(total.due, c.due);
-        if (!c.due) {
-            EXPECT_EQ(total.zakahGrams + total.zakahMsqal + total.zakahUsd + total.zakahIqd, 0);
+        for (const test::HoldingsCaseItem& item : c.items)
+            items.push_back(MakeHoldingItem("item", item.weight, item.unit, item.grade, item.worn));
+        const HoldingsPrices prices = PricesOf(c);
+        if (c.fails()) {
+            ++failing;
+            try {
+                TotalOf(items, prices);
+                ADD_FAILURE() << "no " << c.total.at(1);
+            } catch (const Exception& failure) {
+                EXPECT_EQ(failure.ClassName(), c.total.at(1));
+            }
+            continue;
         }
+        ASSERT_EQ(c.total.size(), 9u);
+        const HoldingsTotal total = TotalOf(items, prices);
+        EXPECT_EQ(total.pure, Exact(c.total[0])) << "pure";
+        EXPECT_EQ(total.valueUsd, Exact(c.total[1])) << "value in dollars";
+        EXPECT_EQ(total.valueIqd, Exact(c.total[2])) << "value in dinars";
+        EXPECT_EQ(total.nisab, Exact(c.total[3])) << "nisab";
+        EXPECT_EQ(total.due ? "yes" : "no", c.total[4]) << "due";
+        EXPECT_EQ(total.zakahGrams, Exact(c.total[5])) << "zakah in grams";
+        EXPECT_EQ(total.zakahMsqal, Exact(c.total[6])) << "zakah in msqal";
+        EXPECT_EQ(total.zakahUsd, Exact(c.total[7])) << "zakah in dollars";
+        EXPECT_EQ(total.zakahIqd, Exact(c.total[8])) << "zakah in dinars";
     }
-    HoldingsPrices noMsqal = defaults;
-    noMsqal.gramsPerMsqal = 0;
-    EXPECT_THROW(TotalOf({Item("1", "g", "24")}, noMsqal), EZeroDivide);
-    HoldingsPrices noGrade = defaults;
-    noGrade.grade = 0;
-    EXPECT_THROW(TotalOf({Item("100", "g", "24")}, noGrade), EZeroDivide);
-    EXPECT_NO_THROW(TotalOf({Item("1", "g", "24")}, noGrade));  // not due: no zakah in msqal
+    EXPECT_GE(cases.size(), 300u);
+    EXPECT_GE(failing, 3);
 }
 
 #ifndef _WIN32
