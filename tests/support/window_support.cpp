@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,6 +88,10 @@ QByteArray DefaultStoreText() {
     return QByteArray::fromStdString(StoreValues::Defaults().FileText());
 }
 
+QByteArray DefaultStoreTextWith(const QByteArray& extraLines) {
+    return DefaultStoreText() + extraLines;
+}
+
 void WhenModalAppears(std::function<void(QWidget* modal)> inspect) {
     auto* timer = new QTimer;
     timer->setInterval(20);
@@ -167,6 +172,17 @@ void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+void TypeCharacters(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
 void Click(QWidget* window, const char* name) {
     QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton);
 }
@@ -216,6 +232,19 @@ QString ClippedLabels(QWidget* window) {
                            .arg(label->height())
                            .arg(hint.width())
                            .arg(hint.height());
+    }
+    return clipped.join(QStringLiteral("; "));
+}
+
+QString ClippedTexts(QWidget* window) {
+    QStringList clipped;
+    if (const QString labels = ClippedLabels(window); !labels.isEmpty()) clipped << labels;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || !button->isVisible()) continue;
+        if (button->width() < button->fontMetrics().horizontalAdvance(button->text()))
+            clipped << QStringLiteral("%1 '%2' %3 wide")
+                           .arg(button->objectName(), button->text())
+                           .arg(button->width());
     }
     return clipped.join(QStringLiteral("; "));
 }

@@ -68,6 +68,9 @@ class MessageLog {
 // The store file of the six defaults, "." as decimal separator.
 QByteArray DefaultStoreText();
 
+// The same followed by these lines (each ending in "\n").
+QByteArray DefaultStoreTextWith(const QByteArray& extraLines);
+
 // Starts a timer that, once a modal widget is up, hands it to `inspect` and then closes it
 // (accept). Call before the code that shows the box; returns at once.
 void WhenModalAppears(std::function<void(QWidget* modal)> inspect);
@@ -107,6 +110,10 @@ void SetText(QWidget* window, const char* name, const QString& text);
 // Selects all the edit's text (Ctrl+A) and types `text` over it, key by key.
 void TypeInto(QLineEdit* edit, const QString& text);
 
+// Types `text` over the edit's text, one key event per character that carries the character and
+// no key code, as an Arabic keyboard does; any letter or digit, of any script, goes through.
+void TypeCharacters(QLineEdit* edit, const QString& text);
+
 // A left mouse click on the child of `window` with this name.
 void Click(QWidget* window, const char* name);
 
@@ -126,6 +133,10 @@ QList<QLabel*> TextLabels(QWidget* window);
 // joined by "; " (empty when every text fits). A label cut at its holder's edge with its whole
 // text as tooltip is cut by design and not listed.
 QString ClippedLabels(QWidget* window);
+
+// What ClippedLabels lists, then "Button1 'text' 60 wide" for each visible button whose text does
+// not fit.
+QString ClippedTexts(QWidget* window);
 
 // How many widgets of this class (or a class derived from it) are alive, e.g.
 // LiveWidgets("myrtavo::ui::BuyGoldDialog").
