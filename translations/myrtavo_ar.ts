@@ -1503,6 +1503,10 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <source>not due (below the nisab)</source>
       <translation>غير واجبة (دون النصاب)</translation>
     </message>
+    <message>
+      <source>My gold cannot be opened.</source>
+      <translation>تعذر فتح «ذهبي».</translation>
+    </message>
   </context>
   <context>
     <name>myrtavo::ui::PriceChartWindow</name>
@@ -1668,10 +1672,6 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
       <translation>حذف</translation>
     </message>
     <message>
-      <source>The prices could not all be removed.</source>
-      <translation>تعذر حذف كل الأسعار.</translation>
-    </message>
-    <message>
       <source>No price was imported from %1.</source>
       <translation>لم يُستورد أي سعر من %1.</translation>
     </message>
@@ -1701,6 +1701,10 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>Export prices</source>
       <translation>تصدير الأسعار</translation>
+    </message>
+    <message>
+      <source>No price was removed.</source>
+      <translation>لم يُحذف أي سعر.</translation>
     </message>
   </context>
   <context>
@@ -1778,10 +1782,6 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>Cancel</source>
       <translation>إلغاء</translation>
-    </message>
-    <message>
-      <source>The zakah years cannot be shown: %1</source>
-      <translation>لا يمكن عرض سنوات الزكاة: %1</translation>
     </message>
     <message>
       <source>Zakah years</source>
@@ -1914,6 +1914,10 @@ To set one, choose Actions → Settings, type the chart's http:// address in "Ch
     <message>
       <source>PDF files (*.pdf)</source>
       <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>The zakah years cannot be opened.</source>
+      <translation>تعذر فتح سنوات الزكاة.</translation>
     </message>
   </context>
 </TS>

@@ -40,15 +40,6 @@ int GradeIndex(int grade) {
                             std::begin(kHoldingGrades));
 }
 
-// The figures of the total: two decimals, dinars whole, grouped by thousands.
-QString Figure(double value) {
-    return GroupedFigure(value, 2);
-}
-
-QString Whole(double value) {
-    return GroupedFigure(value, 0);
-}
-
 // The message with the weight as read (`read`) shown as the user typed it.
 Message AsTyped(const Message& message, const std::string& read, const std::string& typed) {
     if (message.Id() == MessageId::Text)
@@ -277,13 +268,13 @@ void HoldingsModel::Remove(std::vector<int> rows) {
     emit ItemsChanged();
 }
 
-MyGoldWindow::MyGoldWindow(QWidget* owner)
+MyGoldWindow::MyGoldWindow(QWidget* owner, const std::filesystem::path& databaseFile)
     : QDialog(owner), ui_(std::make_unique<Ui::MyGoldWindow>()) {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     try {
-        database_ = std::make_unique<LedgerDatabase>();
+        database_ = std::make_unique<LedgerDatabase>(databaseFile);
     } catch (const Exception& failure) {
-        ShowErrorReport(failure.Content());
+        ShowCannotOpen(tr("My gold cannot be opened."), failure.Content());
         return;
     }
     ui_->setupUi(this);
@@ -466,15 +457,15 @@ void MyGoldWindow::ShowTotal() {
         return;
     }
     ui_->TotalProblem->hide();
-    ui_->PureValue->setText(Figure(total.pure));
-    ui_->ValueUsdValue->setText(Figure(total.valueUsd));
-    ui_->ValueIqdValue->setText(Whole(total.valueIqd));
-    ui_->NisabValue->setText(Figure(total.nisab));
+    ui_->PureValue->setText(AmountFigure(total.pure));
+    ui_->ValueUsdValue->setText(AmountFigure(total.valueUsd));
+    ui_->ValueIqdValue->setText(DinarsFigure(total.valueIqd));
+    ui_->NisabValue->setText(AmountFigure(total.nisab));
     ui_->DueValue->setText(total.due ? tr("due") : tr("not due (below the nisab)"));
-    ui_->ZakahGramsValue->setText(Figure(total.zakahGrams));
-    ui_->ZakahMsqalValue->setText(Figure(total.zakahMsqal));
-    ui_->ZakahUsdValue->setText(Figure(total.zakahUsd));
-    ui_->ZakahIqdValue->setText(Whole(total.zakahIqd));
+    ui_->ZakahGramsValue->setText(AmountFigure(total.zakahGrams));
+    ui_->ZakahMsqalValue->setText(AmountFigure(total.zakahMsqal));
+    ui_->ZakahUsdValue->setText(AmountFigure(total.zakahUsd));
+    ui_->ZakahIqdValue->setText(DinarsFigure(total.zakahIqd));
 }
 
 }  // namespace myrtavo::ui

@@ -15,6 +15,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,7 +77,9 @@ class MyGoldWindow : public QDialog {
     Q_OBJECT
 
   public:
-    explicit MyGoldWindow(QWidget* owner = nullptr);
+    // Over the database of `databaseFile` (empty: the user's own); one that cannot be opened is
+    // reported and the window is not created.
+    explicit MyGoldWindow(QWidget* owner = nullptr, const std::filesystem::path& databaseFile = {});
     ~MyGoldWindow() override;
 
     // Whether the database could be opened; a window without it is never shown.

@@ -153,8 +153,7 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* owner, const std::filesystem::pa
     try {
         database_ = std::make_unique<LedgerDatabase>(databaseFile);
     } catch (const Exception& failure) {
-        ShowMessage(tr("The price history cannot be opened.") + QStringLiteral("\n\n") +
-                    TranslatedMessage(failure.Content()));
+        ShowCannotOpen(tr("The price history cannot be opened."), failure.Content());
         return;
     }
     BuildControls();
@@ -428,9 +427,9 @@ void PriceHistoryWindow::RemoveSelectedPrices() {
     confirm.exec();
     if (confirm.clickedButton() != yes) return;
     try {
-        for (const int64_t id : ids) database_->RemovePrice(id);
+        database_->RemovePrices(ids);
     } catch (const Exception& failure) {
-        ShowFailure(tr("The prices could not all be removed."), failure);
+        ShowFailure(tr("No price was removed."), failure);
     }
     Reload();
 }

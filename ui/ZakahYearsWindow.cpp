@@ -79,15 +79,15 @@ class YearList : public QTableWidget {
 
 }  // namespace
 
-ZakahYearsWindow::ZakahYearsWindow(QWidget* owner) : QDialog(owner) {
+ZakahYearsWindow::ZakahYearsWindow(QWidget* owner, const std::filesystem::path& databaseFile)
+    : QDialog(owner) {
     setObjectName(QStringLiteral("ZakahYearsWindow"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     try {
-        database_ = std::make_unique<LedgerDatabase>();
+        database_ = std::make_unique<LedgerDatabase>(databaseFile);
     } catch (const Exception& failure) {
-        ShowErrorReport(
-            tr("The zakah years cannot be shown: %1").arg(TranslatedMessage(failure.Content())));
+        ShowCannotOpen(tr("The zakah years cannot be opened."), failure.Content());
         return;
     }
     Build();
@@ -172,10 +172,10 @@ void ZakahYearsWindow::Reload(int64_t id) {
         list_->insertRow(r);
         const QStringList cells = {StatementPage::CivilDate(s.day),
                                    StatementPage::HijriDate(s.dayHijri),
-                                   StatementPage::Figure(t.pure),
+                                   AmountFigure(t.pure),
                                    t.due ? StatementPage::tr("yes") : StatementPage::tr("no"),
-                                   StatementPage::Figure(t.zakahUsd),
-                                   StatementPage::Whole(t.zakahIqd),
+                                   AmountFigure(t.zakahUsd),
+                                   DinarsFigure(t.zakahIqd),
                                    StatementPage::Paid(s)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

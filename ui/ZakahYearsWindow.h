@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDialog>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -29,7 +30,10 @@ class ZakahYearsWindow : public QDialog {
     Q_OBJECT
 
   public:
-    explicit ZakahYearsWindow(QWidget* owner);
+    // Over the database of `databaseFile` (empty: the user's own); one that cannot be opened is
+    // reported and the window is not created.
+    explicit ZakahYearsWindow(QWidget* owner = nullptr,
+                              const std::filesystem::path& databaseFile = {});
     ~ZakahYearsWindow() override;
 
     bool Created() const { return database_ != nullptr; }

@@ -100,14 +100,6 @@ std::optional<qreal> BottomOfWhatFollows(QTextFrame::iterator it,
 
 }  // namespace
 
-QString StatementPage::Figure(double value) {
-    return GroupedFigure(value, 2);
-}
-
-QString StatementPage::Whole(double value) {
-    return GroupedFigure(value, 0);
-}
-
 QString StatementPage::CivilDate(const std::string& iso) {
     const QDate date = QDate::fromString(QString::fromStdString(iso), Qt::ISODate);
     return ShownDigits(date.isValid() ? CivilDateText(date) : QString::fromStdString(iso));
@@ -131,8 +123,8 @@ QString StatementPage::Paid(const Statement& statement) {
     for (const Payment& payment : statement.payments)
         (payment.currency == "usd" ? usd : iqd) += payment.amount;
     QStringList sums;
-    if (usd > 0) sums << tr("%1 $").arg(Figure(usd));
-    if (iqd > 0) sums << tr("%1 IQD").arg(Whole(iqd));
+    if (usd > 0) sums << tr("%1 $").arg(AmountFigure(usd));
+    if (iqd > 0) sums << tr("%1 IQD").arg(DinarsFigure(iqd));
     return sums.isEmpty() ? QStringLiteral("—") : sums.join(QStringLiteral(" + "));
 }
 
@@ -175,14 +167,16 @@ QString StatementPage::Html(const Statement& s) {
                        p.wornJewellery == WornJewellery::Exempt ? tr("exempt") : tr("counted")}));
 
     html += QStringLiteral("<h3>%1</h3>").arg(tr("Total and zakah"));
-    html += Table(
-        Row({tr("Pure gold (g)"), Figure(t.pure)}) + Row({tr("Value (USD)"), Figure(t.valueUsd)}) +
-        Row({tr("Value (IQD)"), Whole(t.valueIqd)}) + Row({tr("Nisab (g)"), Figure(t.nisab)}) +
-        Row({tr("Zakah is due", "zakah due"),
-             t.due ? tr("yes", "zakah due") : tr("no", "zakah due")}) +
-        Row({tr("Zakah (g)"), Figure(t.zakahGrams)}) +
-        Row({tr("Zakah (msqal)"), Figure(t.zakahMsqal)}) +
-        Row({tr("Zakah (USD)"), Figure(t.zakahUsd)}) + Row({tr("Zakah (IQD)"), Whole(t.zakahIqd)}));
+    html += Table(Row({tr("Pure gold (g)"), AmountFigure(t.pure)}) +
+                  Row({tr("Value (USD)"), AmountFigure(t.valueUsd)}) +
+                  Row({tr("Value (IQD)"), DinarsFigure(t.valueIqd)}) +
+                  Row({tr("Nisab (g)"), AmountFigure(t.nisab)}) +
+                  Row({tr("Zakah is due", "zakah due"),
+                       t.due ? tr("yes", "zakah due") : tr("no", "zakah due")}) +
+                  Row({tr("Zakah (g)"), AmountFigure(t.zakahGrams)}) +
+                  Row({tr("Zakah (msqal)"), AmountFigure(t.zakahMsqal)}) +
+                  Row({tr("Zakah (USD)"), AmountFigure(t.zakahUsd)}) +
+                  Row({tr("Zakah (IQD)"), DinarsFigure(t.zakahIqd)}));
 
     html += QStringLiteral("<h3>%1</h3>").arg(tr("Payments"));
     const QString paymentColumns = Row({tr("Date paid"), tr("Amount paid"), tr("Note")}, true);

@@ -17,9 +17,6 @@ class StatementPage {
     Q_DECLARE_TR_FUNCTIONS(StatementPage)
 
   public:
-    // "1,234.50" and "1,234", grouped, as GroupedFigure shows them.
-    static QString Figure(double value);
-    static QString Whole(double value);
     // "17 Dec 2026" of a "YYYY-MM-DD" text and "7 Rajab 1448" of a "Y-M-D" Hijri text; the text
     // as it is when it is not such a date.
     static QString CivilDate(const std::string& iso);

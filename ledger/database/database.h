@@ -87,6 +87,9 @@ class LedgerDatabase {
     std::vector<int64_t> AddPrices(const std::vector<PriceRow>& rows);
     // Removes the row; false when there is none with that id.
     bool RemovePrice(int64_t id);
+    // Removes the rows of these ids in one transaction (all or none) and returns how many there
+    // were; ids without a row are passed over.
+    int64_t RemovePrices(const std::vector<int64_t>& ids);
     // The rows of the UTC days from `from` to `to`, both included (none: no bound), in time
     // order (rows of the same time by id).
     std::vector<PriceRow> Prices(std::optional<CivilDate> from = std::nullopt,

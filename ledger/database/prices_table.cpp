@@ -62,11 +62,20 @@ std::vector<int64_t> LedgerDatabase::AddPrices(const std::vector<PriceRow>& rows
 }
 
 bool LedgerDatabase::RemovePrice(int64_t id) {
+    return RemovePrices({id}) > 0;
+}
+
+int64_t LedgerDatabase::RemovePrices(const std::vector<int64_t>& ids) {
     return Write([&] {
+        int64_t removed = 0;
         Query remove(db_, "DELETE FROM price WHERE id = ?1");
-        remove.Bind(1, id);
-        remove.Step();
-        return Sqlite().changes(db_) > 0;
+        for (const int64_t id : ids) {
+            remove.Bind(1, id);
+            remove.Step();
+            removed += Sqlite().changes(db_);
+            remove.Reset();
+        }
+        return removed;
     });
 }
 

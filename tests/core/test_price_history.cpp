@@ -190,6 +190,9 @@ TEST(PriceHistory, SpansAndTheLatestPriceOfADay) {
     EXPECT_FALSE(database.RemovePrice(ids[0]));
     EXPECT_EQ(latest({2024, 3, 4}), "2");
     EXPECT_EQ(database.Prices().front().id, ids[1]);
+    // Several at once: ids without a row are passed over.
+    EXPECT_EQ(database.RemovePrices({ids[1], ids[0], ids[2]}), 2);
+    EXPECT_EQ(database.Prices().front().id, ids[3]);
 }
 
 // SQL of the version 2 schema with a few rows, as that version wrote it.

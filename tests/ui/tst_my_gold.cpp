@@ -598,7 +598,8 @@ class TestMyGold : public QObject {
         QCOMPARE(test::LiveWidgets("myrtavo::ui::MyGoldWindow"), 0);
         QCOMPARE(log.messages.size(), 1);
         QCOMPARE(log.messages[0].kind, MessageKind::Error);
-        QCOMPARE(log.messages[0].text, message.arg(data_->databaseFile()));
+        QCOMPARE(log.messages[0].text,
+                 "My gold cannot be opened.\n\n" + message.arg(data_->databaseFile()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kept);
     }

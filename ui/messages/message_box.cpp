@@ -155,4 +155,9 @@ void ShowErrorReport(const Message& message) {
     ShowErrorReportText(ErrorReportText(ui::TranslatedMessage(message)));
 }
 
+void ShowCannotOpen(const QString& cannotOpen, const Message& reason) {
+    ShowErrorReportText(ErrorReportText(ui::ShownText(cannotOpen) + QStringLiteral("\n\n") +
+                                        ui::TranslatedMessage(reason)));
+}
+
 }  // namespace myrtavo

@@ -37,6 +37,9 @@ void ShowNotice(const QString& title, const QString& text);
 // when its last character sorts after ".".
 void ShowErrorReport(const QString& message);
 void ShowErrorReport(const Message& message);
+// A window that cannot open what it shows (its database): the default error report, `cannotOpen`
+// (the window's own sentence, translated) and below it the failure's message.
+void ShowCannotOpen(const QString& cannotOpen, const Message& reason);
 // The text the default error report shows for a failure's message.
 QString ErrorReportText(const QString& message);
 

@@ -35,6 +35,14 @@ QString ShownPointNumber(const QString& text);
 // Arabic with the separators shown ("١٬٢٣٤٫٥٠"; beside Western digits the region's, ungrouped
 // where the region groups none).
 QString GroupedFigure(double value, int decimals);
+// The two forms of the household's amounts: grams and dollars with two decimals ("1,234.50"),
+// dinars whole ("1,234").
+inline QString AmountFigure(double value) {
+    return GroupedFigure(value, 2);
+}
+inline QString DinarsFigure(double value) {
+    return GroupedFigure(value, 0);
+}
 // The decimal and grouping separators of the figures shown now: in English the regional ones
 // (CurrentFormat()); in Arabic "٫" and "٬" beside Arabic-Indic digits (no grouping where the
 // region groups none), and the regional ones beside Western digits, where "." and "," stand for
