@@ -50,28 +50,33 @@ fi
 
 # One build folder for running, testing and benchmarking. `run` configures it without the tests
 # and benchmarks (so it needs none of their libraries) and builds only the two programs; `test`
-# and `bench` switch on what they need, and later runs keep it.
+# and `bench` switch on what they need, and later runs keep it. The settings of each folder are
+# the presets of CMakePresets.json, which name build/. MYRTAVO_BUILD_DIR may name another folder:
+# it is configured with the same presets, but a build or test preset cannot be pointed elsewhere,
+# so that folder is built and tested by its name, with the same targets and options.
 build=${MYRTAVO_BUILD_DIR:-build}
-# Where ccache is installed, every build goes through it, and paths below this folder are hashed
-# relative to it, so another clone or build folder of the same sources reuses the cache.
+elsewhere=false
+[ "$(realpath -m "$build")" = "$(realpath -m build)" ] || elsewhere=true
+# Where ccache is installed, every build goes through it (a preset cannot ask whether it is, so
+# the launcher is given here), and paths below this folder are hashed relative to it, so another
+# clone or build folder of the same sources reuses the cache.
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
-configure() {
-    if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
-        cmake -S . -B "$build" -G Ninja -Werror=dev "${launcher[@]}" "$@"
-    fi
-}
 
 case "$command" in
 run)
     shift || true
     if [ ! -f "$build/build.ninja" ]; then
-        configure -DBUILD_TESTING=OFF -DMYRTAVO_BUILD_BENCH=OFF
+        cmake --preset run -B "$build" "${launcher[@]}"
     fi
-    cmake --build "$build" --target myrtavo myrtavo-calc
+    if $elsewhere; then
+        cmake --build "$build" --target myrtavo myrtavo-calc
+    else
+        cmake --build --preset run
+    fi
     if [ -x "$build/app/myrtavo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
         exec "$build/app/myrtavo" "$@"
     fi
@@ -88,20 +93,21 @@ test)
     # the Windows build under Wine: the core and the command line, and the window program with
     # its installer when this machine has Qt for Windows (else it says it skipped them); then the
     # fuzz targets for a bounded time.
-    configure -DBUILD_TESTING=ON -DMYRTAVO_WERROR=ON -DMYRTAVO_BUILD_BENCH=ON
-    cmake --build "$build"
+    cmake --preset test -B "$build" "${launcher[@]}"
     status=0
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
-    for compiler in gcc:g++ clang:clang++; do
-        release=build-release-${compiler%%:*}
-        if [ ! -f "$release/build.ninja" ]; then
-            cmake -S . -B "$release" -G Ninja -Werror=dev -DCMAKE_BUILD_TYPE=Release \
-                -DCMAKE_CXX_COMPILER="${compiler#*:}" -DMYRTAVO_BUILD_GUI=OFF \
-                -DMYRTAVO_BUILD_BENCH=OFF -DMYRTAVO_WERROR=ON "${launcher[@]}"
+    if $elsewhere; then
+        cmake --build "$build"
+        ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+    else
+        cmake --build --preset test
+        ctest --preset test -j "$(nproc)" || status=$?
+    fi
+    for release in release-gcc release-clang; do
+        if [ ! -f "build-$release/build.ninja" ]; then
+            cmake --preset "$release" "${launcher[@]}"
         fi
-        if cmake --build "$release"; then
-            ctest --test-dir "$release" --output-on-failure -j "$(nproc)" -L '^(core|cli)$' ||
-                status=1
+        if cmake --build --preset "$release"; then
+            ctest --preset "$release" -j "$(nproc)" || status=1
         else
             status=1
         fi
@@ -111,8 +117,12 @@ test)
     exit "$status"
     ;;
 bench)
-    configure -DMYRTAVO_BUILD_BENCH=ON
-    cmake --build "$build"
+    cmake --preset bench -B "$build" "${launcher[@]}"
+    if $elsewhere; then
+        cmake --build "$build"
+    else
+        cmake --build --preset bench
+    fi
     for program in "$build"/bench/bench_*; do
         [ -x "$program" ] && "$program"
     done
@@ -120,6 +130,8 @@ bench)
 package)
     # A build folder of its own with only what the package holds, compiled with Debian's
     # hardening flags as dpkg-buildflags gives them (fortify, stack protector, relro and now).
+    # No preset: the flags are asked of dpkg-buildflags at each build, which a preset cannot do,
+    # and a preset without them would make a package without the hardening.
     package_build=${MYRTAVO_PACKAGE_BUILD_DIR:-build-package}
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     # CMake reads no CPPFLAGS: they go in front of CXXFLAGS, as Debian's own tools put them.
@@ -133,6 +145,8 @@ package)
     echo "The Debian package: $(ls "$package_build"/myrtavo_*.deb)"
     ;;
 windows)
+    # No preset: the Windows build's settings (where this machine keeps Qt, libcurl and SQLite for
+    # Windows, and whether the window program can be built) are found out by the scripts.
     scripts/build-windows-qt.sh
     scripts/windows-tests.sh --build-only
     echo "The Windows installer: $(ls "${MYRTAVO_WIN_BUILD_DIR:-build-win}"/myrtavo-setup-*.exe)"

@@ -12,8 +12,9 @@ if ! command -v clang++ >/dev/null; then
     echo "run-fuzzers: needs clang and libclang-rt-14-dev" >&2
     exit 1
 fi
+# fuzz/ is a project of its own, configured by its preset (fuzz/CMakePresets.json).
 if [ ! -f "$build/build.ninja" ]; then
-    CXX=clang++ cmake -S fuzz -B "$build" -G Ninja
+    cmake -S fuzz --preset fuzz -B "$build"
 fi
 cmake --build "$build"
 
