@@ -29,19 +29,19 @@ LedgerDatabase::LedgerDatabase(const std::filesystem::path& file)
     try {
         Open();
     } catch (...) {
-        if (db_) Sqlite().close(db_);
+        if (db_) sqlite3_close(db_);
         db_ = nullptr;
         throw;
     }
 }
 
 LedgerDatabase::~LedgerDatabase() {
-    if (db_) Sqlite().close(db_);
+    if (db_) sqlite3_close(db_);
 }
 
 void LedgerDatabase::Fail(MessageId id) {
     EDatabaseError failure(Message(id, {Name(file_.string())}));
-    if (db_) failure.SetDetail(file_.string() + ": " + Sqlite().errmsg(db_));
+    if (db_) failure.SetDetail(file_.string() + ": " + sqlite3_errmsg(db_));
     throw failure;
 }
 
@@ -51,17 +51,11 @@ void LedgerDatabase::Open() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error) && file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), error);
-    std::string missing;
-    if (!LoadSqlite(missing)) {
-        EDatabaseError failure(Message(MessageId::DatabaseCannotOpen, {Name(file_.string())}));
-        failure.SetDetail(missing);
-        throw failure;
-    }
-    if (Sqlite().open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                         nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
         Fail(MessageId::DatabaseCannotOpen);
-    Sqlite().extended_result_codes(db_, 0);
-    Sqlite().busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db_, 0);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
     // Read only, before anything is written: the file's own check and its version.
     std::string check;
@@ -76,7 +70,7 @@ void LedgerDatabase::Open() {
     } catch (const SqliteError& error) {
         if (error.code == SQLITE_NOTADB)
             throw EDatabaseError(Message(MessageId::NotAMyrtavoDatabase, {Name(file_.string())}));
-        check = Sqlite().errmsg(db_);
+        check = sqlite3_errmsg(db_);
     }
     if (check != "ok") {
         EDatabaseError failure(Message(MessageId::DatabaseDamaged, {Name(file_.string())}));
@@ -161,8 +155,7 @@ std::string LedgerDatabase::IntegrityCheck() {
 
 void LedgerDatabase::RunWrite(const std::function<void()>& body) {
     const auto rollBack = [this] {
-        if (!Sqlite().get_autocommit(db_))
-            Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     };
     for (int attempt = 0;; ++attempt) {
         try {
@@ -175,7 +168,7 @@ void LedgerDatabase::RunWrite(const std::function<void()>& body) {
             if (attempt + 1 >= kWriteAttempts) Fail(MessageId::DatabaseLockedNothingChanged);
             std::this_thread::sleep_for(std::chrono::milliseconds(20 * (attempt + 1)));
         } catch (const SqliteError&) {
-            const std::string reason = Sqlite().errmsg(db_);
+            const std::string reason = sqlite3_errmsg(db_);
             rollBack();
             EDatabaseError failure(Message(MessageId::DatabaseNotWritten, {Name(file_.string())}));
             failure.SetDetail(file_.string() + ": " + reason);

@@ -17,7 +17,7 @@ std::vector<int64_t> LedgerDatabase::AddItems(const std::vector<HoldingItem>& it
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
             BindItem(insert, item, 1);
             insert.Step();
-            ids.push_back(Sqlite().last_insert_rowid(db_));
+            ids.push_back(sqlite3_last_insert_rowid(db_));
         }
         return ids;
     });
@@ -38,7 +38,7 @@ int64_t LedgerDatabase::RemoveItems(const std::vector<int64_t>& ids) {
         for (const int64_t id : ids) {
             remove.Bind(1, id);
             remove.Step();
-            removed += Sqlite().changes(db_);
+            removed += sqlite3_changes(db_);
             remove.Reset();
         }
         return removed;
@@ -53,7 +53,7 @@ bool LedgerDatabase::UpdateItem(const HoldingItem& item) {
         update.Bind(1, item.id);
         BindItem(update, item, 2);
         update.Step();
-        return Sqlite().changes(db_) > 0;
+        return sqlite3_changes(db_) > 0;
     });
 }
 

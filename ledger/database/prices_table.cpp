@@ -55,7 +55,7 @@ std::vector<int64_t> LedgerDatabase::AddPrices(const std::vector<PriceRow>& rows
                 .Bind(6, row.dinarsPerDollarText)
                 .Bind(7, row.additionText);
             insert.Step();
-            ids.push_back(Sqlite().last_insert_rowid(db_));
+            ids.push_back(sqlite3_last_insert_rowid(db_));
         }
         return ids;
     });
@@ -72,7 +72,7 @@ int64_t LedgerDatabase::RemovePrices(const std::vector<int64_t>& ids) {
         for (const int64_t id : ids) {
             remove.Bind(1, id);
             remove.Step();
-            removed += Sqlite().changes(db_);
+            removed += sqlite3_changes(db_);
             remove.Reset();
         }
         return removed;

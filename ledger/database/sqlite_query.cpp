@@ -9,40 +9,40 @@ void CheckSqlite(int code) {
 }
 
 void Execute(sqlite3* db, const char* sql) {
-    CheckSqlite(Sqlite().exec(db, sql, nullptr, nullptr, nullptr));
+    CheckSqlite(sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
 }
 
 Query::Query(sqlite3* db, const char* sql) {
-    CheckSqlite(Sqlite().prepare_v2(db, sql, -1, &statement_, nullptr));
+    CheckSqlite(sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr));
 }
 
 Query::~Query() {
-    Sqlite().finalize(statement_);
+    sqlite3_finalize(statement_);
 }
 
 Query& Query::Bind(int index, const std::string& text) {
-    CheckSqlite(Sqlite().bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                                   SQLITE_TRANSIENT));
+    CheckSqlite(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                  SQLITE_TRANSIENT));
     return *this;
 }
 
 Query& Query::Bind(int index, double value) {
-    CheckSqlite(Sqlite().bind_double(statement_, index, value));
+    CheckSqlite(sqlite3_bind_double(statement_, index, value));
     return *this;
 }
 
 Query& Query::Bind(int index, int64_t value) {
-    CheckSqlite(Sqlite().bind_int64(statement_, index, value));
+    CheckSqlite(sqlite3_bind_int64(statement_, index, value));
     return *this;
 }
 
 Query& Query::BindNull(int index) {
-    CheckSqlite(Sqlite().bind_null(statement_, index));
+    CheckSqlite(sqlite3_bind_null(statement_, index));
     return *this;
 }
 
 bool Query::Step() {
-    const int code = Sqlite().step(statement_);
+    const int code = sqlite3_step(statement_);
     if (code == SQLITE_ROW) return true;
     if (code == SQLITE_DONE) return false;
     CheckSqlite(code);
@@ -50,27 +50,27 @@ bool Query::Step() {
 }
 
 std::string Query::Text(int column) {
-    const auto* text = Sqlite().column_text(statement_, column);
+    const auto* text = sqlite3_column_text(statement_, column);
     return text ? std::string(reinterpret_cast<const char*>(text),
-                              static_cast<std::size_t>(Sqlite().column_bytes(statement_, column)))
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
                 : std::string();
 }
 
 double Query::Real(int column) {
-    return Sqlite().column_double(statement_, column);
+    return sqlite3_column_double(statement_, column);
 }
 
 int64_t Query::Integer(int column) {
-    return Sqlite().column_int64(statement_, column);
+    return sqlite3_column_int64(statement_, column);
 }
 
 bool Query::IsNull(int column) {
-    return Sqlite().column_type(statement_, column) == SQLITE_NULL;
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
 void Query::Reset() {
-    Sqlite().reset(statement_);
-    Sqlite().clear_bindings(statement_);
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
 }
 
 }  // namespace myrtavo

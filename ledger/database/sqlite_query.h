@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ledger/database/sqlite_library.h"
+#include <sqlite3.h>
 
 namespace myrtavo {
 

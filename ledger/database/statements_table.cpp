@@ -95,7 +95,7 @@ Statement LedgerDatabase::CloseStatement(const CivilDate& day, const HoldingsPri
         else
             insert.BindNull(22);
         insert.Step();
-        statement.id = Sqlite().last_insert_rowid(db_);
+        statement.id = sqlite3_last_insert_rowid(db_);
         for (const HoldingItem& item : items) {
             const bool counted = Counts(item, prices);
             Query kept(db_,
@@ -159,7 +159,7 @@ int64_t LedgerDatabase::AddPayment(int64_t statementId, const Payment& payment) 
             .Bind(5, payment.paidOn)
             .Bind(6, payment.note);
         insert.Step();
-        return Sqlite().last_insert_rowid(db_);
+        return sqlite3_last_insert_rowid(db_);
     });
     if (!id) throw EInvalidStatement(Message(MessageId::NoSuchStatement, {Figure(statementId)}));
     return *id;

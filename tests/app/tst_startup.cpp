@@ -7,7 +7,6 @@
 #include <memory>
 
 #ifdef MYRTAVO_HAVE_LEDGER
-#include <dlfcn.h>
 #endif
 
 #include <QPushButton>
@@ -81,29 +80,21 @@ class TestStartup : public QObject {
     }
 
 #ifdef MYRTAVO_HAVE_LEDGER
-    // The start neither opens the holdings database nor loads SQLite for it; the first window
-    // over the holdings does both.
-    void theDatabaseLibraryWaitsForTheFirstWindowOverTheHoldings() {
+    // The start does not open the holdings database; the first window over the holdings does.
+    void theDatabaseWaitsForTheFirstWindowOverTheHoldings() {
         myrtavo::test::TempConfig config;
         config.writeStore(myrtavo::test::DefaultStoreText());
         const myrtavo::test::TempData data;
         qputenv("MYRTAVO_CHART_URL", "http://127.0.0.1:9/chart.png");  // a closed port
-        const auto sqliteLoaded = [] {
-            void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
-            if (library) dlclose(library);
-            return library != nullptr;
-        };
         {
             const auto windows = myrtavo::ShowProgramWindows();
             QTRY_COMPARE(windows->dialogs.size(), myrtavo::ui::Dialogs().size());
-            QVERIFY(!sqliteLoaded());
             QVERIFY(!QFile::exists(data.databaseFile()));
             QString opened;
             myrtavo::test::WhenModalAppears(
                 [&](QWidget* window) { opened = window->objectName(); });
             windows->mainWindow->findChild<QAction*>("MyGold1")->trigger();
             QCOMPARE(opened, QStringLiteral("MyGoldWindow"));
-            QVERIFY(sqliteLoaded());
             QVERIFY(QFile::exists(data.databaseFile()));
         }
         qunsetenv("MYRTAVO_CHART_URL");
