@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/chart/price_history_plot.h"
+#include "ui/plot/price_history_plot.h"
 
 namespace {
 

@@ -7,13 +7,8 @@
 #   ui        core, ledger, net, platform
 #   app       everything above; nothing includes app/ but app/ and its own tests
 #   cli       core, ledger and platform only
-# Inside ui/, the modules, lowest first; each includes only the ones before it and itself:
-#   ui/state     what the window layer keeps for the whole process
-#   ui/text      language, digits, dates and message texts, the number format, the clock
-#   ui/layout    placement, centring, mirroring, label fitting, frame hints
-#   ui/messages  the message boxes and the handler guard
-#   ui/style     the look of the windows
-#   the windows  ui/*.h, ui/chart/: may include any of the above
+# Inside ui/, the modules (state, text, layout, messages, style, plot, the windows) are libraries
+# of their own: the build lets each include only those below it (ui/CMakeLists.txt).
 # And no include cycle anywhere: no file reaches itself through the files it includes.
 # The build enforces the same through the include paths each library exports; this check also
 # covers headers that no build of this machine compiles (Windows-only files).
@@ -47,16 +42,6 @@ forbid cli "$(layer 'net|ui|app')" "cli/ includes what it must not"
 forbid tools "$(layer 'app')" "tools/ includes app/"
 for folder in bench fuzz tests/core tests/cli tests/net tests/ui tests/support tests/win; do
     forbid "$folder" "$(layer 'app')" "$folder/ includes app/"
-done
-
-# The ui modules: each lower one is forbidden the ones above it.
-ui_modules=(state text layout messages style)
-windows='ui/[A-Za-z_]+\.h|ui/chart/'
-for i in "${!ui_modules[@]}"; do
-    higher=$(IFS='|'; echo "${ui_modules[*]:i+1}")
-    above="ui/(${higher:-none})/|$windows"
-    forbid "ui/${ui_modules[i]}" "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($above)" \
-        "ui/${ui_modules[i]}/ includes a higher ui module"
 done
 
 # Include cycles: a file and its header count as one unit (foo.cpp with foo.h); every include of

@@ -20,8 +20,8 @@
 #include "tests/support/window_support.h"
 #include "ui/OpenWindow.h"
 #include "ui/PriceHistoryWindow.h"
-#include "ui/chart/price_history_plot.h"
 #include "ui/layout/follow_language.h"
+#include "ui/plot/price_history_plot.h"
 
 using namespace myrtavo;
 Q_DECLARE_METATYPE(myrtavo::ui::Language)

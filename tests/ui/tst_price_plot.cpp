@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <vector>
 
-#include "ui/chart/price_history_plot.h"
 #include "ui/layout/follow_language.h"
+#include "ui/plot/price_history_plot.h"
 #include "ui/style/carbon_style.h"
 
 using myrtavo::ui::Digits;

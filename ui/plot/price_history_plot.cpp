@@ -1,4 +1,4 @@
-#include "ui/chart/price_history_plot.h"
+#include "ui/plot/price_history_plot.h"
 
 #include <QDate>
 #include <QEvent>
