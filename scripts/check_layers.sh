@@ -7,7 +7,7 @@
 #   ui        core, ledger, net, platform
 #   app       everything above; nothing includes app/ but app/ and its own tests
 #   cli       core, ledger and platform only
-# Inside ui/, the modules (state, text, layout, messages, style, plot, the windows) are libraries
+# Inside ui/, the modules (text, layout, messages, style, plot, the windows) are libraries
 # of their own: the build lets each include only those below it (ui/CMakeLists.txt).
 # And no include cycle anywhere: no file reaches itself through the files it includes.
 # The build enforces the same through the include paths each library exports; this check also

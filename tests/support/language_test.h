@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "tests/support/window_support.h"
-#include "ui/state/app_state.h"
+#include "ui/text/language.h"
 
 Q_DECLARE_METATYPE(myrtavo::ui::Language)
 Q_DECLARE_METATYPE(myrtavo::ui::Digits)

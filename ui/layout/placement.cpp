@@ -2,16 +2,25 @@
 
 #include <QWidget>
 
-#include "ui/state/app_state.h"
+#include <QPointer>
 
 namespace myrtavo::ui {
+namespace {
+
+// The main window, which the dialogs place themselves from.
+QPointer<QWidget>& MainWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+}  // namespace
 
 QWidget* PlacementAnchor() {
-    return TheAppState().mainWindow.data();
+    return MainWindow().data();
 }
 
 void SetPlacementAnchor(QWidget* window) {
-    TheAppState().mainWindow = window;
+    MainWindow() = window;
 }
 
 void PlaceFromMainWindow(QWidget* window, int dx, int dy) {

@@ -13,19 +13,22 @@
 
 #include "core/errors.h"
 #include "ui/layout/centring.h"
-#include "ui/state/app_state.h"
 #include "ui/text/language.h"
 #include "ui/text/message_text.h"
 
 namespace myrtavo {
 namespace {
 
+// In tests, where every message goes instead of the screen.
 std::function<void(const ShownMessage&)>& Recorder() {
-    return ui::TheAppState().messageRecorder;
+    static std::function<void(const ShownMessage&)> recorder;
+    return recorder;
 }
 
+// The texts shown while a PlainMessagesOnce is alive (null when none is).
 QStringList*& ShownOnce() {
-    return ui::TheAppState().shownOnce;
+    static QStringList* shown = nullptr;
+    return shown;
 }
 
 bool Record(MessageKind kind, const QString& title, const QString& text) {

@@ -1,16 +1,25 @@
 #include "ui/text/clock.h"
 
-#include "ui/state/app_state.h"
+#include <functional>
 
 namespace myrtavo::ui {
+namespace {
+
+// The time the windows see; empty means the system clock.
+std::function<QDateTime()>& Clock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+}  // namespace
 
 QDateTime Now() {
-    const std::function<QDateTime()>& clock = TheAppState().clock;
+    const std::function<QDateTime()>& clock = Clock();
     return clock ? clock() : QDateTime::currentDateTime();
 }
 
 void SetClock(std::function<QDateTime()> clock) {
-    TheAppState().clock = std::move(clock);
+    Clock() = std::move(clock);
 }
 
 }  // namespace myrtavo::ui

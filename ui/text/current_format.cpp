@@ -4,16 +4,24 @@
 #include <QEvent>
 
 #include "platform/regional_settings.h"
-#include "ui/state/app_state.h"
 
 namespace myrtavo::ui {
+namespace {
+
+// The separators numbers are read and written with.
+TFormatSettings& Format() {
+    static TFormatSettings format;
+    return format;
+}
+
+}  // namespace
 
 const TFormatSettings& CurrentFormat() {
-    return TheAppState().format;
+    return Format();
 }
 
 void SetCurrentFormat(const TFormatSettings& settings) {
-    TheAppState().format = settings;
+    Format() = settings;
 }
 
 bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,10 @@
 #include "ui/text/digits.h"
 
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 #include "core/number/number_text.h"
-#include "ui/state/app_state.h"
 #include "ui/text/current_format.h"
 #include "ui/text/language.h"
 
@@ -17,9 +18,16 @@ constexpr char16_t kArabicThousandsSeparator = u'\u066C';
 // How many of the texts last read are kept for TypedText.
 constexpr std::size_t kTypedInputsKept = 16;
 
+// The texts last read from input fields in the Arabic interface, each with the text as typed
+// (read, typed), newest last.
+std::vector<std::pair<QString, QString>>& TypedInputs() {
+    static std::vector<std::pair<QString, QString>> inputs;
+    return inputs;
+}
+
 // Keeps `typed` as what `read` was typed as, newest last.
 void RememberTyped(const QString& read, const QString& typed) {
-    auto& inputs = TheAppState().typedInputs;
+    auto& inputs = TypedInputs();
     std::erase_if(inputs, [&](const auto& input) { return input.first == read; });
     if (read != typed) inputs.emplace_back(read, typed);
     if (inputs.size() > kTypedInputsKept) inputs.erase(inputs.begin());
@@ -230,7 +238,7 @@ QString PointInputText(const QString& typed) {
 
 QString TypedText(const QString& read) {
     if (CurrentLanguage() != Language::Arabic) return read;
-    const auto& inputs = TheAppState().typedInputs;
+    const auto& inputs = TypedInputs();
     for (auto input = inputs.rbegin(); input != inputs.rend(); ++input)
         if (input->first == read) return input->second;
     return read;

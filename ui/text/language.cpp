@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/store/setting_names.h"
@@ -13,6 +17,21 @@
 
 namespace myrtavo::ui {
 namespace {
+
+// The language and digits in use, the translations installed for them, and what follows each
+// change of them (FollowInterface) while its owner lives.
+struct LanguageState {
+    Language language = Language::English;
+    Digits digits = Digits::Arabic;
+    QTranslator* programTranslation = nullptr;
+    QTranslator* qtTranslation = nullptr;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> interfaceFollowers;
+};
+
+LanguageState& State() {
+    static LanguageState state;
+    return state;
+}
 
 std::optional<std::string> StoredText(const char* name) {
     try {
@@ -101,7 +120,7 @@ Digits ChosenDigits() {
 }
 
 void InstallLanguage(Language language, Digits digits) {
-    AppState& state = TheAppState();
+    LanguageState& state = State();
     state.digits = digits;
     if (language != state.language || (language == Language::Arabic && !state.programTranslation)) {
         Remove(state.programTranslation);
@@ -144,15 +163,15 @@ std::optional<QLocale> InterfaceDigitsLocale() {
 
 void FollowInterface(QObject* owner, std::function<void()> follow) {
     follow();
-    TheAppState().interfaceFollowers.emplace_back(owner, std::move(follow));
+    State().interfaceFollowers.emplace_back(owner, std::move(follow));
 }
 
 Language CurrentLanguage() {
-    return TheAppState().language;
+    return State().language;
 }
 
 Digits CurrentDigits() {
-    return TheAppState().digits;
+    return State().digits;
 }
 
 }  // namespace myrtavo::ui

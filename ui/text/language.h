@@ -13,9 +13,11 @@
 #include <functional>
 #include <optional>
 
-#include "ui/state/app_state.h"
-
 namespace myrtavo::ui {
+
+// The interface language, and the digits its figures are shown with.
+enum class Language { English, Arabic };
+enum class Digits { Arabic, Western };
 
 // Arabic when any of the language tags (e.g. "ar-IQ", "ar") names Arabic, English otherwise.
 Language LanguageOfTags(const QStringList& tags);
