@@ -180,6 +180,20 @@ void LedgerDatabase::RunWrite(const std::function<void()>& body) {
     }
 }
 
+int64_t LedgerDatabase::RemoveRows(const char* deleteById, const std::vector<int64_t>& ids) {
+    return Write([&] {
+        int64_t removed = 0;
+        Query remove(db_, deleteById);
+        for (const int64_t id : ids) {
+            remove.Bind(1, id);
+            remove.Step();
+            removed += sqlite3_changes(db_);
+            remove.Reset();
+        }
+        return removed;
+    });
+}
+
 void LedgerDatabase::ReadFailed(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);

@@ -128,6 +128,9 @@ class LedgerDatabase {
         }
     }
     [[noreturn]] void ReadFailed(std::exception_ptr failure);
+    // Runs `deleteById` (one statement, the id bound as ?1) for each id in one write; returns how
+    // many rows went.
+    int64_t RemoveRows(const char* deleteById, const std::vector<int64_t>& ids);
     [[noreturn]] void Fail(MessageId id);
 
     std::filesystem::path file_;

@@ -32,17 +32,7 @@ bool LedgerDatabase::RemoveItem(int64_t id) {
 }
 
 int64_t LedgerDatabase::RemoveItems(const std::vector<int64_t>& ids) {
-    return Write([&] {
-        int64_t removed = 0;
-        Query remove(db_, "DELETE FROM item WHERE id = ?1");
-        for (const int64_t id : ids) {
-            remove.Bind(1, id);
-            remove.Step();
-            removed += sqlite3_changes(db_);
-            remove.Reset();
-        }
-        return removed;
-    });
+    return RemoveRows("DELETE FROM item WHERE id = ?1", ids);
 }
 
 bool LedgerDatabase::UpdateItem(const HoldingItem& item) {

@@ -66,17 +66,7 @@ bool LedgerDatabase::RemovePrice(int64_t id) {
 }
 
 int64_t LedgerDatabase::RemovePrices(const std::vector<int64_t>& ids) {
-    return Write([&] {
-        int64_t removed = 0;
-        Query remove(db_, "DELETE FROM price WHERE id = ?1");
-        for (const int64_t id : ids) {
-            remove.Bind(1, id);
-            remove.Step();
-            removed += sqlite3_changes(db_);
-            remove.Reset();
-        }
-        return removed;
-    });
+    return RemoveRows("DELETE FROM price WHERE id = ?1", ids);
 }
 
 std::vector<PriceRow> LedgerDatabase::Prices(std::optional<CivilDate> from,

@@ -101,6 +101,8 @@ constexpr char kSqliteHeader[] = "SQLite format 3";
 bool LooksLikeDatabase(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return true;
+    // A pipe, a device or a folder: never a database, and a pipe would block the reading below.
+    if (!std::filesystem::is_regular_file(file, error)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return true;  // SQLite reports why it cannot be opened
     char header[sizeof kSqliteHeader] = {};

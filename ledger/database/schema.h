@@ -18,7 +18,7 @@ inline constexpr int64_t kLedgerApplicationId = 0x4D797274;
 const char* SchemaStep(int version);
 
 // What the file starts with: true for an absent or empty file (a new database) or one that
-// starts as an SQLite database does.
+// starts as an SQLite database does; false for anything that is not a regular file.
 bool LooksLikeDatabase(const std::filesystem::path& file);
 
 }  // namespace myrtavo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -380,6 +381,27 @@ TEST(LedgerDatabase, LeavesFilesItCannotUseUntouched) {
 }
 
 #ifndef _WIN32
+// A pipe or a folder at the database's path is refused at once: the pipe is never read, which
+// would wait for a writer that never comes.
+TEST(LedgerDatabase, RefusesWhatIsNotAFile) {
+    TempFolder folder;
+    const auto pipe = folder.path() / "pipe.db";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto directory = folder.path() / "folder.db";
+    std::filesystem::create_directory(directory);
+    for (const auto& path : {pipe, directory}) {
+        SCOPED_TRACE(path.string());
+        try {
+            LedgerDatabase database(path);
+            ADD_FAILURE() << "opened";
+        } catch (const EDatabaseError& failure) {
+            EXPECT_EQ(failure.Id(), MessageId::NotAMyrtavoDatabase);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_empty(directory));
+}
+
 // Two processes adding at once: every item of both is there, each with its own id.
 TEST(LedgerDatabase, TwoProcessesAddingAtOnceLoseNothing) {
     TempFolder folder;
